@@ -1,0 +1,66 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct SinkEntry {
+    int handle;
+    Log::Sink sink;
+};
+
+std::vector<SinkEntry>& Sinks() {
+    static std::vector<SinkEntry> sinks;
+    return sinks;
+}
+
+int g_nextHandle = 1;
+bool g_quiet = false;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (!g_quiet)
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    // A sink may add or remove sinks; walk a copy.
+    std::vector<SinkEntry> sinks = Sinks();
+    for (const SinkEntry& entry : sinks) entry.sink(level, message);
+}
+
+int Log::AddSink(Sink sink) {
+    Sinks().push_back({g_nextHandle, std::move(sink)});
+    return g_nextHandle++;
+}
+
+void Log::RemoveSink(int handle) {
+    std::erase_if(Sinks(), [&](const SinkEntry& e) { return e.handle == handle; });
+}
+
+void Log::SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
+
+void Fatal(std::string_view message) {
+    std::fprintf(stderr, "fatal: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace engine
