@@ -79,6 +79,10 @@ GraphicsDevice::~GraphicsDevice() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void GraphicsDevice::MakeCurrent() {
+    SDL_GL_MakeCurrent(Window(_window), static_cast<SDL_GLContext>(_context));
+}
+
 void GraphicsDevice::Present() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(Window(_window), &w, &h);

@@ -39,6 +39,8 @@ public:
     const std::string& videoDriver() const { return _driver; }
     bool vsync() const { return _vsync; }
 
+    /// Makes this device's context the one drawn with (when a process holds more than one).
+    void MakeCurrent();
     /// Shows the last frame drawn in the window, letterboxed, and swaps.
     void Present();
     /// A point of the window (in SDL's window coordinates, from the top left) as a screen point (drawing

@@ -16,6 +16,7 @@
 namespace engine {
 
 GraphicsModule::GraphicsModule(GraphicsDevice* device) : _device(device) {
+    if (_device != nullptr) _device->MakeCurrent();
     detail::ReseedVisualRandom(1);
 }
 

@@ -17,7 +17,8 @@ namespace engine::detail {
 
 namespace {
 
-bool g_alive = false;
+/// Live renderers; GL names are freed only while one is.
+int g_renderers = 0;
 
 constexpr int kShadowMapSize = 2048;
 constexpr int kSamples = 4;
@@ -26,22 +27,22 @@ constexpr int kDotSize = 64;
 }  // namespace
 
 bool GpuAlive() {
-    return g_alive;
+    return g_renderers > 0;
 }
 
 void ReleaseTexture(unsigned name) {
-    if (g_alive && name != 0) glDeleteTextures(1, &name);
+    if (g_renderers > 0 && name != 0) glDeleteTextures(1, &name);
 }
 
 GpuMesh::~GpuMesh() {
-    if (!g_alive) return;
+    if (g_renderers == 0) return;
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
 }
 
 void GpuTarget::Release() {
-    if (g_alive && framebuffer != 0) {
+    if (g_renderers > 0 && framebuffer != 0) {
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteFramebuffers(1, &resolveFramebuffer);
         glDeleteRenderbuffers(1, &colorBuffer);
@@ -67,7 +68,7 @@ Renderer::~Renderer() {
     GLuint textures[] = {_white, _dot, _shadowMap};
     glDeleteTextures(3, textures);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
-    g_alive = false;
+    if (_counted) --g_renderers;
 }
 
 bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
@@ -76,7 +77,8 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
         !_grayscale.Load(shaderFolder, "grayscale", error)) {
         return false;
     }
-    g_alive = true;
+    ++g_renderers;
+    _counted = true;
     glGenBuffers(1, &_instanceBuffer);
 
     glGenVertexArrays(1, &_spriteArray);

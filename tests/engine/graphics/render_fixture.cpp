@@ -5,6 +5,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/loop.h"
+#include "engine/scene/scene_object.h"
 
 namespace velmora::testing {
 
@@ -19,6 +20,37 @@ engine::GraphicsDevice& SharedDevice() {
         return opened;
     }();
     return *device;
+}
+
+engine::Camera& AddCamera(engine::Scene& scene, engine::Vector3 position, engine::Vector3 euler,
+                          bool orthographic) {
+    engine::SceneObject& object = scene.CreateObject("Camera");
+    object.tag = "MainCamera";
+    object.transform().position(position);
+    object.transform().eulerAngles(euler);
+    engine::Camera& camera = object.Add<engine::Camera>();
+    camera.orthographic = orthographic;
+    camera.orthographicSize = 3;
+    camera.backgroundColor = engine::Color::black();
+    return camera;
+}
+
+engine::Camera& AddTopCamera(engine::Scene& scene) {
+    return AddCamera(scene, {0, 10, 0}, {90, 0, 0});
+}
+
+engine::Light& AddSun(engine::Scene& scene, engine::Vector3 euler) {
+    engine::SceneObject& object = scene.CreateObject("Sun");
+    object.transform().eulerAngles(euler);
+    return object.Add<engine::Light>();
+}
+
+engine::MeshRenderer& AddMesh(engine::Scene& scene, std::shared_ptr<engine::Mesh> mesh, engine::Color color,
+                              engine::Vector3 position, engine::Vector3 scale) {
+    engine::SceneObject& object = scene.CreateObject(mesh->name);
+    object.transform().position(position);
+    object.transform().localScale(scale);
+    return object.Add<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>(color));
 }
 
 void RenderTest::SetUp() {

@@ -8,8 +8,11 @@
 #include <memory>
 
 #include "engine/base/color.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
@@ -20,9 +23,10 @@ namespace velmora::testing {
 engine::GraphicsDevice& SharedDevice();
 
 class RenderTest : public ::testing::Test {
-protected:
+public:
     static constexpr int kSize = 96;
 
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -40,6 +44,15 @@ protected:
 private:
     std::unique_ptr<engine::Texture2D> _frame;
 };
+
+/// A camera tagged MainCamera, orthographic of size 3 unless told otherwise, on a black background.
+engine::Camera& AddCamera(engine::Scene& scene, engine::Vector3 position, engine::Vector3 euler,
+                          bool orthographic = true);
+/// A camera 10 units above the origin looking straight down.
+engine::Camera& AddTopCamera(engine::Scene& scene);
+engine::Light& AddSun(engine::Scene& scene, engine::Vector3 euler);
+engine::MeshRenderer& AddMesh(engine::Scene& scene, std::shared_ptr<engine::Mesh> mesh, engine::Color color,
+                              engine::Vector3 position, engine::Vector3 scale = engine::Vector3::one());
 
 /// Brightness of a pixel, 0..765.
 inline int Brightness(engine::Color32 c) {

@@ -105,6 +105,7 @@ private:
     GLuint _white = 0, _dot = 0;
     std::vector<SpriteVertex> _sprites;
     GraphicsModule::Stats _stats;
+    bool _counted = false;
 };
 
 }  // namespace engine::detail
