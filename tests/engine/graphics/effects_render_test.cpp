@@ -237,3 +237,20 @@ TEST_F(EffectsRenderTest, OpeningADeviceFailsWithOneSentenceNamingTheCause) {
     Boot([](Scene& scene) { AddTopCamera(scene).backgroundColor = Color::red(); });
     EXPECT_EQ(Pixel(3, 3), Color32(255, 0, 0, 255)) << "the shared device still draws";
 }
+
+TEST_F(EffectsRenderTest, WindowPointsMapIntoTheLetterboxedPictureWithTheBottomLeftAsOrigin) {
+    GraphicsDevice& device = SharedDevice();
+    Vector2 window = device.windowSize();
+    ASSERT_EQ(window.x, 576);
+    ASSERT_EQ(window.y, 1024);
+    // A 96 x 96 picture in a 576 x 1024 window is shown 576 wide, with bars of 224 above and below.
+    struct Case {
+        Vector2 window, screen;
+    };
+    for (Case c : {Case{{288, 512}, {48, 48}}, Case{{0, 224}, {0, 96}}, Case{{576, 800}, {96, 0}},
+                   Case{{288, 100}, {48, 116.667f}}}) {
+        Vector2 screen = device.WindowToScreenPoint(c.window);
+        EXPECT_NEAR(screen.x, c.screen.x, 0.01f);
+        EXPECT_NEAR(screen.y, c.screen.y, 0.01f);
+    }
+}
