@@ -14,12 +14,12 @@ using namespace engine;
 
 TEST(DemoSceneTest, AFrameOfTheDemoCostsFewDrawCallsAndShowsTheField) {
     std::string error;
-    auto device = GraphicsDevice::Open({}, error);
+    // Never closed: closing would unload the GL driver before the leak checker looks at the end.
+    static GraphicsDevice* device = GraphicsDevice::Open({}, error).release();
     ASSERT_NE(device, nullptr) << error;
     Screen::SetResolution(288, 512);
-    GraphicsDevice* shared = device.get();
     velmora::testing::Harness game(desktop::BuildDemoScene,
-                                   {[shared] { return std::make_unique<GraphicsModule>(shared); }});
+                                   {[device] { return std::make_unique<GraphicsModule>(device); }});
     game.Step(30);
     GraphicsModule::Stats stats = Loop::Find<GraphicsModule>()->stats();
     EXPECT_GT(stats.drawCalls, 5);

@@ -10,14 +10,16 @@
 namespace velmora::testing {
 
 engine::GraphicsDevice& SharedDevice() {
-    static std::unique_ptr<engine::GraphicsDevice> device = [] {
+    // Kept to the very end of the process: closing it would unload the GL driver before the leak checker
+    // looks, and the driver's own allocations would read as leaks of unknown origin.
+    static engine::GraphicsDevice* device = [] {
         std::string error;
         auto opened = engine::GraphicsDevice::Open({}, error);
         if (!opened) {
             ADD_FAILURE() << error;
             std::abort();
         }
-        return opened;
+        return opened.release();
     }();
     return *device;
 }
