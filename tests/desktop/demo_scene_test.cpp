@@ -19,7 +19,7 @@ TEST(DemoSceneTest, AFrameOfTheDemoCostsFewDrawCallsAndShowsTheField) {
     ASSERT_NE(device, nullptr) << error;
     Screen::SetResolution(288, 512);
     velmora::testing::Harness game(desktop::BuildDemoScene,
-                                   {[device] { return std::make_unique<GraphicsModule>(device); }});
+                                   {[] { return std::make_unique<GraphicsModule>(device); }});
     game.Step(30);
     GraphicsModule::Stats stats = Loop::Find<GraphicsModule>()->stats();
     EXPECT_GT(stats.drawCalls, 5);
