@@ -128,7 +128,7 @@ void Chimney(Scene& scene, const Kit& kit, Vector3 at) {
     Part(scene, nullptr, kit.cylinder, Color(0.75f, 0.4f, 0.35f), at + Vector3(0, 7, 0), {3, 7, 3});
     SceneObject& smoke = scene.CreateObject("Smoke");
     smoke.transform().position(at + Vector3(0, 14.5f, 0));
-    smoke.transform().eulerAngles({-90, 0, 0});  // the cone points up
+    smoke.transform().eulerAngles({-60, 90, 0});  // up, leaning with the wind
     ParticleSystem& system = smoke.Add<ParticleSystem>();
     system.main.startLifetime = {2.5f, 3.5f};
     system.main.startSpeed = {6, 9};
@@ -142,6 +142,32 @@ void Chimney(Scene& scene, const Kit& kit, Vector3 at) {
     system.colorOverLifetime.color = Gradient::Blend(Color(1, 1, 1, 1), Color(1, 1, 1, 0));
     system.sizeOverLifetime.enabled = true;
     system.sizeOverLifetime.size = AnimationCurve::Linear(0, 0.6f, 1, 2.2f);
+}
+
+/// A round pad with a ring of sparks bursting from it every second, as a landing does.
+void Pad(Scene& scene, const Kit& kit, Vector3 at) {
+    Part(scene, nullptr, kit.cylinder, Color(0.96f, 0.96f, 0.94f), at + Vector3(0, 0.3f, 0), {20, 0.3f, 20})
+        .castShadows = false;
+    Part(scene, nullptr, kit.cylinder, Color(0.98f, 0.75f, 0.15f), at + Vector3(0, 0.35f, 0), {14, 0.3f, 14})
+        .castShadows = false;
+    Part(scene, nullptr, kit.cylinder, Color(0.96f, 0.96f, 0.94f), at + Vector3(0, 0.4f, 0), {10, 0.3f, 10})
+        .castShadows = false;
+    SceneObject& nova = scene.CreateObject("Nova");
+    nova.transform().position(at + Vector3(0, 1, 0));
+    ParticleSystem& system = nova.Add<ParticleSystem>();
+    system.main.duration = 1.2f;
+    system.main.startLifetime = {0.7f, 0.9f};
+    system.main.startSpeed = {22, 30};
+    system.main.startSize = {2.5f, 3.5f};
+    system.main.startColor = Color(1, 0.72f, 0.1f);
+    system.shape.shapeType = ParticleShape::Sphere;
+    system.shape.radius = 0.5f;
+    system.emission.rateOverTime = 0;
+    system.emission.bursts.push_back({0, 40});
+    system.colorOverLifetime.enabled = true;
+    system.colorOverLifetime.color = Gradient::Blend(Color(1, 1, 1, 1), Color(1, 1, 1, 0));
+    system.sizeOverLifetime.enabled = true;
+    system.sizeOverLifetime.size = AnimationCurve::Linear(0, 1, 1, 0.2f);
 }
 
 }  // namespace
@@ -180,15 +206,16 @@ void BuildDemoScene(Scene& scene) {
     Hangar(scene, kit, {-35, 0, -20}, Color(0.93f, 0.93f, 0.9f), Color(0.85f, 0.35f, 0.3f));
     Hangar(scene, kit, {-35, 0, -48}, Color(0.93f, 0.93f, 0.9f), Color(0.3f, 0.5f, 0.8f));
     Chimney(scene, kit, {-20, 0, -75});
-    const Vector3 trees[] = {{20, 0, 10},  {30, 0, 18},  {42, 0, 6},  {15, 0, 80},  {-45, 0, 85},
-                             {-40, 0, 20}, {48, 0, -20}, {5, 0, -85}, {-48, 0, -80}};
+    Pad(scene, kit, {30, 0, -30});
+    const Vector3 trees[] = {{20, 0, 10},  {30, 0, 18}, {42, 0, 6},  {15, 0, 80},  {-45, 0, 85},
+                             {-40, 0, 20}, {52, 0, -5}, {5, 0, -85}, {-48, 0, -80}};
     for (std::size_t i = 0; i < std::size(trees); ++i)
         Tree(scene, kit, trees[i], 0.9f + 0.15f * static_cast<float>(i % 3));
 
     Aeroplane(scene, kit, Color(0.93f, 0.28f, 0.27f), Color(0.97f, 0.97f, 0.95f), {5, 0, 20}, 38, 0.55f, 34,
               0);
     Aeroplane(scene, kit, Color(0.25f, 0.5f, 0.9f), Color(0.98f, 0.8f, 0.2f), {0, 0, -30}, 30, -0.7f, 26, 2);
-    Helicopter(scene, kit, {10, 0, 60});
+    Helicopter(scene, kit, {-25, 0, 40});
 }
 
 }  // namespace desktop
