@@ -2,7 +2,7 @@
 
 #include "engine/graphics/detail/registry.h"
 #include "engine/graphics/detail/visual_random.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 

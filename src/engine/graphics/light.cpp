@@ -2,7 +2,7 @@
 
 #include "engine/graphics/detail/registry.h"
 #include "engine/scene/loop.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/detail/registry.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 

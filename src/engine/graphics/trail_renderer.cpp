@@ -1,7 +1,7 @@
 #include "engine/graphics/trail_renderer.h"
 
 #include "engine/graphics/detail/registry.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
