@@ -173,6 +173,7 @@ void Pad(Scene& scene, const Kit& kit, Vector3 at) {
 }  // namespace
 
 void BuildDemoScene(Scene& scene) {
+    Time::targetFrameRate(60);
     Kit kit;
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
