@@ -55,6 +55,7 @@ TEST(Format, FillsTheTemplatesTheGameUses) {
     for (const Case& c : cases) EXPECT_EQ(FormatList(c.pattern, c.args), c.expected) << c.pattern;
     EXPECT_EQ(Format("{0}/{1}", std::string("a"), 'b'), "a/b");
     EXPECT_EQ(Format("plain"), "plain");
+    EXPECT_EQ(Format("{0}{1}", "literal", std::string_view("view")), "literalview");
 }
 
 TEST(Format, NumberFormatsRoundHalfAwayFromZeroOnDecimalDigits) {
