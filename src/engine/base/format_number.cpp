@@ -296,6 +296,7 @@ std::string FormatCustom(Decimal number, std::string_view format) {
     int adjust = l.scientific ? 0 : number.scale - l.decimalPos;
     std::size_t next = 0;
     auto nextDigit = [&] { return next < number.digits.size() ? number.digits[next] : '\0'; };
+    auto takeDigit = [&] { return next < number.digits.size() ? number.digits[next++] : '\0'; };
     std::string out;
     auto put = [&](char c) {
         out += c;
@@ -311,8 +312,8 @@ std::string FormatCustom(Decimal number, std::string_view format) {
         if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
             // Integer digits beyond the placeholders all go where the first placeholder stands.
             for (; adjust > 0; --adjust, --digPos) {
-                char c = nextDigit();
-                put(c ? (++next, c) : '0');
+                char c = takeDigit();
+                put(c ? c : '0');
             }
         }
         switch (ch) {
@@ -323,11 +324,8 @@ std::string FormatCustom(Decimal number, std::string_view format) {
                     ++adjust;
                     c = digPos <= firstDigit ? '0' : '\0';
                 } else {
-                    c = nextDigit();
-                    if (c)
-                        ++next;
-                    else
-                        c = digPos > lastDigit ? '0' : '\0';
+                    c = takeDigit();
+                    if (!c) c = digPos > lastDigit ? '0' : '\0';
                 }
                 if (c) put(c);
                 --digPos;
