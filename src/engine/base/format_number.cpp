@@ -126,15 +126,15 @@ std::string GeneralText(const Decimal& d, int fixedLimit, char letter = 'E') {
     const int exponent = d.scale - 1;
     if (exponent >= -4 && exponent < fixedLimit) {
         if (d.scale <= 0)
-            out += "0." + std::string(-d.scale, '0') + d.digits;
+            out.append("0.").append(-d.scale, '0').append(d.digits);
         else if (d.scale >= size)
-            out += d.digits + std::string(d.scale - size, '0');
+            out.append(d.digits).append(d.scale - size, '0');
         else
-            out += d.digits.substr(0, d.scale) + "." + d.digits.substr(d.scale);
+            out.append(d.digits, 0, d.scale).append(".").append(d.digits, d.scale);
         return out;
     }
     out += d.digits[0];
-    if (size > 1) out += "." + d.digits.substr(1);
+    if (size > 1) out.append(".").append(d.digits, 1);
     return out + ExponentText(exponent, letter, 2, true);
 }
 
@@ -148,7 +148,7 @@ std::optional<std::string> NonFinite(const FormatArg& value) {
 std::string DefaultText(const FormatArg& value) {
     switch (value.kind) {
         case FormatArg::Kind::Integer:
-            return (value.negative ? "-" : "") + std::to_string(value.magnitude);
+            return fmt::format("{}{}", value.negative ? "-" : "", value.magnitude);
         case FormatArg::Kind::Text:
             return value.text;
         case FormatArg::Kind::Bool:
@@ -375,27 +375,30 @@ std::string FormatCustom(Decimal number, std::string_view format) {
 
 std::optional<std::string> FormatStandard(const FormatArg& value, char letter, int precision) {
     const bool integer = value.kind == FormatArg::Kind::Integer;
-    auto zeros = [](int n) { return n > 0 ? "." + std::string(n, '0') : std::string(); };
+    auto zeros = [](int n) { return n > 0 ? fmt::format(".{:0>{}}", "", n) : std::string(); };
     switch (letter) {
         case 'D':
         case 'd': {
             if (!integer) return std::nullopt;
             std::string digits = std::to_string(value.magnitude);
             if (static_cast<int>(digits.size()) < precision) digits.insert(0, precision - digits.size(), '0');
-            return (value.negative ? "-" : "") + digits;
+            return fmt::format("{}{}", value.negative ? "-" : "", digits);
         }
         case 'F':
         case 'f':
-            return FormatCustom(PrecisionDigits(value), "0" + zeros(precision < 0 ? 2 : precision));
+            return FormatCustom(PrecisionDigits(value),
+                                fmt::format("0{}", zeros(precision < 0 ? 2 : precision)));
         case 'N':
         case 'n':
-            return FormatCustom(PrecisionDigits(value), "#,0" + zeros(precision < 0 ? 2 : precision));
+            return FormatCustom(PrecisionDigits(value),
+                                fmt::format("#,0{}", zeros(precision < 0 ? 2 : precision)));
         case 'P':
         case 'p':
-            return FormatCustom(PrecisionDigits(value), "#,0" + zeros(precision < 0 ? 2 : precision) + " %");
+            return FormatCustom(PrecisionDigits(value),
+                                fmt::format("#,0{} %", zeros(precision < 0 ? 2 : precision)));
         case 'E':
         case 'e': {
-            std::string pattern = "0" + zeros(precision < 0 ? 6 : precision) + letter + "+000";
+            std::string pattern = fmt::format("0{}{}+000", zeros(precision < 0 ? 6 : precision), letter);
             return FormatCustom(PrecisionDigits(value), pattern);
         }
         case 'G':
