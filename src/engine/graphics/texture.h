@@ -1,0 +1,58 @@
+#pragma once
+// A 2D texture: pixels kept on the CPU side (readable and writable) and uploaded to the GPU by Apply()
+// whenever a drawing context exists. Rows run from the bottom up, as screen points do.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/scene/assets.h"
+
+namespace engine {
+
+class Texture2D : public Asset {
+public:
+    Texture2D(int width, int height);
+    ~Texture2D() override;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    const std::vector<Color32>& pixels() const { return _pixels; }
+    std::vector<Color32>& pixels() { return _pixels; }
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 color);
+    /// Bilinear sample at texture coordinates 0..1.
+    Color GetPixelBilinear(float u, float v) const;
+    void SetPixels32(const std::vector<Color32>& pixels);
+    /// Changes the size; the pixels are cleared.
+    void Reinitialize(int width, int height);
+    /// Sends the pixels to the GPU (at the next draw when no context exists yet).
+    void Apply();
+
+    bool smooth = true;  ///< bilinear filtering when drawn
+    bool repeat = false;
+
+    /// PNG or JPG from a file; nullptr (and one log line) when it cannot be read.
+    static std::unique_ptr<Texture2D> Load(const std::string& path);
+    /// An SVG file rasterised at the given size.
+    static std::unique_ptr<Texture2D> LoadSvg(const std::string& path, int width, int height);
+    /// JPG bytes of the pixels; empty on failure.
+    std::vector<unsigned char> EncodeToJPG(int quality = 75) const;
+    std::vector<unsigned char> EncodeToPNG() const;
+
+    /// The renderer's handle of the uploaded pixels; 0 before the first upload.
+    unsigned gpuHandle() const { return _gpu; }
+    unsigned& gpuHandle() { return _gpu; }
+    bool dirty() const { return _dirty; }
+    void dirty(bool value) { _dirty = value; }
+
+private:
+    int _width;
+    int _height;
+    std::vector<Color32> _pixels;
+    unsigned _gpu = 0;
+    bool _dirty = true;
+};
+
+}  // namespace engine

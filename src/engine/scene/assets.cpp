@@ -1,0 +1,49 @@
+#include "engine/scene/assets.h"
+
+#include <map>
+
+#include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+Asset::~Asset() = default;
+
+namespace {
+
+struct Store {
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets;
+    std::map<std::string, Ref<SceneObject>, std::less<>> templates;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+}  // namespace
+
+void Assets::Add(std::string path, std::unique_ptr<Asset> asset) {
+    store().assets[std::move(path)] = std::move(asset);
+}
+
+Asset* Assets::Find(std::string_view path) {
+    auto found = store().assets.find(path);
+    return found != store().assets.end() ? found->second.get() : nullptr;
+}
+
+void Assets::AddTemplate(std::string path, SceneObject& templateObject) {
+    store().templates[std::move(path)] = Ref<SceneObject>(templateObject);
+}
+
+SceneObject* Assets::LoadTemplate(std::string_view path) {
+    auto found = store().templates.find(path);
+    return found != store().templates.end() ? found->second.get() : nullptr;
+}
+
+void Assets::Clear() {
+    store().assets.clear();
+    store().templates.clear();
+}
+
+}  // namespace engine

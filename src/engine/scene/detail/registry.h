@@ -1,0 +1,49 @@
+#pragma once
+// The process-wide table of entity slots behind Ref. Generations only grow, so a handle from an earlier boot
+// never resolves to an entity of a later one.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/ref.h"
+
+namespace engine::detail {
+
+class Registry {
+public:
+    /// A slot for a new entity: the one reserved by an active Instantiate, else a free one.
+    static Handle Acquire(Entity* entity);
+    static void Release(Handle handle);
+    static Entity* Resolve(Handle handle) {
+        if (handle.index == 0 || handle.index >= s_slots.size()) return nullptr;
+        const Slot& slot = s_slots[handle.index];
+        return slot.generation == handle.generation ? slot.entity : nullptr;
+    }
+    static Handle Copy(Handle handle) {
+        return s_remap != nullptr && handle.index != 0 ? Remap(handle) : handle;
+    }
+
+    /// Takes an empty slot for an entity that will be constructed later.
+    static Handle Reserve();
+    /// The next entity constructed takes `handle` (reserved earlier) instead of a fresh slot.
+    static void SetPendingSlot(Handle handle) { s_pending = handle; }
+    /// While set, copied handles of the map's keys are redirected to its values.
+    static void SetRemap(const std::unordered_map<std::uint32_t, Handle>* remap) { s_remap = remap; }
+    static std::size_t liveCount() { return s_live; }
+
+private:
+    struct Slot {
+        Entity* entity = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static Handle Remap(Handle handle);
+
+    static std::vector<Slot> s_slots;  ///< [0] stays empty: index 0 is no slot
+    static std::vector<std::uint32_t> s_free;
+    static Handle s_pending;
+    static const std::unordered_map<std::uint32_t, Handle>* s_remap;
+    static std::size_t s_live;
+};
+
+}  // namespace engine::detail
