@@ -100,7 +100,8 @@ TEST(MethodParser, ReadsTheSignature) {
 TEST(MethodParser, TakesTheBodyLinesWithoutTheirIndentation) {
     const std::string body =
         "class A\n{\n    private int Land(int runway)\n    {\n        if (runway > 0)\n        {\n"
-        "            Touch();\n        }\n\n        return runway;\n    }\n    void After()\n    {\n    }\n}\n";
+        "            Touch();\n        }\n\n        return runway;\n    }\n    void After()\n    {\n    "
+        "}\n}\n";
     Method land = MethodParser::Parse(body, "    private int Land(int runway)", 1);
     EXPECT_EQ(land.name, "Land");
     EXPECT_EQ(land.type, "int");
@@ -130,7 +131,8 @@ TEST(FieldParser, ReadsWordsAndTheDefault) {
 }
 
 TEST(PropertyParser, ReadsAutoPropertiesAndBodies) {
-    std::optional<AutoProperty> count = PropertyParser::ParseAutoProp("    public int Count { get; protected set; }");
+    std::optional<AutoProperty> count =
+        PropertyParser::ParseAutoProp("    public int Count { get; protected set; }");
     ASSERT_TRUE(count);
     EXPECT_EQ(count->ToString(1), "    public int Count { get; protected set; }");
 
@@ -160,8 +162,9 @@ TEST(Parser, DirectivesAndRegionsAreFoundOnEveryLine) {
     const std::string body = "#region Top\nclass A\n{\n    #region Fields\r\n    #region\n}\n#region Last";
     EXPECT_EQ(Parser::GetRegions(body, 0), (Strings{"Top", "Last"}));
     EXPECT_EQ(Parser::GetRegions(body, 1), (Strings{"Fields", ""}));
-    EXPECT_EQ(ClassParser::GetAutoProperties("    int A { get; set; }\n    int B;\n    int C { get; }\r\n", 1),
-              (Strings{"    int A { get; set; }", "    int C { get; }"}));
+    EXPECT_EQ(
+        ClassParser::GetAutoProperties("    int A { get; set; }\n    int B;\n    int C { get; }\r\n", 1),
+        (Strings{"    int A { get; set; }", "    int C { get; }"}));
     // A word must come before "class": exactly four whitespace characters, a word, whitespace.
     EXPECT_EQ(ClassParser::GetSubclasses(1, "class A\n{\n    class B\n    {\n    }\n    sealed class C\n}\n"),
               (Strings{"    sealed class C"}));
@@ -187,5 +190,6 @@ TEST(Parser, ReplaceRegionSwapsTheLinesBetweenItsMarks) {
               "a\n#region Fields\nnew 1\nnew 2\nnew 3\n#endregion Fields\nb");
     EXPECT_EQ(Parser::ReplaceRegion("a\nb", "Fields", "top"), "top\na\nb");
     EXPECT_THROW(Parser::ReplaceRegion("a\n#region Fields\nold", "Fields", "x"), std::out_of_range);
-    EXPECT_THROW(Parser::ReplaceRegion("#endregion Fields\n#region Fields\n", "Fields", "x"), std::out_of_range);
+    EXPECT_THROW(Parser::ReplaceRegion("#endregion Fields\n#region Fields\n", "Fields", "x"),
+                 std::out_of_range);
 }

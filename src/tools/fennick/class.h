@@ -31,7 +31,8 @@ public:
         (attributes.emplace_back(std::forward<Text>(texts)), ...);
         return *this;
     }
-    /// Appends members in order; each is a std::unique_ptr<Member> or a member moved or copied in.
+    /// Appends members in order; each is a std::unique_ptr<Member> or a member moved or copied in (a
+    /// Class, which owns its members, is moved in).
     template <typename... M>
     Class& AddMember(M&&... values) {
         (members.push_back(Own(std::forward<M>(values))), ...);

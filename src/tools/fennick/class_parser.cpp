@@ -142,7 +142,7 @@ std::unique_ptr<Class> ParseClass(std::string_view source, int indent, detail::W
 
 std::unique_ptr<Class> ClassParser::Parse(std::string_view source, int indent) {
     detail::Work work(source.size());
-    detail::StepBudget steps(detail::Work::kMaxSteps);
+    detail::StepBudget steps(work.steps);
     return ParseClass(source, indent, work);
 }
 

@@ -41,12 +41,17 @@ std::string Terminated(std::string_view line);
 /// reads on to the end of the text, and many of them would revisit the text without end.
 struct Work {
     static constexpr int kMaxNesting = 128;
-    static constexpr std::uint64_t kMaxSteps = 30'000'000;
-    static constexpr std::size_t kCostPerLine = 32;
+    static constexpr std::size_t kCostPerLine = 64;
 
-    explicit Work(std::size_t sourceSize) : limit((16u << 20) + 16 * sourceSize), left(limit) {}
+    // Real source takes about 5 pattern steps a character, and its lines are visited a few times each,
+    // once more for each class around them: a hundred classes deep take a third of the base allowance.
+    explicit Work(std::size_t sourceSize)
+        : steps(8'000'000 + 8 * static_cast<std::uint64_t>(sourceSize)),
+          limit((32u << 20) + 12 * sourceSize),
+          left(limit) {}
 
-    const std::size_t limit;
+    const std::uint64_t steps;  ///< For the StepBudget of the parse.
+    const std::size_t limit;    ///< Of line visits, each costing its length and kCostPerLine.
     std::size_t left;
     int depth = 0;
 
