@@ -72,6 +72,44 @@ std::vector<std::string> FindRegions(const detail::Lines& lines, int memberLevel
     return regions;
 }
 
+std::unique_ptr<Class> ParseClass(std::string_view source, int indent, detail::Work& work);
+
+// Reads every line at the member level `m` into `parsed`; attribute lines wait for the member below.
+void ReadMembers(Class& parsed, const detail::Lines& lines, int indent, detail::Work& work) {
+    const int m = indent + 1;
+    Attributes pending;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        work.Spend(line);
+        std::size_t start = lines.FirstIndexOf(line);
+        if (Parser::IsMethod(line, m) && !IsInitialisedField(line, m)) {
+            AddTakingAttributes(parsed, detail::ParseMethod(lines, start, m, &work), pending);
+        } else if (Parser::IsClass(line, m)) {
+            if (!AtLevel(line, m)) continue;
+            // The nested class takes the attribute lines above it through its own text.
+            pending.clear();
+            if (auto nested = ParseClass(detail::ClosureString(lines, start, m, &work), m, work))
+                parsed.AddMember(std::unique_ptr<Member>(std::move(nested)));
+        } else if (Parser::IsAttribute(line, indent)) {
+            parsed.AddAttribute(WithoutBrackets(line));
+        } else if (Parser::IsAttribute(line, m)) {
+            pending.push_back(WithoutBrackets(line));
+        } else if (Parser::IsOneLineProperty(line, m)) {
+            if (auto property = detail::ParseOneLineProperty(line))
+                AddTakingAttributes(parsed, std::move(*property), pending);
+        } else if (Parser::IsField(line, m)) {
+            if (auto field = FieldParser::Parse(line))
+                AddTakingAttributes(parsed, std::move(*field), pending);
+        } else if (Parser::IsProperty(line, m)) {
+            if (auto property = detail::ParseProperty(lines, start, m, &work))
+                AddTakingAttributes(parsed, std::move(*property), pending);
+        } else if (Parser::IsAutoProperty(line, m)) {
+            if (auto property = PropertyParser::ParseAutoProp(line))
+                AddTakingAttributes(parsed, std::move(*property), pending);
+        }
+    }
+}
+
 std::unique_ptr<Class> ParseClass(std::string_view source, int indent, detail::Work& work) {
     struct Nesting {
         detail::Work& work;
@@ -81,6 +119,7 @@ std::unique_ptr<Class> ParseClass(std::string_view source, int indent, detail::W
     if (work.depth > detail::Work::kMaxNesting)
         throw ParseError(fmt::format("classes are nested more than {} deep", detail::Work::kMaxNesting));
 
+    // Each namespace line before the class line takes the class one level deeper.
     detail::Lines lines(source);
     std::string nameSpace;
     std::size_t classLine = std::string_view::npos;
@@ -101,40 +140,8 @@ std::unique_ptr<Class> ParseClass(std::string_view source, int indent, detail::W
     parsed->nameSpace = nameSpace;
     parsed->directives = Parser::GetDirectives(source);
     parsed->inherited = ClassParser::GetInheritance(header);
-
-    const int m = indent + 1;
-    parsed->regions = FindRegions(lines, m);
-    Attributes pending;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        work.Spend(line);
-        std::size_t start = lines.FirstIndexOf(line);
-        if (Parser::IsMethod(line, m) && !IsInitialisedField(line, m)) {
-            AddTakingAttributes(*parsed, detail::ParseMethod(lines, start, m, &work), pending);
-        } else if (Parser::IsClass(line, m)) {
-            if (!AtLevel(line, m)) continue;
-            // The nested class takes the attribute lines above it through its own text.
-            pending.clear();
-            if (auto nested = ParseClass(detail::ClosureString(lines, start, m, &work), m, work))
-                parsed->AddMember(std::unique_ptr<Member>(std::move(nested)));
-        } else if (Parser::IsAttribute(line, indent)) {
-            parsed->AddAttribute(WithoutBrackets(line));
-        } else if (Parser::IsAttribute(line, m)) {
-            pending.push_back(WithoutBrackets(line));
-        } else if (Parser::IsOneLineProperty(line, m)) {
-            if (auto property = detail::ParseOneLineProperty(line))
-                AddTakingAttributes(*parsed, std::move(*property), pending);
-        } else if (Parser::IsField(line, m)) {
-            if (auto field = FieldParser::Parse(line))
-                AddTakingAttributes(*parsed, std::move(*field), pending);
-        } else if (Parser::IsProperty(line, m)) {
-            if (auto property = detail::ParseProperty(lines, start, m, &work))
-                AddTakingAttributes(*parsed, std::move(*property), pending);
-        } else if (Parser::IsAutoProperty(line, m)) {
-            if (auto property = PropertyParser::ParseAutoProp(line))
-                AddTakingAttributes(*parsed, std::move(*property), pending);
-        }
-    }
+    parsed->regions = FindRegions(lines, indent + 1);
+    ReadMembers(*parsed, lines, indent, work);
     return parsed;
 }
 
