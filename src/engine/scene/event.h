@@ -55,6 +55,7 @@ public:
         }
     }
     void RemoveAllListeners() {
+        if (_raising == 0) return _listeners.clear();
         for (std::size_t i = 0; i < _listeners.size(); ++i) Remove(i);
     }
 

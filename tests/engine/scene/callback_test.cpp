@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/event.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
 
@@ -45,4 +46,14 @@ TEST(Callback, CallsItsTargetUntilTheTargetIsDestroyed) {
     game.Step();
     EXPECT_FALSE(hit.alive());
     hit();  // must not touch the freed component
+}
+
+TEST(Event, RemoveAllListenersRemovesEveryOneOutsideARaiseToo) {
+    Plain a, b, c;
+    Event<> event;
+    for (Plain* p : {&a, &b, &c}) event.AddListener(p, &Plain::Hit);
+    event.RemoveAllListeners();
+    event.Invoke();
+    EXPECT_EQ(a.hits + b.hits + c.hits, 0);
+    EXPECT_TRUE(event.empty());
 }
