@@ -14,18 +14,13 @@
 // Callbacks may start, cancel, pause and resume tasks and routines, their own included: what they add is
 // first stepped in the next frame, what they cancel is not called again.
 
-#include <vector>
-
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
-#include "engine/scene/ref.h"
 
 namespace Gadrin {
 
 /// Called once a frame with the routine's normalised time.
 using RoutineHandler = engine::Callback<float /*normalizedTime*/>;
-
-class TaskInvoker;
 
 class Invoker {
 public:
