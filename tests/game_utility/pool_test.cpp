@@ -122,3 +122,14 @@ TEST(GamePool, CopiesOfRandomTemplates) {
     EXPECT_GT(kinds[0], 5);
     EXPECT_GT(kinds[1], 5);
 }
+
+TEST(GamePoolDeathTest, PickingFromAPoolWithoutInstancesStopsWithAMessage) {
+    EXPECT_DEATH(
+        {
+            engine::Ref<Enemy> enemy;
+            Harness game([&](engine::Scene& scene) { enemy = scene.CreateTemplate("Enemy").Add<Enemy>(); });
+            velmora::Pool<Enemy> pool(*enemy, 0);
+            pool.Pick();
+        },
+        "a pool without instances");
+}

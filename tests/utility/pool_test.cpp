@@ -190,3 +190,7 @@ TEST_F(PoolTest, AManagerInitialisesItsAssetsWhenItWakes) {
     EXPECT_EQ(container->pool()->objects().size(), 2u);
     EXPECT_EQ(PoolManager::instance(), &manager);
 }
+
+TEST_F(PoolTest, APoolWithoutObjectsStopsWithAMessageWhenBuilt) {
+    EXPECT_DEATH(Pool<Shot>(*templates[0], 0, [] {}), "at least one template and one object");
+}
