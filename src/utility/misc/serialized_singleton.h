@@ -3,11 +3,9 @@
 // asset store at "Resources/<T's name>.asset", T's name without its namespace.
 
 #include <string>
-#include <string_view>
-#include <typeinfo>
 
 #include "engine/scene/assets.h"
-#include "engine/scene/scene_object.h"
+#include "utility/misc/type_name.h"
 
 namespace Gadrin {
 
@@ -20,12 +18,10 @@ public:
         return _instance;
     }
 
-    static std::string AssetPath() {
-        std::string_view name = engine::detail::TypeName(typeid(T));
-        std::size_t qualifier = name.rfind("::");
-        if (qualifier != std::string_view::npos) name.remove_prefix(qualifier + 2);
-        return "Resources/" + std::string(name) + ".asset";
-    }
+    static std::string AssetPath() { return "Resources/" + TypeName<T>() + ".asset"; }
+
+protected:
+    SerializedSingleton() = default;
 
 private:
     static inline T* _instance = nullptr;
