@@ -160,8 +160,9 @@ bool SameFamily(const char* a, std::string_view b) {
     return std::string_view(a).size() == b.size() && strncasecmp(a, b.data(), b.size()) == 0;
 }
 
-/// The face Fontconfig gives for a family and style, or -1 when it has no such family.
-int MatchFace(std::string_view family, FontStyle style) {
+/// The face Fontconfig gives for a family and style, or -1 when it has no such family. `weight` receives the
+/// face's weight.
+int MatchFace(std::string_view family, FontStyle style, int* weightOut = nullptr) {
     State& s = state();
     bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
     bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
@@ -188,6 +189,7 @@ int MatchFace(std::string_view family, FontStyle style) {
     if (familyMatches && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        if (weightOut != nullptr) *weightOut = weight;
         bool embolden = bold && weight < FC_WEIGHT_DEMIBOLD;
         std::string path = reinterpret_cast<const char*>(file);
         std::string key = path + "#" + std::to_string(index) + (embolden ? "+bold" : "");
@@ -512,9 +514,19 @@ void BuildChain(Font& font, Font::Impl& impl, bool& found) {
     State& s = state();
     impl.chain.clear();
     std::vector<std::string> families{font.family(), "Lato", s.cjkFamily};
+    // A heavy family (a "Black" face asked for as regular) takes bold fallbacks, so that every script of a
+    // line looks equally heavy.
+    FontStyle fallbackStyle = impl.style;
     for (std::size_t i = 0; i < families.size(); ++i) {
-        int id = MatchFace(families[i], impl.style);
-        if (i == 0) found = id >= 0;
+        int weight = FC_WEIGHT_REGULAR;
+        int id = MatchFace(families[i], i == 0 ? impl.style : fallbackStyle, &weight);
+        if (i == 0) {
+            found = id >= 0;
+            if (found && weight >= FC_WEIGHT_BOLD) {
+                bool italic = impl.style == FontStyle::Italic || impl.style == FontStyle::BoldAndItalic;
+                fallbackStyle = italic ? FontStyle::BoldAndItalic : FontStyle::Bold;
+            }
+        }
         if (id >= 0 && std::find(impl.chain.begin(), impl.chain.end(), id) == impl.chain.end())
             impl.chain.push_back(id);
     }
@@ -618,6 +630,7 @@ void Font::ReleaseAll() {
     s->fonts.clear();
     for (Face& face : s->faces) FT_Done_Face(face.face);
     if (s->library != nullptr) FT_Done_FreeType(s->library);
+    FcFini();  // Fontconfig's configuration and caches, loaded again on the next match
     delete s;
     s = nullptr;
 }

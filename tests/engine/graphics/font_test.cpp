@@ -4,10 +4,17 @@
 
 #include "engine/graphics/font.h"
 #include "engine/graphics/texture.h"
+#include "support/log_capture.h"
 
 using namespace engine;
 
 namespace {
+
+/// These tests set text without booting the loop, so they release the fonts themselves at the end.
+struct ReleaseFonts : ::testing::Environment {
+    void TearDown() override { Font::ReleaseAll(); }
+};
+const auto* g_releaseFonts = ::testing::AddGlobalTestEnvironment(new ReleaseFonts);
 
 /// The text of each laid-out line, re-encoded.
 std::vector<std::string> Lines(std::string_view text, const TextLayout& layout) {
@@ -59,13 +66,17 @@ TEST(Font, TheChainFindsCjkGlyphsInTheCjkFaceAndLatinInTheFamily) {
     EXPECT_NE(font.FaceFileFor(U'\u65E5').find("NotoSansCJK"), std::string::npos);
     EXPECT_NE(font.FaceFileFor(U'\uAC00').find("NotoSansCJK"), std::string::npos) << "Hangul";
     EXPECT_NE(font.FaceFileFor(U'\u0416').find("Lato"), std::string::npos) << "Cyrillic";
+    EXPECT_NE(Font::Get("Lato Black").FaceFileFor(U'\u65E5').find("Bold"), std::string::npos)
+        << "a heavy family falls back to a heavy CJK face";
     for (const char* family : {"Inter", "Comfortaa"}) {
         Font& other = Font::Get(family, FontStyle::Bold);
         EXPECT_TRUE(other.found()) << family;
         EXPECT_TRUE(other.HasCharacter(U'\u3042')) << family << " falls back for kana";
     }
+    velmora::testing::LogCapture log;
     Font& missing = Font::Get("No Such Family");
     EXPECT_FALSE(missing.found());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No Such Family"));
     EXPECT_TRUE(missing.HasCharacter(U'A')) << "a missing family still sets text in the fallback";
 }
 

@@ -24,11 +24,11 @@ namespace {
 
 // One line of each of the eleven languages.
 constexpr const char* kLines[][2] = {
-    {"en", "Rescue every plane!"},       {"es", "¡Rescata todos los aviones!"},
-    {"fr", "Sauvez tous les avions !"},  {"ru", "Спасите все самолёты!"},
-    {"zh-Hans", "拯救每一架飞机！"},     {"zh-Hant", "拯救每一架飛機！"},
-    {"ko", "모든 비행기를 구하세요!"},   {"ja", "すべての飛行機を救え！"},
-    {"pt", "Salve todos os aviões!"},    {"de", "Rette jedes Flugzeug!"},
+    {"en", "Rescue every plane!"},      {"es", "¡Rescata todos los aviones!"},
+    {"fr", "Sauvez tous les avions !"}, {"ru", "Спасите все самолёты!"},
+    {"zh-Hans", "拯救每一架飞机！"},    {"zh-Hant", "拯救每一架飛機！"},
+    {"ko", "모든 비행기를 구하세요!"},  {"ja", "すべての飛行機を救え！"},
+    {"pt", "Salve todos os aviões!"},   {"de", "Rette jedes Flugzeug!"},
     {"it", "Salva tutti gli aerei!"},
 };
 
@@ -45,10 +45,11 @@ class Gallery : public UiTest {};
 TEST_F(Gallery, EveryLanguageSetsWithoutMissingGlyphsAndFitsItsBox) {
     std::vector<Ref<Text>> labels;
     Boot([&](Scene& scene, RectTransform& root) {
-        Make(scene, "Backdrop", root, {0, 0}, {1, 1}, {}, {}).object().Add<Image>().color = Color(0.12f, 0.16f, 0.3f, 1);
+        Make(scene, "Backdrop", root, {0, 0}, {1, 1}, {}, {}).object().Add<Image>().color =
+            Color(0.12f, 0.16f, 0.3f, 1);
         for (int i = 0; i < 11; ++i) {
-            RectTransform& rect =
-                Make(scene, kLines[i][0], root, {0, 1}, {1, 1}, {0, -40.0f - 80.0f * i}, {-64, 64}, {0.5f, 1});
+            RectTransform& rect = Make(scene, kLines[i][0], root, {0, 1}, {1, 1}, {0, -40.0f - 80.0f * i},
+                                       {-64, 64}, {0.5f, 1});
             Text& label = rect.object().Add<Text>();
             label.text(kLines[i][1]);
             label.font("Lato Black");
@@ -64,20 +65,22 @@ TEST_F(Gallery, EveryLanguageSetsWithoutMissingGlyphsAndFitsItsBox) {
     for (int i = 0; i < 11; ++i) {
         Font& font = Font::Get("Lato Black");
         for (char32_t c : DecodeUtf8(kLines[i][1])) {
-            EXPECT_TRUE(font.HasCharacter(c) || c == U' ') << kLines[i][0] << " lacks U+" << std::hex << static_cast<int>(c);
+            EXPECT_TRUE(font.HasCharacter(c) || c == U' ')
+                << kLines[i][0] << " lacks U+" << std::hex << static_cast<int>(c);
         }
         EXPECT_TRUE(labels[static_cast<std::size_t>(i)]->layout().fits) << kLines[i][0];
-        EXPECT_GE(labels[static_cast<std::size_t>(i)]->cachedFontSize(), 30) << kLines[i][0] << " stays large";
+        EXPECT_GE(labels[static_cast<std::size_t>(i)]->cachedFontSize(), 30)
+            << kLines[i][0] << " stays large";
     }
     Step();
     Keep(*Rasterise(overlay(), 576, 1024), "languages");
 }
 
 TEST_F(Gallery, EachWidgetDraws) {
-    std::string rhombusPath = WriteSvg(
-        "rhombus",
-        "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='64' viewBox='0 0 128 64'>"
-        "<polygon points='24,0 128,0 104,64 0,64' fill='#ffffff'/></svg>");
+    std::string rhombusPath =
+        WriteSvg("rhombus",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='64' viewBox='0 0 128 64'>"
+                 "<polygon points='24,0 128,0 104,64 0,64' fill='#ffffff'/></svg>");
     std::string starPath = WriteSvg(
         "star",
         "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
@@ -89,7 +92,8 @@ TEST_F(Gallery, EachWidgetDraws) {
 
     Ref<InputField> field;
     Boot([&](Scene& scene, RectTransform& root) {
-        Make(scene, "Backdrop", root, {0, 0}, {1, 1}, {}, {}).object().Add<Image>().color = Color(0.12f, 0.16f, 0.3f, 1);
+        Make(scene, "Backdrop", root, {0, 0}, {1, 1}, {}, {}).object().Add<Image>().color =
+            Color(0.12f, 0.16f, 0.3f, 1);
         auto label = [&](RectTransform& parent, const char* text, int size, Color colour) -> Text& {
             Text& t = Make(scene, "Label", parent, {0, 0}, {1, 1}, {}, {}).object().Add<Text>();
             t.text(text);
@@ -116,7 +120,10 @@ TEST_F(Gallery, EachWidgetDraws) {
         ring.fillOrigin(static_cast<int>(Image::Origin360::Top));
         ring.fillAmount(0.7f);
         ring.color = Color(0.2f, 0.85f, 0.5f, 1);
-        Make(scene, "Star", timer, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {88, 88}).object().Add<Image>().sprite(star.get());
+        Make(scene, "Star", timer, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {88, 88})
+            .object()
+            .Add<Image>()
+            .sprite(star.get());
 
         // A faded group with a disabled-looking button.
         RectTransform& faded = Make(scene, "Faded", root, {0.5f, 1}, {0.5f, 1}, {110, -280}, {200, 96});
@@ -160,7 +167,8 @@ TEST_F(Gallery, EachWidgetDraws) {
         view.object().Add<RectMask2D>();
         RectTransform& content = Make(scene, "Content", view, {0, 1}, {1, 1}, {0, 40}, {0, 900}, {0, 1});
         for (int i = 0; i < 9; ++i) {
-            RectTransform& row = Make(scene, "Row", content, {0, 1}, {1, 1}, {0, -100.0f * i}, {-24, 88}, {0.5f, 1});
+            RectTransform& row =
+                Make(scene, "Row", content, {0, 1}, {1, 1}, {0, -100.0f * i}, {-24, 88}, {0.5f, 1});
             row.object().Add<Image>().color = Color(0.3f + 0.07f * i, 0.5f, 0.9f - 0.08f * i, 1);
             label(row, ("STAGE " + std::to_string(i + 1)).c_str(), 40, Color::white());
         }

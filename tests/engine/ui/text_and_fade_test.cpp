@@ -16,13 +16,15 @@ class TextAndFade : public UiTest {};
 
 TEST_F(TextAndFade, CrossFadesRunInRealTimeWhileTheGameStandsStill) {
     Ref<Image> image;
-    Boot([&](Scene& scene, RectTransform& root) { image = Make(scene, "Image", root).object().Add<Image>(); });
+    Boot(
+        [&](Scene& scene, RectTransform& root) { image = Make(scene, "Image", root).object().Add<Image>(); });
     Time::timeScale(0);
     image->CrossFadeAlpha(0, 0.5f, true);
     game->Run(0.25);
     EXPECT_NEAR(image->rendererColor().a, 0.5f, 0.05f);
     Step();
-    EXPECT_NEAR(overlay().vertices[0].color.a, image->rendererColor().a * 255, 1) << "the tint reaches the vertices";
+    EXPECT_NEAR(overlay().vertices[0].color.a, image->rendererColor().a * 255, 1)
+        << "the tint reaches the vertices";
     game->Run(0.3);
     EXPECT_EQ(image->rendererColor().a, 0);
     EXPECT_TRUE(overlay().empty());
