@@ -99,3 +99,34 @@ TEST_F(TextAndFade, ATextWrapsInItsRectangleOrOverflowsWhenToldTo) {
     label->horizontalOverflow(Text::HorizontalWrapMode::Wrap);
     EXPECT_EQ(label->layout().lines.size(), 1u) << "the layout follows the rectangle";
 }
+
+namespace {
+/// A plain quad that counts how often its mesh is built.
+struct Counted : Graphic {
+    int builds = 0;
+    void Populate(UIMesh& mesh, float) override {
+        ++builds;
+        mesh.AddRect(nullptr, rectTransform().rect(), Rect(0, 0, 1, 1));
+    }
+};
+}  // namespace
+
+TEST_F(TextAndFade, AStillInterfaceBuildsNoMeshAndAMovedParentRebuildsOnlyItsSubtree) {
+    Ref<Counted> inside, outside;
+    RectTransform* panel = nullptr;
+    Boot([&](Scene& scene, RectTransform& root) {
+        panel = &Make(scene, "Panel", root);
+        inside = Make(scene, "Inside", *panel).object().Add<Counted>();
+        outside = Make(scene, "Outside", root).object().Add<Counted>();
+    });
+    Step(5);
+    EXPECT_EQ(inside->builds, 1);
+    EXPECT_EQ(outside->builds, 1);
+    EXPECT_EQ(overlay().indices.size(), 12u) << "the overlay is still filled every frame";
+    panel->anchoredPosition({30, 0});
+    inside->color = Color::red();  // colours are applied when copying, without a rebuild
+    Step(3);
+    EXPECT_EQ(inside->builds, 2);
+    EXPECT_EQ(outside->builds, 1);
+    EXPECT_EQ(overlay().vertices[0].position.x, 288 - 50 + 30);
+}
