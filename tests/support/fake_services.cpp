@@ -83,12 +83,12 @@ void FakeSocial::Init(std::function<void()> done) {
     });
 }
 
-const nlohmann::json* FakeRemoteSettings::Find(std::string_view key) const {
+const engine::json::Value* FakeRemoteSettings::Find(std::string_view key) const {
     auto found = values.find(key);
     return found == values.end() ? nullptr : &*found;
 }
 
-void FakeRemoteSettings::Update(nlohmann::json newValues) {
+void FakeRemoteSettings::Update(engine::json::Value newValues) {
     Answer([this, newValues] {
         values = newValues;
         onUpdated.Invoke();

@@ -106,11 +106,11 @@ public:
 
 class FakeRemoteSettings : public engine::RemoteSettings {
 public:
-    nlohmann::json values = nlohmann::json::object();
+    engine::json::Value values = engine::json::Value::object();
 
-    const nlohmann::json* Find(std::string_view key) const override;
+    const engine::json::Value* Find(std::string_view key) const override;
     /// Takes `newValues` and raises onUpdated, next frame.
-    void Update(nlohmann::json newValues);
+    void Update(engine::json::Value newValues);
 };
 
 class FakeHttp : public engine::Http {

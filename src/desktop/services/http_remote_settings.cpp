@@ -4,7 +4,7 @@
 
 namespace velmora::desktop {
 
-const nlohmann::json* HttpRemoteSettings::Find(std::string_view key) const {
+const engine::json::Value* HttpRemoteSettings::Find(std::string_view key) const {
     auto found = _values.find(key);
     return found == _values.end() ? nullptr : &*found;
 }
@@ -20,17 +20,13 @@ void HttpRemoteSettings::Take(const engine::HttpResponse& response) {
         engine::Log::Warning("remote settings: not fetched: {}", response.error);
         return;
     }
-    bool tooDeep = false;
-    auto depthCheck = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        tooDeep = tooDeep || depth > kMaxDepth;
-        return !tooDeep;
-    };
-    nlohmann::json values = nlohmann::json::parse(response.body, depthCheck, false);
-    if (tooDeep || !values.is_object()) {
+    std::optional<engine::json::Value> values = engine::json::Parse(response.body, "the remote settings");
+    if (!values) return;  // logged
+    if (!values->is_object()) {
         engine::Log::Warning("remote settings: the reply is not a JSON object");
         return;
     }
-    _values = std::move(values);
+    _values = std::move(*values);
     onUpdated.Invoke();
 }
 

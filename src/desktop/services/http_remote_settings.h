@@ -2,7 +2,7 @@
 // Remote settings on the desktop: one JSON object fetched over HTTP from an address in the settings, once a
 // boot. Its members are the values; onUpdated is raised when they arrive. With no address there is no
 // fetch and no update, and the game keeps its own defaults; a failed fetch or a reply that is not an object
-// changes nothing either, after one log line.
+// (or nests too deep) changes nothing either, after one log line.
 
 #include <string>
 
@@ -13,12 +13,9 @@ namespace velmora::desktop {
 
 class HttpRemoteSettings : public engine::RemoteSettings {
 public:
-    /// Deeper nesting than this in a reply is refused.
-    static constexpr int kMaxDepth = 64;
-
     explicit HttpRemoteSettings(std::string address) : _address(std::move(address)) {}
 
-    const nlohmann::json* Find(std::string_view key) const override;
+    const engine::json::Value* Find(std::string_view key) const override;
     /// The first poll of a boot starts the fetch, once every service is in place.
     void Poll() override;
 
@@ -27,7 +24,7 @@ private:
 
     std::string _address;
     bool _asked = false;
-    nlohmann::json _values = nlohmann::json::object();
+    engine::json::Value _values = engine::json::Value::object();
 };
 
 }  // namespace velmora::desktop

@@ -5,12 +5,12 @@
 namespace engine {
 
 bool RemoteSettings::GetBool(std::string_view key, bool fallback) const {
-    const nlohmann::json* value = Find(key);
+    const json::Value* value = Find(key);
     return value != nullptr && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
 int RemoteSettings::GetInt(std::string_view key, int fallback) const {
-    const nlohmann::json* value = Find(key);
+    const json::Value* value = Find(key);
     if (value == nullptr) return fallback;
     if (value->is_number_unsigned()) {
         auto v = value->get<std::uint64_t>();
@@ -27,15 +27,15 @@ int RemoteSettings::GetInt(std::string_view key, int fallback) const {
 }
 
 float RemoteSettings::GetFloat(std::string_view key, float fallback) const {
-    const nlohmann::json* value = Find(key);
+    const json::Value* value = Find(key);
     return value != nullptr && value->is_number() ? value->get<float>() : fallback;
 }
 
 std::string RemoteSettings::GetString(std::string_view key, std::string_view fallback) const {
-    const nlohmann::json* value = Find(key);
+    const json::Value* value = Find(key);
     if (value == nullptr) return std::string(fallback);
     if (value->is_string()) return value->get<std::string>();
-    if (value->is_object() || value->is_array()) return value->dump();
+    if (value->is_object() || value->is_array()) return json::Dump(*value);
     return std::string(fallback);
 }
 

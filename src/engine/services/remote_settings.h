@@ -3,10 +3,10 @@
 // when the service has no value under the key or one of another type. onUpdated is raised on the main
 // thread, in a later frame, each time new values have arrived.
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/base/json.h"
 #include "engine/scene/event.h"
 #include "engine/services/service.h"
 
@@ -17,7 +17,7 @@ public:
     Event<> onUpdated;
 
     /// The value under `key`, or nullptr when there is none.
-    virtual const nlohmann::json* Find(std::string_view key) const = 0;
+    virtual const json::Value* Find(std::string_view key) const = 0;
 
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     /// A true or false value.

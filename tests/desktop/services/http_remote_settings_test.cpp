@@ -78,6 +78,6 @@ TEST_F(HttpRemoteSettingsTest, AFailedFetchOrAReplyThatIsNotAnObjectChangesNothi
         game->Step(2);
         EXPECT_EQ(updates, 0) << c.what;
         EXPECT_FALSE(Services::remoteSettings().Has("a")) << c.what;
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.what;
+        EXPECT_EQ(log.lines().size(), 1u) << c.what;
     }
 }

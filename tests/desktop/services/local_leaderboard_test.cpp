@@ -68,7 +68,7 @@ TEST_F(LocalLeaderboardTest, AnUnreadableFileStartsEmptyAndAnUnwritableOneFailsT
     struct Case {
         const char* what;
         std::string content;
-        int warnings;
+        int logLines;
         std::vector<std::int64_t> kept;
     };
     std::vector<Case> cases = {
@@ -83,7 +83,7 @@ TEST_F(LocalLeaderboardTest, AnUnreadableFileStartsEmptyAndAnUnwritableOneFailsT
         std::ofstream(path) << c.content;
         LogCapture log;
         LocalLeaderboard read(path);
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings) << c.what;
+        EXPECT_EQ(log.lines().size(), static_cast<std::size_t>(c.logLines)) << c.what;
         EXPECT_EQ(read.scores("b"), c.kept) << c.what;
     }
 

@@ -118,7 +118,7 @@ TEST_F(ServicesTest, AnUnsetServiceStopsWithAClearMessage) {
 TEST_F(ServicesTest, RemoteSettingsReadTypedValuesAndFallBackOnMissingOrOtherTypes) {
     Harness game({}, {services.Module()});
     RemoteSettings& remote = Services::remoteSettings();
-    services.remoteSettings->Update(nlohmann::json::parse(R"({
+    services.remoteSettings->Update(*json::Parse(R"({
         "ads_active": true, "count": 3, "big": 3000000000, "negative": -4, "ratio": 0.25,
         "app_version": "1.2", "game_over": {"rateusCount": 3}, "list": [1, 2]
     })"));
