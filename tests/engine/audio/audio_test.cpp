@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -327,5 +328,21 @@ TEST(AudioWithoutDeviceTest, TheGameRunsSilentAfterOneLogLine) {
     {
         Harness game;  // no audio module at all
         exercise(game);
+    }
+}
+
+TEST_F(AudioTest, TheGamesSoundsLoadAndAreHeard) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator("assets/sounds")) {
+        if (entry.path().extension() == ".wav") files.push_back(entry.path());
+    }
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        std::unique_ptr<AudioClip> clip = AudioClip::LoadWav(file.string());
+        ASSERT_NE(clip, nullptr) << file;
+        AudioSource& source = Speaker(clip.get(), false);
+        source.Play();
+        EXPECT_GT(Peak(Listen(1)), 0.01) << file;
+        source.Stop();
     }
 }
