@@ -21,6 +21,10 @@ endfunction()
 
 function(velmora_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+    # GCC 12's flow warnings misfire once -O3 inlines standard containers; the debug and sanitizer builds
+    # keep them.
+    target_compile_options(${target} PRIVATE
+        $<$<CONFIG:Release>:-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict>)
 endfunction()
 
 # One test program a tested folder: velmora_test(NAME DEPS ...) takes every .cpp of the calling folder.

@@ -26,11 +26,9 @@ bool IsInside(V a, const std::vector<V>& plg);
 /// The index of the vertex with the greatest x, the earlier one on a tie; 0 for fewer than two vertices.
 template <typename C>
 int SearchRightPoint(const C& p) {
-    int right = 0;
-    for (int i = 1; i < static_cast<int>(p.size()); ++i) {
-        if (p[i].x > p[right].x) right = i;
-    }
-    return right;
+    // max_element keeps the first of equal elements, as the earlier vertex wins a tie.
+    auto right = std::max_element(std::begin(p), std::end(p), [](const auto& a, const auto& b) { return a.x < b.x; });
+    return right == std::end(p) ? 0 : static_cast<int>(std::distance(std::begin(p), right));
 }
 
 /// The ray from a1 through a2 and beyond against segment b1b2: 0 when parallel, 2 when a1 lies on the
