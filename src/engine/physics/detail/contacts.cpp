@@ -61,10 +61,14 @@ std::vector<World::Found> World::CollectContacts() const {
         pair.second = pair.b->serial;
         pair.trigger = x->trigger || y->trigger;
         pair.distance = first.getDistance();
+        // Points are told only when a collision begins.
+        bool wantPoints =
+            !pair.trigger && !std::binary_search(_touching.begin(), _touching.end(), pair,
+                                                 [](const auto& a, const auto& b) { return KeyLess(a, b); });
         for (int p = 0; p < count; ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             pair.distance = std::min(pair.distance, point.getDistance());
-            if (pair.trigger) continue;
+            if (!wantPoints) continue;
             // Bullet's normal points from body 1 toward body 0.
             btVector3 normal = swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
             ContactPoint contact;

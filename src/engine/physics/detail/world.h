@@ -5,8 +5,9 @@
 //
 // Registration is immediate (OnEnable, OnDisable), the structure lazy: which body a collider belongs to,
 // compounds, masses and the objects' place in the Bullet world are settled by EnsureStructure, which every
-// step, query and body operation calls first. Nothing of Bullet's is touched from a contact callback, and
-// no Bullet object is freed while a compound or the world can still reach it.
+// step, query and body operation calls first. Bullet is never entered again from inside: contacts are told
+// after its step, from the module's own records, and no Bullet object is freed while a compound or the
+// world can still reach it.
 
 #include <btBulletDynamicsCommon.h>
 
