@@ -183,3 +183,43 @@ TEST_F(ServiceCardsTest, ALongMessageShrinksToFitAndTheCardStaysOnTheScreen) {
     EXPECT_LT(Find("Dialog/Card/Panel/Message")->GetComponent<Text>()->cachedFontSize(), 32);
     Picture("card_dialog_long");
 }
+
+TEST_F(ServiceCardsTest, TheVideoClosedEarlyRewardsNothingAndCountsInRealTime) {
+    std::vector<std::string> reports;
+    video->onRewarded.AddListener([&](std::string placement) { reports.push_back("rewarded " + placement); });
+    video->onClosed.AddListener([&] { reports.push_back("closed"); });
+    video->Init("key");
+    Time::timeScale(0);  // the game stands still while a video plays
+    video->Show("continue_by_video");
+    game->Run(1.5);
+    EXPECT_EQ(Find("Video placeholder/Countdown/Sweep")->GetComponent<Text>()->text(), "2");
+    EXPECT_NE(TextsOf("Video placeholder").find("stands in for a video"), std::string::npos);
+    ExpectTidy("Video placeholder");
+    EXPECT_EQ(Find("Video placeholder/Back"), nullptr) << "no way back but the close button before the end";
+    Picture("card_video");
+
+    Click(CentreOf("Video placeholder/Close"));
+    game->Run(4);
+    EXPECT_EQ(reports, std::vector<std::string>{"closed"});
+    EXPECT_EQ(Find("Video placeholder"), nullptr);
+    EXPECT_EQ(gameClicks, 0);
+    EXPECT_TRUE(video->isAvailable());
+}
+
+TEST_F(ServiceCardsTest, TheVideoWatchedToTheEndRewardsBeforeItCloses) {
+    std::vector<std::string> reports;
+    video->onEnded.AddListener([&] { reports.push_back("ended"); });
+    video->onRewarded.AddListener([&](std::string placement) { reports.push_back("rewarded " + placement); });
+    video->onClosed.AddListener([&] { reports.push_back("closed"); });
+    video->Init("key");
+    video->Show("reward_coins");
+    game->Run(3.1);
+    EXPECT_EQ(reports, (std::vector<std::string>{"ended", "rewarded reward_coins"}));
+    EXPECT_NE(Find("Video placeholder"), nullptr) << "it waits for the player to close it";
+    Picture("card_video_rewarded");
+
+    Click(CentreOf("Video placeholder/Back"));
+    Step();
+    EXPECT_EQ(reports, (std::vector<std::string>{"ended", "rewarded reward_coins", "closed"}));
+    EXPECT_EQ(Find("Video placeholder"), nullptr);
+}
