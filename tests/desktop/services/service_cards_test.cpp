@@ -223,3 +223,60 @@ TEST_F(ServiceCardsTest, TheVideoWatchedToTheEndRewardsBeforeItCloses) {
     EXPECT_EQ(reports, (std::vector<std::string>{"ended", "rewarded reward_coins", "closed"}));
     EXPECT_EQ(Find("Video placeholder"), nullptr);
 }
+
+TEST_F(ServiceCardsTest, TheShareCardSaysWhereThePictureIsAndCloses) {
+    share->ShareImage("/home/player/.local/share/Tornquill/Velmora/share.jpg", "Velmora", "I rescued 12");
+    Step();
+    EXPECT_EQ(clipboard, std::vector<std::string>{"I rescued 12"});
+    std::string path = Find("Share/Card/Panel/Note")->GetComponent<Text>()->text();
+    EXPECT_NE(path.find("/\n"), std::string::npos) << "a long path breaks after a slash: " << path;
+    std::erase(path, '\n');
+    EXPECT_EQ(path, "/home/player/.local/share/Tornquill/Velmora/share.jpg");
+    EXPECT_TRUE(share->cardOpen());
+    ExpectTidy("Share");
+    Picture("card_share");
+
+    Click(CentreOf("Share/Card/Panel/Buttons/OK"));
+    EXPECT_FALSE(share->cardOpen());
+    Step();
+    EXPECT_EQ(Find("Share"), nullptr);
+    EXPECT_EQ(gameClicks, 0);
+}
+
+TEST_F(ServiceCardsTest, TheViewsListWhatWasReported) {
+    for (std::int64_t score : {5, 12, 9}) board->ReportScore(score, "best_rescued", {});
+    board->ReportAchievement("first_landing", 100, {});
+    board->ReportAchievement("stage_5", 40, {});
+    board->ShowLeaderboard();
+    Step();
+    EXPECT_EQ(
+        TextsOf("LEADERBOARD"),
+        "LEADERBOARD\nbest_rescued\n1\n12\nLocal player\n2\n9\nLocal player\n3\n5\nLocal player\nCLOSE\n");
+    ExpectTidy("LEADERBOARD");
+    Picture("card_leaderboard");
+    Click(CentreOf("LEADERBOARD/Card/Panel/Buttons/CLOSE"));
+    Step();
+    EXPECT_EQ(Find("LEADERBOARD"), nullptr);
+
+    board->ShowAchievements();
+    Step();
+    EXPECT_NE(TextsOf("ACHIEVEMENTS").find("stage_5\n"), std::string::npos);
+    EXPECT_NE(TextsOf("ACHIEVEMENTS").find("40%"), std::string::npos);
+    ExpectTidy("ACHIEVEMENTS");
+    Picture("card_achievements");
+}
+
+TEST_F(ServiceCardsTest, ALongLeaderboardScrollsInsideTheCard) {
+    for (const char* id : {"best_rescued", "best_stage", "most_coins"}) {
+        for (std::int64_t score = 1; score <= 10; ++score) board->ReportScore(score * 100, id, {});
+    }
+    board->ShowLeaderboard();
+    Step();
+    ExpectTidy("LEADERBOARD");
+    Rect view = RectOf("LEADERBOARD/Card/Panel/List").worldRect();
+    EXPECT_LE(view.height, Card::kMaxListHeight + 0.5f);
+    Rect card = RectOf("LEADERBOARD/Card").worldRect();
+    EXPECT_GE(card.yMin(), 0);
+    EXPECT_LE(card.yMax(), 1024);
+    Picture("card_leaderboard_long");
+}
