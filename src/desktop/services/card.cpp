@@ -255,7 +255,7 @@ void Card::List(const std::vector<Line>& lines) {
         Band(row, top, tall);
         top += tall + kLineGap;
         if (line.heading) {
-            AddText(row, line.name, kLineSize, kAccent, TextAnchor::LowerLeft);
+            Shrinking(AddText(row, line.name, kLineSize, kAccent, TextAnchor::LowerLeft), kLineSize);
             shade = 0;
             continue;
         }
