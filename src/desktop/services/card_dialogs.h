@@ -1,11 +1,12 @@
 #pragma once
 // Dialogs on the desktop: a modal card over the game, in the game's own fonts, that takes all input while
-// the loop goes on. This part keeps the open dialog and those waiting, and answers the presses; the card
-// itself is drawn by the interface, which calls Press. Until that card exists, an open dialog is only
-// written to the log and cannot be answered by the player.
+// the loop goes on. The card shows the open dialog's title, message and buttons as the game gave them; a
+// press runs that button's action next frame and opens the next dialog waiting, if any. Each dialog is also
+// written to the log as it opens.
 
 #include <deque>
 
+#include "desktop/services/card.h"
 #include "engine/services/dialogs.h"
 
 namespace velmora::desktop {
@@ -13,6 +14,8 @@ namespace velmora::desktop {
 class CardDialogs : public engine::Dialogs {
 public:
     void Show(engine::Dialog dialog) override;
+    /// Makes the card again when it went missing, or when the dialog came before the scene.
+    void Poll() override;
 
     /// The dialog the card shows, or nullptr.
     const engine::Dialog* open() const { return _queue.empty() ? nullptr : &_queue.front(); }
@@ -21,9 +24,12 @@ public:
     void Press(bool positive);
 
 private:
-    void Announce() const;
+    /// Writes the front dialog to the log and shows its card.
+    void Open();
+    void Build();
 
     std::deque<engine::Dialog> _queue;
+    Card _card;
 };
 
 }  // namespace velmora::desktop

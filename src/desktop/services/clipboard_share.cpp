@@ -17,6 +17,14 @@ void ClipboardShare::ShareImage(std::string imagePath, std::string subject, std:
     _notice = subject + ": the picture is saved at " + imagePath;
     if (copied) _notice += ", and the text is on the clipboard";
     engine::Log::Info("share: {}", _notice);
+
+    _card = Card("Share");
+    _card.Title(subject);
+    _card.Message("The picture is saved at");
+    _card.Note(imagePath);
+    if (copied) _card.Message("The text is on the clipboard, ready to paste.");
+    _card.Buttons({{"OK", [this] { CloseCard(); }}});
+    _card.Fit();
 }
 
 }  // namespace velmora::desktop

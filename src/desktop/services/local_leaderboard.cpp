@@ -60,12 +60,36 @@ void LocalLeaderboard::ReportAchievement(std::string achievementId, double perce
 
 void LocalLeaderboard::ShowLeaderboard() {
     if (_scores.empty()) engine::Log::Info("leaderboard: no scores yet");
-    for (const auto& [id, kept] : _scores) engine::Log::Info("leaderboard {}: {}", id, fmt::join(kept, ", "));
+    std::vector<Card::Line> lines;
+    for (const auto& [id, kept] : _scores) {
+        engine::Log::Info("leaderboard {}: {}", id, fmt::join(kept, ", "));
+        lines.push_back({.name = id, .heading = true});
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            lines.push_back({std::to_string(i + 1), kPlayer, std::to_string(kept[i])});
+    }
+    OpenView("LEADERBOARD", lines, "No scores yet.");
 }
 
 void LocalLeaderboard::ShowAchievements() {
     if (_achievements.empty()) engine::Log::Info("achievements: none yet");
-    for (const auto& [id, percent] : _achievements) engine::Log::Info("achievement {}: {}%", id, percent);
+    std::vector<Card::Line> lines;
+    for (const auto& [id, percent] : _achievements) {
+        engine::Log::Info("achievement {}: {}%", id, percent);
+        lines.push_back({.name = id,
+                         .value = fmt::format("{:g}%", percent),
+                         .progress = static_cast<float>(percent / 100)});
+    }
+    OpenView("ACHIEVEMENTS", lines, "No achievements yet.");
+}
+
+void LocalLeaderboard::OpenView(const std::string& title, const std::vector<Card::Line>& lines,
+                                const std::string& none) {
+    _view = Card(title);
+    _view.Title(title);
+    if (lines.empty()) _view.Message(none);
+    _view.List(lines);
+    _view.Buttons({{"CLOSE", [this] { CloseView(); }}});
+    _view.Fit();
 }
 
 std::vector<std::int64_t> LocalLeaderboard::scores(const std::string& leaderboardId) const {

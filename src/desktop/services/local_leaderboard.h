@@ -1,14 +1,15 @@
 #pragma once
 // Leaderboards and achievements on the desktop, for one local player, signed in from the start: there is no
 // account to sign in to. What was reported is kept in a JSON file in the data folder: each board's best
-// scores and each achievement's progress. The views list them; until the interface draws them, they go to
-// the log.
+// scores and each achievement's progress. The views are cards over the game that list them (and write them
+// to the log), until the player closes them.
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "desktop/services/card.h"
 #include "engine/services/leaderboard.h"
 
 namespace velmora::desktop {
@@ -32,14 +33,19 @@ public:
     /// The board's kept scores, highest first.
     std::vector<std::int64_t> scores(const std::string& leaderboardId) const;
     double progress(const std::string& achievementId) const;
+    bool viewOpen() const { return _view.isOpen(); }
+    /// The view's button.
+    void CloseView() { _view.Close(); }
 
 private:
     bool Save() const;
     void Answer(Done done, bool success) const;
+    void OpenView(const std::string& title, const std::vector<Card::Line>& lines, const std::string& none);
 
     std::string _path;
     std::map<std::string, std::vector<std::int64_t>> _scores;
     std::map<std::string, double> _achievements;
+    Card _view;
 };
 
 }  // namespace velmora::desktop

@@ -1,13 +1,18 @@
 #pragma once
-// Rewarded videos on the desktop: a plainly labelled placeholder that runs for three seconds of real time
-// and has a close button. Watched to the end, it reports ended and rewarded, and closed when the player
-// closes it; closed early, it reports only closed. The card with its label, count and close button is
-// drawn by the interface, which calls Close; until that card exists, a shown placeholder runs to its end
-// and waits, unclosed.
+// Rewarded videos on the desktop: a plainly labelled placeholder that covers the screen for three seconds
+// of real time (the game may stand still at a time scale of 0 meanwhile), with a countdown and a close
+// button. Watched to the end, it reports ended and rewarded, and closed when the player closes it; closed
+// early, it reports only closed. It holds still while the application is in the background.
 
 #include <string>
 
+#include "desktop/services/card.h"
 #include "engine/services/rewarded_video.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace velmora::desktop {
 
@@ -19,9 +24,8 @@ public:
     /// Started, and not showing one already.
     bool isAvailable() const override { return _started && !_showing; }
     void Show(std::string placement) override;
-    /// The placeholder holds still while the application is in the background.
     void ApplicationPause(bool paused) override { _paused = paused; }
-    /// Counts the shown placeholder on in real time.
+    /// Counts the shown placeholder on in real time and shows the count.
     void Poll() override;
 
     /// The close button.
@@ -31,12 +35,19 @@ public:
     double elapsed() const { return _elapsed; }
 
 private:
+    void Build();
+    void ShowCount();
+
     bool _started = false;
     bool _showing = false;
     bool _rewarded = false;
     bool _paused = false;
     double _elapsed = 0;
     std::string _placement;
+    Card _card;
+    engine::Ref<engine::Image> _ring;
+    engine::Ref<engine::Text> _count, _headline, _explanation;
+    engine::Ref<engine::SceneObject> _back;
 };
 
 }  // namespace velmora::desktop

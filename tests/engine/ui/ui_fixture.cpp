@@ -15,8 +15,23 @@ float Cross(Vector2 a, Vector2 b, Vector2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-void FillTriangle(Texture2D& target, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,
-                  const OverlayCommand& command) {
+/// Whether a pixel exactly on the edge from `a` to `b` belongs to the triangle on its left. Of two triangles
+/// that share an edge, which run along it in opposite directions, exactly one takes such a pixel, as a GPU's
+/// fill rule does, so the seam of a quad is not blended twice.
+bool TakesEdge(Vector2 a, Vector2 b) {
+    return a.y > b.y || (a.y == b.y && a.x > b.x);
+}
+
+bool Inside(float weight, Vector2 a, Vector2 b) {
+    return weight > 0 || (weight == 0 && TakesEdge(a, b));
+}
+
+void FillTriangle(Texture2D& target, const OverlayVertex& a, const OverlayVertex& first,
+                  const OverlayVertex& second, const OverlayCommand& command) {
+    // Counter-clockwise, so that the inside is on the left of every edge.
+    bool clockwise = Cross(a.position, first.position, second.position) < 0;
+    const OverlayVertex& b = clockwise ? second : first;
+    const OverlayVertex& c = clockwise ? first : second;
     float area = Cross(a.position, b.position, c.position);
     if (std::fabs(area) < 1e-6f) return;
     int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
@@ -32,7 +47,9 @@ void FillTriangle(Texture2D& target, const OverlayVertex& a, const OverlayVertex
             float wa = Cross(b.position, c.position, p) / area;
             float wb = Cross(c.position, a.position, p) / area;
             float wc = Cross(a.position, b.position, p) / area;
-            if (wa < 0 || wb < 0 || wc < 0) continue;
+            if (!Inside(wa, b.position, c.position) || !Inside(wb, c.position, a.position) ||
+                !Inside(wc, a.position, b.position))
+                continue;
             Color colour = Color(a.color) * wa + Color(b.color) * wb + Color(c.color) * wc;
             if (command.texture != nullptr) {
                 Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
@@ -72,16 +89,17 @@ float OverlayArea(const OverlayList& overlay) {
     return total;
 }
 
-void UiTest::Boot(Build build, Vector2 screen) {
+void UiTest::Boot(Build build, Vector2 screen, Modules more) {
+    Modules modules{[] { return std::make_unique<InputModule>(); },
+                    [screen] { return std::make_unique<UIModule>(screen); }};
+    for (auto& make : more) modules.push_back(std::move(make));
     game = std::make_unique<Harness>(
         [this, build](Scene& scene) {
             SceneObject& root = scene.CreateObjectWith<RectTransform>("Canvas");
             canvas = root.Add<Canvas>();
             build(scene, static_cast<RectTransform&>(root.transform()));
         },
-        std::vector<std::function<std::unique_ptr<Module>()>>{
-            [] { return std::make_unique<InputModule>(); },
-            [screen] { return std::make_unique<UIModule>(screen); }});
+        std::move(modules));
     Step();
 }
 

@@ -29,9 +29,11 @@ float OverlayArea(const engine::OverlayList& overlay);
 class UiTest : public ::testing::Test {
 protected:
     using Build = std::function<void(engine::Scene&, engine::RectTransform& canvas)>;
+    using Modules = std::vector<std::function<std::unique_ptr<engine::Module>()>>;
 
-    /// Boots with a canvas of the screen's size (scale 1) and runs one frame.
-    void Boot(Build build, engine::Vector2 screen = {576, 1024});
+    /// Boots with a canvas of the screen's size (scale 1) and runs one frame; `more` modules come after
+    /// input and the interface.
+    void Boot(Build build, engine::Vector2 screen = {576, 1024}, Modules more = {});
     void TearDown() override { game.reset(); }
 
     /// A child rectangle: anchors, pivot, anchored position and size.
