@@ -27,7 +27,8 @@ bool IsInside(V a, const std::vector<V>& plg);
 template <typename C>
 int SearchRightPoint(const C& p) {
     // max_element keeps the first of equal elements, as the earlier vertex wins a tie.
-    auto right = std::max_element(std::begin(p), std::end(p), [](const auto& a, const auto& b) { return a.x < b.x; });
+    auto right =
+        std::max_element(std::begin(p), std::end(p), [](const auto& a, const auto& b) { return a.x < b.x; });
     return right == std::end(p) ? 0 : static_cast<int>(std::distance(std::begin(p), right));
 }
 
