@@ -11,7 +11,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _object->transform(); }
+Transform& Component::transform() const {
+    return _object->transform();
+}
 
 void Component::enabled(bool value) {
     if (_enabled == value) return;
