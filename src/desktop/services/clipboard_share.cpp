@@ -1,0 +1,22 @@
+#include "desktop/services/clipboard_share.h"
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+
+namespace velmora::desktop {
+
+ClipboardShare::ClipboardShare(Copier copy) : _copy(std::move(copy)) {
+    if (!_copy) _copy = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
+}
+
+void ClipboardShare::ShareImage(std::string imagePath, std::string subject, std::string text) {
+    // An empty text leaves what the player had on the clipboard.
+    bool copied = !text.empty() && _copy(text);
+    if (!text.empty() && !copied) engine::Log::Warning("share: the text could not go to the clipboard");
+    _notice = subject + ": the picture is saved at " + imagePath;
+    if (copied) _notice += ", and the text is on the clipboard";
+    engine::Log::Info("share: {}", _notice);
+}
+
+}  // namespace velmora::desktop

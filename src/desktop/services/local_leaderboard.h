@@ -1,0 +1,45 @@
+#pragma once
+// Leaderboards and achievements on the desktop, for one local player, signed in from the start: there is no
+// account to sign in to. What was reported is kept in a JSON file in the data folder: each board's best
+// scores and each achievement's progress. The views list them; until the interface draws them, they go to
+// the log.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/services/leaderboard.h"
+
+namespace velmora::desktop {
+
+class LocalLeaderboard : public engine::Leaderboard {
+public:
+    static constexpr std::size_t kScoresKept = 10;
+
+    /// Reads what `path` holds; a missing file is an empty board, an unreadable one too (after a log line).
+    explicit LocalLeaderboard(std::string path);
+
+    bool authenticated() const override { return true; }
+    void Authenticate(Done done) override;
+    /// Kept among the board's best, highest first; fails when the file cannot be written.
+    void ReportScore(std::int64_t score, std::string leaderboardId, Done done) override;
+    /// Progress only grows.
+    void ReportAchievement(std::string achievementId, double percent, Done done) override;
+    void ShowLeaderboard() override;
+    void ShowAchievements() override;
+
+    /// The board's kept scores, highest first.
+    std::vector<std::int64_t> scores(const std::string& leaderboardId) const;
+    double progress(const std::string& achievementId) const;
+
+private:
+    bool Save() const;
+    void Answer(Done done, bool success) const;
+
+    std::string _path;
+    std::map<std::string, std::vector<std::int64_t>> _scores;
+    std::map<std::string, double> _achievements;
+};
+
+}  // namespace velmora::desktop

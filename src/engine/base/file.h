@@ -1,0 +1,25 @@
+#pragma once
+// Whole files. ReplaceFile survives a power cut: it writes a temporary file beside the target, flushes it
+// to disk, renames it over the target and flushes the folder, so the target is always either the old file
+// or the new one, never a mix. Every failure writes one error line to the log and gives false (or nothing);
+// a file that simply does not exist is not a failure to log.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The whole content; nothing when the file is missing (not logged) or cannot be read (logged).
+std::optional<std::string> ReadFile(const std::string& path);
+/// Makes `bytes` the whole content of `path`, creating it when missing. On failure the old file is left
+/// whole and no temporary file is left behind.
+bool ReplaceFile(const std::string& path, std::string_view bytes);
+/// Removes the file; true when no file remains at `path`, also when there was none.
+bool DeleteFile(const std::string& path);
+/// Whether `path` names a regular file.
+bool FileExists(const std::string& path);
+/// Renames `from` to `to`, replacing `to`; both must be on the same file system.
+bool MoveFile(const std::string& from, const std::string& to);
+
+}  // namespace engine

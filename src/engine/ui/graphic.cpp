@@ -1,0 +1,115 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/base/log.h"
+#include "engine/base/mathf.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
+
+namespace engine {
+
+void UIMesh::AddRect(const Texture2D* texture, Rect position, Rect uv, Color32 color) {
+    Quad quad;
+    quad.texture = texture;
+    quad.corners[0] = {position.min(), uv.min(), color};
+    quad.corners[1] = {{position.xMin(), position.yMax()}, {uv.xMin(), uv.yMax()}, color};
+    quad.corners[2] = {position.max(), uv.max(), color};
+    quad.corners[3] = {{position.xMax(), position.yMin()}, {uv.xMax(), uv.yMin()}, color};
+    quads.push_back(quad);
+}
+
+void UIMesh::AddQuad(const Texture2D* texture, const OverlayVertex (&corners)[4]) {
+    Quad quad;
+    quad.texture = texture;
+    for (int i = 0; i < 4; ++i) quad.corners[i] = corners[i];
+    quads.push_back(quad);
+}
+
+void UIMesh::AddTriangle(const Texture2D* texture, const OverlayVertex& a, const OverlayVertex& b,
+                         const OverlayVertex& c) {
+    // The overlay draws quads as two triangles sharing the first corner; repeating the last corner leaves
+    // the second one empty.
+    OverlayVertex corners[4] = {a, b, c, c};
+    AddQuad(texture, corners);
+}
+
+Graphic::Graphic(const Graphic& other)
+    : Component(other), color(other.color), raycastTarget(other.raycastTarget), _tint(other._tint) {}
+
+Graphic::~Graphic() = default;
+
+RectTransform& Graphic::rectTransform() const {
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    if (rect == nullptr)
+        Fatal("the graphic on " + object().name + " needs an object made with a RectTransform");
+    return *rect;
+}
+
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
+
+void Graphic::rendererColor(Color value) {
+    _tint = value;
+    _fade.active = false;
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+    if (!useRGB && !useAlpha) return;
+    Color goal = target;
+    if (!useRGB) goal = _tint.WithAlpha(target.a);
+    if (!useAlpha) goal.a = _tint.a;
+    if (goal == _tint) {
+        _fade.active = false;
+        return;
+    }
+    UIModule* module = UIModule::current();
+    if (duration <= 0 || !isActiveAndEnabled() || module == nullptr) {
+        rendererColor(goal);
+        return;
+    }
+    _fade = {_tint, goal, duration, 0, ignoreTimeScale, true};
+    module->StartFade(*this);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor(Color::white().WithAlpha(alpha), duration, ignoreTimeScale, true, false);
+}
+
+bool Graphic::StepFade(float scaledDelta, float realDelta) {
+    if (!_fade.active) return false;
+    _fade.elapsed += _fade.ignoreTimeScale ? realDelta : scaledDelta;
+    float t = Mathf::Clamp01(_fade.elapsed / _fade.duration);
+    _tint = Color::LerpUnclamped(_fade.from, _fade.to, t);
+    if (t >= 1) _fade.active = false;
+    return _fade.active;
+}
+
+void Graphic::OnDisable() {
+    // A fade cut short by deactivation ends where it was going, as a finished one would.
+    if (_fade.active) rendererColor(_fade.to);
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    return rectTransform().ContainsScreenPoint(screenPoint);
+}
+
+const std::vector<UIMesh::Quad>& Graphic::ScreenMesh() {
+    RectTransform& rect = rectTransform();
+    if (_meshValid && _versionSeen == rect.layoutVersion()) return _screen;
+    Canvas* owner = canvas();
+    UIMesh mesh;
+    Populate(mesh, owner != nullptr ? owner->scaleFactor() : 1.0f);
+    const Matrix4x4& toScreen = rect.localToWorldMatrix();
+    for (UIMesh::Quad& quad : mesh.quads) {
+        for (OverlayVertex& corner : quad.corners)
+            corner.position = toScreen.MultiplyPoint3x4(corner.position);
+    }
+    _screen = std::move(mesh.quads);
+    _meshValid = true;
+    _versionSeen = rect.layoutVersion();
+    return _screen;
+}
+
+}  // namespace engine

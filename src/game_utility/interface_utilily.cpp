@@ -1,0 +1,48 @@
+#include "game_utility/interface_utilily.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene_object.h"
+
+namespace velmora {
+
+/// Shared state starts empty at every boot.
+struct InterfaceUtililyHooks {
+    static inline const bool hooked = [] {
+        engine::Loop::AtShutdown(&InterfaceUtilily::Forget);
+        return true;
+    }();
+};
+
+bool InterfaceUtilily::scrollingWheel() {
+    return engine::Input::GetAxis("Mouse ScrollWheel") != 0;
+}
+
+void InterfaceUtilily::Awake() {
+    s_standartVector3 = engine::Vector3::one();
+    s_main = object().GetComponent<InterfaceUtilily>();
+    plane = engine::Plane(engine::Vector3(0, 0, 1), engine::Vector3::zero());
+    timeScale = 1;
+}
+
+void InterfaceUtilily::OnDestroy() {
+    onMouseScroll.RemoveAllListeners();
+}
+
+void InterfaceUtilily::Forget() {
+    cursorObject.Reset();
+    clampedDrag = false;
+    currentInput = InputModule::Mouse;
+    onSwitchButton = {};
+    plane = engine::Plane(engine::Vector3::zero(), 0.0f);
+    ray = {};
+    distance = 0;
+    mousePos = {};
+    pressedMouse = {};
+    onMouseScroll.RemoveAllListeners();
+    s_main.Reset();
+    s_standartVector3 = {};
+    s_fps = 0;
+}
+
+}  // namespace velmora

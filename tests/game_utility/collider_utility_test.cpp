@@ -1,0 +1,43 @@
+#include "game_utility/collider_utility.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "engine/base/random.h"
+
+using velmora::ColliderUtility::RandomVector2;
+
+TEST(RandomVector2, MagnitudesStayInTheRangeAndEverySignComes) {
+    engine::Random::InitState(11);
+    int quadrants[2][2] = {};
+    for (int i = 0; i < 4000; ++i) {
+        const engine::Vector2 v = RandomVector2(10, 200);
+        for (float c : {v.x, v.y}) {
+            EXPECT_GE(std::fabs(c), 10);
+            EXPECT_LE(std::fabs(c), 200);
+        }
+        ++quadrants[v.x > 0][v.y > 0];
+    }
+    for (auto& row : quadrants) {
+        for (int count : row) EXPECT_NEAR(count, 1000, 150);
+    }
+}
+
+TEST(RandomVector2, DrawsTheMagnitudesFirstAndTheSignsAfter) {
+    engine::Random::InitState(5);
+    const float x = engine::Random::Range(1.0f, 2.0f), y = engine::Random::Range(1.0f, 2.0f);
+    const bool flipX = engine::Random::value() < 0.5f, flipY = engine::Random::value() < 0.5f;
+    engine::Random::InitState(5);
+    const engine::Vector2 v = RandomVector2(1, 2);
+    EXPECT_EQ(v.x, flipX ? -x : x);
+    EXPECT_EQ(v.y, flipY ? -y : y);
+    std::set<std::pair<float, float>> seen;
+    for (int i = 0; i < 100; ++i) {
+        const engine::Vector2 w = RandomVector2(5, 5);
+        seen.insert({w.x, w.y});
+    }
+    EXPECT_EQ(seen, (std::set<std::pair<float, float>>{{-5, -5}, {-5, 5}, {5, -5}, {5, 5}}));
+}
