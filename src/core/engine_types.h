@@ -1,7 +1,7 @@
 #pragma once
 // The engine types that the game's headers name. Headers hold components as engine::Ref<T> and assets as
-// pointers (the asset store owns them), so a declaration is enough here; the .cpp files include the
-// engine's headers.
+// pointers (the asset store owns them), so a declaration is enough; the .cpp files include the engine's
+// headers.
 
 namespace engine {
 
@@ -25,7 +25,6 @@ class ParticleSystem;
 class TrailRenderer;
 class Animation;
 class RenderTexture;
-class Sprite;
 class TextMesh;
 class TextAsset;
 class GreyscaleEffect;
@@ -37,13 +36,11 @@ class Text;
 class Button;
 class CanvasGroup;
 class Slider;
-class PointerEventData;
+class Sprite;
+struct PointerEventData;
 
 // audio
 class AudioSource;
 class AudioClip;
-
-// services
-class HttpRequest;
 
 }  // namespace engine

@@ -1,15 +1,11 @@
 #pragma once
-// The kinds of haptic pulse, numbered as the phone's haptic feedback numbers them.
+// The kinds of haptic pulse: the game uses the haptics service's own.
 
-#include <cstdint>
+#include "engine/services/haptics.h"
 
 namespace velmora {
 
-enum class HapticType : std::int32_t {
-    ImpactLight = 1,
-    ImpactMedium = 2,
-    ImpactHeavy = 3,
-    Failure = 6,
-};
+/// ImpactLight = 1, ImpactMedium = 2, ImpactHeavy = 3, Failure = 6, as phones number them.
+using HapticType = engine::HapticType;
 
 }  // namespace velmora

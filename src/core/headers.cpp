@@ -4,5 +4,4 @@
 #include "core/engine_types.h"
 #include "core/game_manager.h"
 #include "core/haptic_type.h"
-#include "core/libraries.h"
 #include "core/physics_layers.h"

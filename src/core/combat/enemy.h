@@ -3,11 +3,11 @@
 
 #include "core/combat/bullet_hit.h"
 #include "core/engine_types.h"
-#include "core/libraries.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game_utility/pool.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/combat/fight.h"
-#include "core/libraries.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "game_utility/pool.h"
 
 namespace velmora {
 

@@ -2,10 +2,11 @@
 // The boss level's homing missile and its pool asset.
 
 #include "core/engine_types.h"
-#include "core/libraries.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/ref.h"
+#include "utility/pools/pool_container.h"
+#include "utility/pools/pooled_object.h"
 
 namespace velmora {
 
@@ -13,13 +14,13 @@ class Indicator;
 class Missile;
 
 /// The pool asset of missiles: templates and a size; it adds nothing to the library's pool asset.
-using MissilePool = Gadrin::PoolContainer<Missile>;
+using MissilePool = Gadrin::PoolSystem::PoolContainer<Missile>;
 
 /// A pooled missile that homes on its target with an engine that ramps up speed and turn rate, flies
 /// faster when it points at the target, ends by shrinking away when its flight time is over, and explodes
 /// on contact, handing the hit to an IMissileHit. Flying → spent (coasting, shrinking) → exploded →
 /// inactive 3 s later. Speed and turn rate carry over from one flight to the next.
-class Missile : public Gadrin::PooledObject<Missile> {
+class Missile : public Gadrin::PoolSystem::PooledObject<Missile> {
 public:
     /// Homing tuning.
     struct Engine {
@@ -55,9 +56,9 @@ public:
     engine::AudioClip* dangerClip = nullptr;
     engine::AudioClip* explosionClip = nullptr;
 
-    Gadrin::PoolContainer<Missile>* pool() const override;
-    void pool(Gadrin::PoolContainer<Missile>* value) override;
-    Missile& Object() override;
+    MissilePool* pool() const override;
+    /// Keeps the asset (`m_pool`).
+    void pool(MissilePool* value) override;
     /// The base's, then caches the body, the audio source, the mesh's transform and the indicator.
     void Init() override;
 

@@ -5,11 +5,11 @@
 
 #include "core/effects/pooled_particle_effect.h"
 #include "core/engine_types.h"
-#include "core/libraries.h"
 #include "engine/base/color.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/ref.h"
+#include "game_utility/object_pool.h"
 
 namespace velmora {
 

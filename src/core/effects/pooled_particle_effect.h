@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/engine_types.h"
-#include "core/libraries.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "game_utility/poolable.h"
 
 namespace velmora {
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/engine_types.h"
-#include "core/libraries.h"
 #include "engine/base/color.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "game_utility/object_pool.h"
+#include "game_utility/poolable.h"
 
 namespace velmora {
 

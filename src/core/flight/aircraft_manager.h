@@ -6,10 +6,10 @@
 
 #include "core/flight/aircraft_type.h"
 #include "core/flight/spawn_points.h"
-#include "core/libraries.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "game_utility/pool.h"
 
 namespace velmora {
 

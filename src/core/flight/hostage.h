@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "core/engine_types.h"
-#include "core/libraries.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "game_utility/pool.h"
 
 namespace velmora {
 

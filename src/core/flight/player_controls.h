@@ -6,6 +6,7 @@
 #include "engine/base/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/event_system.h"
 
 namespace velmora {
 
@@ -29,14 +30,17 @@ private:
 };
 
 /// A left or right arrow button: sets the craft's turning flag of its side while pressed.
-class TurnButton : public engine::Component {
+class TurnButton : public engine::Component,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler,
+                   public engine::IPointerExitHandler {
 public:
     bool left = false;
     engine::Ref<Player> player;
 
-    void OnPointerDown(engine::PointerEventData& data);
-    void OnPointerUp(engine::PointerEventData& data);
-    void OnPointerExit(engine::PointerEventData& data);
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+    void OnPointerExit(engine::PointerEventData& data) override;
 };
 
 /// A virtual stick: the craft's targetAngle follows the drag, the knob follows within `radius`.

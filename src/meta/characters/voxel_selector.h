@@ -8,8 +8,8 @@
 #include "core/engine_types.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/component.h"
-#include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "utility/misc/game_event.h"
 
 namespace velmora {
 
@@ -41,7 +41,7 @@ public:
         void SetLayer(std::string_view layer);
     };
 
-    engine::Event<const std::string&> onSwitch;
+    Gadrin::Events::GameEvent<std::string> onSwitch;
     engine::Ref<engine::Transform> cellTemplate;  ///< every cell copies its local rotation
     engine::Ref<engine::Transform> root;          ///< parent of the cells
     float distanceBetweenCells = 2;

@@ -1,11 +1,12 @@
 #pragma once
 // A coin on the play field.
 
-#include "core/libraries.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/event.h"
 #include "engine/scene/routine.h"
+#include "game_utility/object_pool.h"
+#include "game_utility/poolable.h"
 
 namespace velmora {
 

@@ -3,9 +3,12 @@
 
 #include <string_view>
 
-#include "core/libraries.h"
 #include "engine/scene/ref.h"
 #include "meta/screens/countdown_panel.h"
+
+namespace Morvane {
+class MVNToggle;  ///< an on/off switch that reports each change with the new state
+}
 
 namespace velmora {
 

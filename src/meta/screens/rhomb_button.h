@@ -11,12 +11,15 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/event_system.h"
 
 namespace velmora {
 
 /// Shrinks while pressed and clicks on release, wherever the pointer is released; a press alone never
 /// clicks. With a parameter set, the click goes to the text listeners only.
-class RhombButton : public engine::Component {
+class RhombButton : public engine::Component,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler {
 public:
     static constexpr float kPressedScale = 0.8f;
 
@@ -43,8 +46,8 @@ public:
     void AddButtonListener(std::function<void(const std::string&)> action, std::string text);
     void Press();  ///< a release without pointer data; nothing calls it
 
-    virtual void OnPointerUp(engine::PointerEventData& data);
-    virtual void OnPointerDown(engine::PointerEventData& data);
+    void OnPointerUp(engine::PointerEventData& data) override;
+    void OnPointerDown(engine::PointerEventData& data) override;
 
     void Awake() override;
 };

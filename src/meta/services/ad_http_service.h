@@ -1,14 +1,13 @@
 #pragma once
 // The remote stage data: fetched once a launch, cached, merged over the stages and characters.
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/engine_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/services/http.h"
 
 namespace velmora {
 
@@ -37,7 +36,8 @@ public:
     void Init();  ///< FetchDataFromServer
     void FetchDataFromServer();
     static bool IsConnectedToInternet();  ///< carrier data or a local network
-    engine::Routine SendRequest(std::shared_ptr<engine::HttpRequest> request);
+    /// Waits for the reply; without an error, SaveData with its text.
+    engine::Routine SendRequest(engine::HttpRequest request);
     void SaveData(std::string_view data);
     void LoadFromCache();
     void PopulateStagesData(std::string_view data);

@@ -2,16 +2,15 @@
 // The analytics service.
 
 #include "engine/scene/component.h"
+#include "engine/services/analytics.h"
 
 namespace velmora {
 
 /// Starts the analytics service, and sends the progression events of a run.
 class QZAnalytics : public engine::Component {
 public:
-    enum class Progression { Start, Complete, Fail };
-
     /// The event "game" with "stage_" followed by `stageIndex`.
-    static void SendProgression(Progression status, int stageIndex);
+    static void SendProgression(engine::ProgressionStatus status, int stageIndex);
 
     void Start() override;
 };
