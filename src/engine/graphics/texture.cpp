@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/graphics/detail/gpu.h"
 
 namespace engine {
 
@@ -104,7 +105,9 @@ Texture2D::Texture2D(int width, int height)
       _height(std::max(height, 0)),
       _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Color32(0, 0, 0, 0)) {}
 
-Texture2D::~Texture2D() = default;
+Texture2D::~Texture2D() {
+    detail::ReleaseTexture(_gpu);  // the renderer's upload goes with the pixels
+}
 
 Color32 Texture2D::GetPixel(int x, int y) const {
     if (_width == 0 || _height == 0) return {};

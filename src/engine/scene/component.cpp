@@ -11,6 +11,8 @@ namespace engine {
 
 Component::~Component() = default;
 
+Transform& Component::transform() const { return _object->transform(); }
+
 void Component::enabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;

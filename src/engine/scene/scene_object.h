@@ -118,9 +118,6 @@ private:
 inline Transform& SceneObject::transform() const {
     return static_cast<Transform&>(*_components.front());
 }
-inline Transform& Component::transform() const {
-    return _object->transform();
-}
 
 template <typename T>
 T* SceneObject::GetComponent() const {

@@ -1,0 +1,43 @@
+// Draws the demo scene offscreen and writes a frame as PNG:
+//   velmora_frames OUTPUT.png [FRAMES] [WIDTH HEIGHT]
+// runs FRAMES frames (default 60) of 1/60 s each, writes the last, and prints what it cost.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "desktop/platform/demo_scene.h"
+#include "desktop/platform/platform.h"
+#include "engine/graphics/graphics_module.h"
+#include "engine/graphics/screen.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velmora_frames OUTPUT.png [FRAMES] [WIDTH HEIGHT]\n");
+        return 2;
+    }
+    std::string error;
+    desktop::PlatformOptions options;
+    options.assetFolder = desktop::ExecutableFolder();
+    options.offscreen = true;
+    options.vsync = false;
+    auto platform = desktop::Platform::Open(options, error);
+    if (!platform) {
+        std::fprintf(stderr, "velmora_frames: %s\n", error.c_str());
+        return 1;
+    }
+    if (argc >= 5) engine::Screen::SetResolution(std::atoi(argv[3]), std::atoi(argv[4]));
+    int frames = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 60;
+    engine::BootOptions boot;
+    boot.build = desktop::BuildDemoScene;
+    boot.seed = 1;
+    boot.modules = platform->Modules();
+    engine::Loop::Boot(std::move(boot));
+    for (int i = 0; i < frames; ++i) engine::Loop::Frame(1.0 / 60.0);
+    auto stats = engine::Loop::Find<engine::GraphicsModule>()->stats();
+    bool saved = platform->SaveFrame(argv[1]);
+    engine::Loop::Quit();
+    std::printf("%s: %d draw calls, %d triangles, %d cameras\n", saved ? argv[1] : "not saved",
+                stats.drawCalls, stats.triangles, stats.cameras);
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A small scene that shows the renderer at work until the world is built: a field seen from above, toy
+// aircraft circling over it with trails and shadows, a smoking chimney and a few buildings and trees.
+
+namespace engine {
+class Scene;
+}
+
+namespace desktop {
+
+void BuildDemoScene(engine::Scene& scene);
+
+}  // namespace desktop

@@ -1,0 +1,38 @@
+#pragma once
+// What the renderer keeps on the GPU for a mesh or a render target. Only the renderer's files include
+// this; the objects release their GL names when they go.
+
+#include <cstdint>
+
+namespace engine::detail {
+
+struct GpuMesh {
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    std::uint32_t revision = 0;
+    int indexCount = 0;
+    ~GpuMesh();
+};
+
+/// A multisampled colour and depth target and the plain colour texture it resolves into.
+struct GpuTarget {
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    unsigned framebuffer = 0;
+    unsigned colorBuffer = 0;
+    unsigned depthBuffer = 0;
+    unsigned resolveFramebuffer = 0;
+    unsigned resolveTexture = 0;
+    /// Frees the GL names and forgets the size.
+    void Release();
+    ~GpuTarget() { Release(); }
+};
+
+/// Frees a texture name; used by Texture2D when it goes.
+void ReleaseTexture(unsigned name);
+/// False once the drawing context is gone, so that late destructors touch no GL.
+bool GpuAlive();
+
+}  // namespace engine::detail

@@ -1,0 +1,52 @@
+#pragma once
+// The graphics components that take part now, each list in the order they were enabled. Components add
+// themselves in OnEnable and leave in OnDisable, so the lists hold live components only; they work with or
+// without a drawing context, so that cameras convert points and particles age in tests without a window.
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+class Animation;
+class Camera;
+class CameraShake;
+class Light;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class TextMesh;
+class TrailRenderer;
+}  // namespace engine
+
+namespace engine::detail {
+
+template <typename T>
+class LiveList {
+public:
+    void Add(T* item) {
+        if (std::find(_items.begin(), _items.end(), item) == _items.end()) _items.push_back(item);
+    }
+    void Remove(T* item) { std::erase(_items, item); }
+    const std::vector<T*>& items() const { return _items; }
+    void Clear() { _items.clear(); }
+
+private:
+    std::vector<T*> _items;
+};
+
+struct GraphicsRegistry {
+    LiveList<Camera> cameras;
+    LiveList<MeshRenderer> renderers;
+    LiveList<Light> lights;
+    LiveList<ParticleSystem> particles;
+    LiveList<TrailRenderer> trails;
+    LiveList<LineRenderer> lines;
+    LiveList<Animation> animations;
+    LiveList<CameraShake> shakes;
+    LiveList<TextMesh> texts;
+};
+
+/// The registry; its first use also arranges that every shutdown empties it.
+GraphicsRegistry& graphics();
+
+}  // namespace engine::detail

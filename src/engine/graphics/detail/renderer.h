@@ -1,0 +1,111 @@
+#pragma once
+// The drawing itself, over OpenGL ES 3.0. Meshes that share a mesh, texture and lighting draw as one
+// instanced call; particles, trails and lines are written into one buffer and drawn in a call per texture
+// and blending; the interface's list is drawn last, a call per run of texture and clip. Everything is drawn
+// at the screen's resolution into a multisampled target that is resolved for reading and showing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/matrix4x4.h"
+#include "engine/base/rect.h"
+#include "engine/graphics/detail/gl.h"
+#include "engine/graphics/detail/gpu.h"
+#include "engine/graphics/graphics_module.h"
+
+namespace engine {
+class Camera;
+class Mesh;
+class MeshRenderer;
+class OverlayList;
+class RenderTexture;
+class Texture2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+/// One vertex of particles, trails, lines and the interface.
+struct SpriteVertex {
+    float x, y, z;
+    float u, v;
+    Color32 color;
+};
+
+class Renderer {
+public:
+    static std::unique_ptr<Renderer> Create(const std::string& shaderFolder, std::string& error);
+    ~Renderer();
+
+    /// Starts a frame: the screen target follows the screen's resolution and is cleared to black.
+    void BeginFrame();
+    void RenderCamera(Camera& camera);
+    void DrawOverlay(const OverlayList& overlay);
+    /// Copies a rectangle of a target (nullptr: the screen) into `out`, rows from the bottom.
+    bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out);
+    /// Shows the screen target in the current default framebuffer of that size, letterboxed.
+    void PresentTo(int drawableWidth, int drawableHeight);
+    /// The rectangle of the drawable that shows the frame.
+    Rect Letterbox(int drawableWidth, int drawableHeight) const;
+
+    const GraphicsModule::Stats& stats() const { return _stats; }
+
+private:
+    struct Instance {
+        float model[16];
+        float color[4];
+        float emission[4];  ///< a: receives shadows
+    };
+    struct Group {
+        GpuMesh* mesh;
+        GLuint texture;
+        bool lit;
+        std::vector<Instance> instances;
+    };
+    struct SpriteRun {
+        GLuint texture;
+        bool additive;
+        int first, count;
+    };
+    struct Shadow {
+        bool on = false;
+        Matrix4x4 viewProjection;
+        float strength = 0;
+    };
+
+    Renderer() = default;
+    bool Init(const std::string& shaderFolder, std::string& error);
+    GpuTarget& Target(RenderTexture* texture);
+    void EnsureTarget(GpuTarget& target, int width, int height);
+    void Resolve(GpuTarget& target);
+    GpuMesh* Upload(Mesh& mesh);
+    GLuint TextureName(const Texture2D* texture);
+    GLuint MakeTexture(int width, int height, const void* rgba, bool smooth);
+
+    std::vector<MeshRenderer*> Visible(const Camera& camera, const Matrix4x4& viewProjection);
+    Shadow ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
+                      const Matrix4x4& viewProjection);
+    void DrawGroups(std::vector<Group>& groups, bool depthOnly);
+    void DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
+                    const Matrix4x4& viewProjection, const Shadow& shadow);
+    void DrawEffects(const Camera& camera, const Matrix4x4& viewProjection);
+    void DrawSprites(const Matrix4x4& viewProjection, const std::vector<SpriteRun>& runs);
+    void DrawDebugLines(const Matrix4x4& viewProjection);
+    void ApplyGrayscale(GpuTarget& target, const Rect& viewport, const Texture2D* ramp, float offset);
+    void CountDraw(int triangles);
+
+    Program _lit, _shadow, _sprite, _overlay, _grayscale;
+    GpuTarget _screen;
+    GLuint _shadowFramebuffer = 0, _shadowMap = 0;
+    GLuint _instanceBuffer = 0;
+    GLuint _spriteArray = 0, _spriteBuffer = 0;
+    GLuint _overlayArray = 0, _overlayBuffer = 0, _overlayIndices = 0;
+    GLuint _quadArray = 0, _quadBuffer = 0;
+    GLuint _white = 0, _dot = 0;
+    std::vector<SpriteVertex> _sprites;
+    GraphicsModule::Stats _stats;
+    bool _counted = false;
+};
+
+}  // namespace engine::detail

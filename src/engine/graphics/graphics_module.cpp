@@ -1,0 +1,59 @@
+#include "engine/graphics/graphics_module.h"
+
+#include "engine/graphics/animation.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/camera_shake.h"
+#include "engine/graphics/detail/debug_lines.h"
+#include "engine/graphics/detail/registry.h"
+#include "engine/graphics/detail/renderer.h"
+#include "engine/graphics/detail/visual_random.h"
+#include "engine/graphics/device.h"
+#include "engine/graphics/overlay.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/trail_renderer.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+
+GraphicsModule::GraphicsModule(GraphicsDevice* device) : _device(device) {
+    if (_device != nullptr) _device->MakeCurrent();
+    detail::ReseedVisualRandom(1);
+}
+
+GraphicsModule::~GraphicsModule() = default;
+
+GraphicsModule::Stats GraphicsModule::stats() const {
+    return _device ? _device->renderer().stats() : Stats{};
+}
+
+bool GraphicsModule::RenderCamera(Camera& camera) {
+    if (_device == nullptr) return false;
+    _device->renderer().RenderCamera(camera);
+    return true;
+}
+
+void GraphicsModule::Animate(float dt) {
+    float real = Time::unscaledDeltaTime();
+    auto& registry = detail::graphics();
+    // Copies: a clip or a system may enable or disable components while it runs.
+    for (Animation* animation : std::vector<Animation*>(registry.animations.items()))
+        animation->Advance(dt, real);
+    for (ParticleSystem* system : std::vector<ParticleSystem*>(registry.particles.items()))
+        system->Advance(dt, real);
+    double now = Time::time();
+    for (TrailRenderer* trail : registry.trails.items()) trail->Advance(now);
+    for (CameraShake* shake : registry.shakes.items()) shake->Advance(real);
+}
+
+void GraphicsModule::Draw() {
+    if (_device != nullptr) {
+        detail::Renderer& renderer = _device->renderer();
+        renderer.BeginFrame();
+        for (Camera* camera : Camera::allCameras()) renderer.RenderCamera(*camera);
+        renderer.DrawOverlay(Overlay::current());
+    }
+    for (detail::DebugLine& line : detail::debugLines()) line.drawn = true;
+    detail::ExpireDebugLines(Time::realtimeSinceStartup());
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Triangles to draw: vertex positions with normals, colours and texture coordinates, and indices three a
+// triangle. A mesh is shared by the renderers that show it; after changing its arrays call Changed() so
+// that the renderer uploads it again. The primitive builders make unit-sized shapes centred on the origin.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/bounds.h"
+#include "engine/base/color.h"
+#include "engine/base/matrix4x4.h"
+#include "engine/base/vector2.h"
+#include "engine/scene/assets.h"
+
+namespace engine {
+
+namespace detail {
+struct GpuMesh;
+}
+
+class Mesh : public Asset {
+public:
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;  ///< one a vertex, or empty (then RecalculateNormals)
+    std::vector<Color32> colors;   ///< one a vertex, or empty for white
+    std::vector<Vector2> uv;       ///< one a vertex, or empty
+    std::vector<std::uint32_t> triangles;
+    Bounds bounds;
+
+    Mesh();
+    /// A copy of the arrays; it shares nothing on the GPU.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    ~Mesh() override;
+
+    /// Smooth normals: each vertex gets the average of the faces that use it.
+    void RecalculateNormals();
+    void RecalculateBounds();
+    /// Tells the renderer that the arrays changed.
+    void Changed() { ++_revision; }
+    std::uint32_t revision() const { return _revision; }
+
+    /// Adds another mesh's triangles, placed by `transform` and tinted, so that static parts draw as one.
+    void Append(const Mesh& other, const Matrix4x4& transform, Color32 tint = {255, 255, 255, 255});
+
+    // Primitives, each one unit across and centred on the origin unless said otherwise.
+    static std::shared_ptr<Mesh> Box();
+    static std::shared_ptr<Mesh> Sphere(int segments = 24);
+    /// Height 2 along y, radius 0.5.
+    static std::shared_ptr<Mesh> Cylinder(int segments = 24);
+    /// Height 1 along y, base radius 0.5, the tip at +y.
+    static std::shared_ptr<Mesh> Cone(int segments = 24);
+    /// Height 2 along y, radius 0.5.
+    static std::shared_ptr<Mesh> Capsule(int segments = 24);
+    /// 10 x 10 units in the xz plane, facing up.
+    static std::shared_ptr<Mesh> Plane();
+    /// 1 x 1 in the xy plane, facing -z (towards a camera that looks along +z).
+    static std::shared_ptr<Mesh> Quad();
+    /// A box cut along its diagonal: full height at -z, a sharp edge at the bottom of +z.
+    static std::shared_ptr<Mesh> Wedge();
+
+    /// The renderer's upload of this mesh.
+    detail::GpuMesh* gpu() const { return _gpu.get(); }
+    void gpu(std::unique_ptr<detail::GpuMesh> value);
+
+private:
+    std::uint32_t _revision = 1;
+    std::unique_ptr<detail::GpuMesh> _gpu;
+};
+
+}  // namespace engine

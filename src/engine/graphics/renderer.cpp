@@ -1,0 +1,429 @@
+// The renderer's set-up, targets, uploads, the interface overlay and showing the frame.
+
+#include "engine/graphics/detail/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/log.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/overlay.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/texture.h"
+
+namespace engine::detail {
+
+namespace {
+
+/// Live renderers; GL names are freed only while one is.
+int g_renderers = 0;
+
+constexpr int kShadowMapSize = 2048;
+constexpr int kSamples = 4;
+constexpr int kDotSize = 64;
+
+}  // namespace
+
+bool GpuAlive() {
+    return g_renderers > 0;
+}
+
+void ReleaseTexture(unsigned name) {
+    if (g_renderers > 0 && name != 0) glDeleteTextures(1, &name);
+}
+
+GpuMesh::~GpuMesh() {
+    if (g_renderers == 0) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void GpuTarget::Release() {
+    if (g_renderers > 0 && framebuffer != 0) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteFramebuffers(1, &resolveFramebuffer);
+        glDeleteRenderbuffers(1, &colorBuffer);
+        glDeleteRenderbuffers(1, &depthBuffer);
+        glDeleteTextures(1, &resolveTexture);
+    }
+    width = height = samples = 0;
+    framebuffer = colorBuffer = depthBuffer = resolveFramebuffer = resolveTexture = 0;
+}
+
+std::unique_ptr<Renderer> Renderer::Create(const std::string& shaderFolder, std::string& error) {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    if (!renderer->Init(shaderFolder, error)) return nullptr;
+    return renderer;
+}
+
+Renderer::~Renderer() {
+    _screen.Release();
+    GLuint buffers[] = {_instanceBuffer, _spriteBuffer, _overlayBuffer, _overlayIndices, _quadBuffer};
+    glDeleteBuffers(5, buffers);
+    GLuint arrays[] = {_spriteArray, _overlayArray, _quadArray};
+    glDeleteVertexArrays(3, arrays);
+    GLuint textures[] = {_white, _dot, _shadowMap};
+    glDeleteTextures(3, textures);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    if (_counted) --g_renderers;
+}
+
+bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
+    if (!_lit.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
+        !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
+        !_grayscale.Load(shaderFolder, "grayscale", error)) {
+        return false;
+    }
+    ++g_renderers;
+    _counted = true;
+    glGenBuffers(1, &_instanceBuffer);
+
+    glGenVertexArrays(1, &_spriteArray);
+    glGenBuffers(1, &_spriteBuffer);
+    glBindVertexArray(_spriteArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _spriteBuffer);
+    auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+
+    glGenVertexArrays(1, &_overlayArray);
+    glGenBuffers(1, &_overlayBuffer);
+    glGenBuffers(1, &_overlayIndices);
+    glBindVertexArray(_overlayArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _overlayIndices);
+    stride = static_cast<GLsizei>(sizeof(OverlayVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+
+    glGenVertexArrays(1, &_quadArray);
+    glGenBuffers(1, &_quadBuffer);
+    glBindVertexArray(_quadArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+
+    const Color32 white(255, 255, 255, 255);
+    _white = MakeTexture(1, 1, &white, false);
+    // A soft round dot: the default look of a particle.
+    std::vector<Color32> dot(kDotSize * kDotSize);
+    for (int y = 0; y < kDotSize; ++y) {
+        for (int x = 0; x < kDotSize; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / kDotSize * 2 - 1;
+            float dy = (static_cast<float>(y) + 0.5f) / kDotSize * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1.0f - r) / 0.35f, 0.0f, 1.0f);
+            dot[static_cast<std::size_t>(y * kDotSize + x)] =
+                Color32(255, 255, 255, static_cast<std::uint8_t>(a * a * 255));
+        }
+    }
+    _dot = MakeTexture(kDotSize, kDotSize, dot.data(), true);
+
+    glGenTextures(1, &_shadowMap);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "The drawing context cannot make a shadow map.";
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFrontFace(GL_CW);  // clockwise triangles face the viewer in this left-handed space
+    return true;
+}
+
+GLuint Renderer::MakeTexture(int width, int height, const void* rgba, bool smooth) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+GLuint Renderer::TextureName(const Texture2D* texture) {
+    if (texture == nullptr) return _white;
+    // The GPU copy is a cache of the pixels, so a const texture may still be uploaded.
+    auto& t = const_cast<Texture2D&>(*texture);
+    if (t.gpuHandle() != 0 && !t.dirty()) return t.gpuHandle();
+    if (static_cast<int>(t.pixels().size()) != t.width() * t.height() || t.width() <= 0) return _white;
+    if (t.gpuHandle() == 0) {
+        t.gpuHandle() = MakeTexture(t.width(), t.height(), t.pixels().data(), t.smooth);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, t.gpuHandle());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t.pixels().data());
+        GLint filter = t.smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    t.dirty(false);
+    return t.gpuHandle();
+}
+
+GpuMesh* Renderer::Upload(Mesh& mesh) {
+    if (mesh.gpu() == nullptr) {
+        auto gpu = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &gpu->vertexArray);
+        glGenBuffers(1, &gpu->vertexBuffer);
+        glGenBuffers(1, &gpu->indexBuffer);
+        mesh.gpu(std::move(gpu));
+    }
+    GpuMesh* gpu = mesh.gpu();
+    if (gpu->revision == mesh.revision()) return gpu;
+    gpu->revision = mesh.revision();
+
+    struct Vertex {
+        float position[3];
+        float normal[3];
+        Color32 color;
+        float uv[2];
+    };
+    std::vector<Vertex> vertices(mesh.vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Vector3 p = mesh.vertices[i];
+        Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+        vertices[i] = {{p.x, p.y, p.z},
+                       {n.x, n.y, n.z},
+                       i < mesh.colors.size() ? mesh.colors[i] : Color32(255, 255, 255, 255),
+                       {uv.x, uv.y}};
+    }
+    bool valid = std::all_of(mesh.triangles.begin(), mesh.triangles.end(),
+                             [&](std::uint32_t index) { return index < vertices.size(); });
+    if (!valid) Log::Warning("mesh '{}' has indices past its vertices; it is not drawn", mesh.name);
+    gpu->indexCount = valid ? static_cast<int>(mesh.triangles.size() / 3 * 3) : 0;
+
+    glBindVertexArray(gpu->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu->vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(std::uint32_t)),
+                 mesh.triangles.data(), GL_STATIC_DRAW);
+    auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+    return gpu;
+}
+
+void Renderer::EnsureTarget(GpuTarget& target, int width, int height) {
+    if (target.framebuffer != 0 && target.width == width && target.height == height) return;
+    target.Release();
+    target.width = width;
+    target.height = height;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    target.samples = std::min(kSamples, static_cast<int>(maxSamples));
+
+    glGenRenderbuffers(1, &target.colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.colorBuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &target.depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depthBuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depthBuffer);
+
+    glGenTextures(1, &target.resolveTexture);
+    glBindTexture(GL_TEXTURE_2D, target.resolveTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &target.resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolveFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolveTexture, 0);
+
+    // A new target starts black and clear, whatever the driver left in it.
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GpuTarget& Renderer::Target(RenderTexture* texture) {
+    if (texture == nullptr) {
+        if (_screen.framebuffer == 0) EnsureTarget(_screen, Screen::width(), Screen::height());
+        return _screen;
+    }
+    if (texture->gpu() == nullptr) texture->gpu(std::make_unique<GpuTarget>());
+    EnsureTarget(*texture->gpu(), texture->width(), texture->height());
+    return *texture->gpu();
+}
+
+void Renderer::Resolve(GpuTarget& target) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFramebuffer);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::CountDraw(int triangles) {
+    ++_stats.drawCalls;
+    _stats.triangles += triangles;
+}
+
+void Renderer::BeginFrame() {
+    _stats = {};
+    EnsureTarget(_screen, Screen::width(), Screen::height());
+    glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, _screen.width, _screen.height);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool Renderer::ReadPixels(RenderTexture* source, int x, int y, int width, int height,
+                          std::vector<Color32>& out) {
+    GpuTarget& target = Target(source);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > target.width ||
+        y + height > target.height) {
+        return false;
+    }
+    Resolve(target);
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolveFramebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+Rect Renderer::Letterbox(int drawableWidth, int drawableHeight) const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float scale = std::min(static_cast<float>(drawableWidth) / w, static_cast<float>(drawableHeight) / h);
+    float shownW = std::round(w * scale), shownH = std::round(h * scale);
+    return {std::floor((static_cast<float>(drawableWidth) - shownW) * 0.5f),
+            std::floor((static_cast<float>(drawableHeight) - shownH) * 0.5f), shownW, shownH};
+}
+
+void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
+    GpuTarget& screen = Target(nullptr);
+    Resolve(screen);
+    Rect box = Letterbox(drawableWidth, drawableHeight);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.resolveFramebuffer);
+    glBlitFramebuffer(0, 0, screen.width, screen.height, static_cast<GLint>(box.x), static_cast<GLint>(box.y),
+                      static_cast<GLint>(box.xMax()), static_cast<GLint>(box.yMax()), GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::DrawOverlay(const OverlayList& overlay) {
+    if (overlay.empty()) return;
+    auto invisible = [&](const OverlayCommand& command) {
+        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            if (i < overlay.indices.size() && overlay.indices[i] < overlay.vertices.size() &&
+                overlay.vertices[overlay.indices[i]].color.a != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (std::all_of(overlay.commands.begin(), overlay.commands.end(), invisible)) return;
+
+    GpuTarget& screen = Target(nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    glViewport(0, 0, screen.width, screen.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _overlay.Use();
+    glUniform2f(_overlay.Uniform("uScreenSize"), static_cast<float>(screen.width),
+                static_cast<float>(screen.height));
+    glUniform1i(_overlay.Uniform("uTexture"), 0);
+    glBindVertexArray(_overlayArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(OverlayVertex)),
+                 overlay.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(std::uint32_t)),
+                 overlay.indices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const OverlayCommand& command : overlay.commands) {
+        if (command.indexCount == 0 || invisible(command)) continue;
+        if (command.firstIndex + command.indexCount > overlay.indices.size()) continue;
+        if (command.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(command.clip.x)),
+                      static_cast<GLint>(std::floor(command.clip.y)),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, command.clip.width))),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, command.clip.height))));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureName(command.texture));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+        CountDraw(static_cast<int>(command.indexCount / 3));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,155 @@
+// Meshes, light, shadows, layers and smooth edges, checked on real pixels.
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/texture.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene_object.h"
+#include "render_fixture.h"
+
+using namespace engine;
+using namespace velmora::testing;
+
+namespace {
+
+class SceneRenderTest : public RenderTest {};
+
+constexpr int kCentre = RenderTest::kSize / 2;
+
+}  // namespace
+
+TEST_F(SceneRenderTest, TheSideOfASphereFacingTheSunIsBrighterThanTheSideAway) {
+    Boot([](Scene& scene) {
+        AddCamera(scene, {0, 0, -10}, {0, 0, 0});
+        AddSun(scene, {0, 90, 0});  // shines along +x: lights the sphere's left side
+        AddMesh(scene, Mesh::Sphere(), Color::white(), Vector3::zero(), Vector3(4, 4, 4));
+    });
+    int offset = kSize / 6;
+    Color32 left = Pixel(kCentre - offset, kCentre), right = Pixel(kCentre + offset, kCentre);
+    EXPECT_GT(Brightness(left), Brightness(right) + 120);
+    EXPECT_GT(Brightness(right), 0) << "the ambient light still reaches the far side";
+    EXPECT_EQ(Brightness(Pixel(2, 2)), 0) << "the background keeps the camera's colour";
+}
+
+TEST_F(SceneRenderTest, AMeshDrawsInItsMaterialColourUnderAFullLightAndEmissionAddsToIt) {
+    Boot([](Scene& scene) {
+        AddTopCamera(scene);
+        RenderSettings::ambientLight(Color::black());
+        AddSun(scene, {90, 0, 0}).shadows = LightShadows::None;
+        AddMesh(scene, Mesh::Plane(), Color(0.2f, 0.6f, 1.0f), Vector3::zero());
+        MeshRenderer& glowing = AddMesh(scene, Mesh::Box(), Color::black(), {2, 1, 2});
+        glowing.material().emission = Color(0, 0.5f, 0);
+        glowing.material().lit = false;
+    });
+    Color32 c = Pixel(kCentre, kCentre);
+    EXPECT_NEAR(c.r, 51, 3);
+    EXPECT_NEAR(c.g, 153, 3);
+    EXPECT_NEAR(c.b, 255, 3);
+    Color32 glow = Pixel(kCentre + kSize / 3, kCentre + kSize / 3);
+    EXPECT_NEAR(glow.g, 128, 3);
+    EXPECT_EQ(glow.r, 0);
+}
+
+TEST_F(SceneRenderTest, AMeshShadowsTheGroundBelowItOnlyWhenItCastsShadowsAndTheGroundReceives) {
+    // The sun leans towards +z (the top of the picture), so the shadow of a board 3 units up falls about
+    // 1.7 units above it on the screen, clear of the board itself.
+    struct Case {
+        bool casts, receives, shadowed;
+    };
+    for (Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+        Boot([&](Scene& scene) {
+            AddTopCamera(scene);
+            AddSun(scene, {60, 0, 0});
+            MeshRenderer& ground = AddMesh(scene, Mesh::Plane(), Color::gray(), Vector3::zero());
+            ground.castShadows = false;
+            ground.receiveShadows = c.receives;
+            AddMesh(scene, Mesh::Box(), Color::white(), {0, 3, 0}, {2, 0.2f, 2}).castShadows = c.casts;
+        });
+        int pixelsPerUnit = kSize / 6;
+        Color32 inShadow = Pixel(kCentre, kCentre + static_cast<int>(2.2f * pixelsPerUnit));
+        Color32 open = Pixel(kCentre, kCentre - static_cast<int>(2.2f * pixelsPerUnit));
+        if (c.shadowed) {
+            EXPECT_LT(Brightness(inShadow), Brightness(open) - 60);
+        } else {
+            EXPECT_NEAR(Brightness(inShadow), Brightness(open), 6)
+                << "casts " << c.casts << ", receives " << c.receives;
+        }
+        harness.reset();
+    }
+}
+
+TEST_F(SceneRenderTest, ACameraDrawsOnlyTheLayersOfItsMaskAndCamerasDrawInDepthOrder) {
+    Boot([](Scene& scene) {
+        LayerMask::SetName(8, "Field");
+        Camera& field = AddTopCamera(scene);
+        field.cullingMask = LayerMask::GetMask({"Default"});
+        AddSun(scene, {90, 0, 0}).shadows = LightShadows::None;
+        MeshRenderer& red = AddMesh(scene, Mesh::Box(), Color::red(), {-1.5f, 0, 0});
+        MeshRenderer& blue = AddMesh(scene, Mesh::Box(), Color::blue(), {1.5f, 0, 0});
+        blue.object().layer(LayerMask::NameToLayer("UI"));
+        // A second camera over the first draws the interface layer and keeps what is below.
+        Camera& overlay = AddTopCamera(scene);
+        overlay.object().tag = "Untagged";
+        overlay.depth = 1;
+        overlay.clearFlags = CameraClearFlags::Depth;
+        overlay.cullingMask = LayerMask::GetMask({"UI"});
+        red.object().name = "red";
+    });
+    int pixelsPerUnit = kSize / 6;
+    Color32 red = Pixel(kCentre - 3 * pixelsPerUnit / 2, kCentre);
+    Color32 blue = Pixel(kCentre + 3 * pixelsPerUnit / 2, kCentre);
+    EXPECT_GT(red.r, 100);
+    EXPECT_LT(red.b, 20);
+    EXPECT_GT(blue.b, 100);
+    EXPECT_LT(blue.r, 20);
+    EXPECT_EQ(stats().cameras, 2);
+
+    Camera::main()->cullingMask = LayerMask::GetMask({"Field"});  // neither box is on it
+    auto cameras = Camera::allCameras();
+    cameras.back()->enabled(false);
+    Frame();
+    EXPECT_EQ(Brightness(Pixel(kCentre - 3 * pixelsPerUnit / 2, kCentre)), 0);
+    EXPECT_EQ(Brightness(Pixel(kCentre + 3 * pixelsPerUnit / 2, kCentre)), 0);
+}
+
+TEST_F(SceneRenderTest, EdgesAreSmoothedByMultisampling) {
+    Boot([](Scene& scene) {
+        AddTopCamera(scene);
+        AddSun(scene, {90, 0, 0}).shadows = LightShadows::None;
+        RenderSettings::ambientLight(Color::black());
+        SceneObject& box = AddMesh(scene, Mesh::Box(), Color::white(), Vector3::zero(), {3, 1, 3}).object();
+        box.transform().eulerAngles({0, 30, 0});
+    });
+    int between = 0;
+    for (int x = 0; x < kSize; ++x) {
+        int b = Brightness(Pixel(x, kCentre + 10));
+        if (b > 40 && b < 725) ++between;
+    }
+    EXPECT_GE(between, 2) << "a slanted edge blends into the background";
+}
+
+TEST_F(SceneRenderTest, SharedMeshesDrawInOneCallAndAMaterialTextureIsUploadedAgainAfterApply) {
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    Boot([&](Scene& scene) {
+        AddTopCamera(scene);
+        AddSun(scene, {90, 0, 0}).shadows = LightShadows::None;
+        RenderSettings::ambientLight(Color::white());
+        for (Color32& p : texture->pixels()) p = Color32(255, 0, 0, 255);
+        auto material = std::make_shared<Material>(Color::white(), false);
+        material->mainTexture = texture.get();
+        std::shared_ptr<Mesh> shared = Mesh::Box();
+        for (int i = 0; i < 5; ++i) {
+            MeshRenderer& box = AddMesh(scene, shared, Color::white(), {-2.0f + static_cast<float>(i), 0, 0});
+            box.sharedMaterial = material;
+        }
+    });
+    EXPECT_GT(Pixel(kCentre, kCentre).r, 200);
+    EXPECT_LT(Pixel(kCentre, kCentre).g, 30);
+    EXPECT_EQ(stats().drawCalls, 1) << "five boxes of one mesh and material draw as one";
+
+    for (Color32& p : texture->pixels()) p = Color32(0, 255, 0, 255);
+    texture->Apply();
+    Frame();
+    EXPECT_GT(Pixel(kCentre, kCentre).g, 200);
+    EXPECT_LT(Pixel(kCentre, kCentre).r, 30);
+}
