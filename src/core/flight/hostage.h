@@ -1,0 +1,62 @@
+#pragma once
+// A rescuable aircraft.
+
+#include <optional>
+
+#include "core/engine_types.h"
+#include "engine/base/quaternion.h"
+#include "engine/base/vector3.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game_utility/pool.h"
+
+namespace velmora {
+
+class Aircraft;
+class Indicator;
+class Player;
+
+/// A pooled big plane, small plane or helicopter: it flies straight across the field until the craft tags
+/// it, moves to its place in the formation, hands itself over as its landing begins, reports its crash, and
+/// crashes with any other free aircraft it touches. Tagged aircraft never collide. Pooled → spawned (free,
+/// arrow shown) → tagged → landing → landed (deactivated); free or tagged → crashed.
+class Hostage : public engine::Component, public IPoolable {
+public:
+    static constexpr float kRepositionSpeed = 100;  ///< towards its formation place, units a second
+    static constexpr float kCollisionCooldown = 1;
+    static constexpr float kOldSmokeSpeed = 4;  ///< the trail left behind fades fast
+    static constexpr float kOldSmokeLifetime = 30;
+
+    float speed = 0.6f;     ///< speed factor of free flight
+    bool pickedUp = false;  ///< tagged
+    engine::Ref<Aircraft> aircraft;
+    float direction = 0;  ///< steering of free flight; always 0, so free aircraft fly straight
+    /// A delayed call for this aircraft, cancelled when it lands; nothing sets it.
+    std::optional<int> missileInvokeID;
+    engine::Ref<Indicator> indicator;
+    engine::Ref<Player> player;    ///< the craft that tagged it
+    float hostageCollideTime = 0;  ///< the last mid-air collision it detected
+    engine::Ref<engine::ParticleSystem> smoke;
+    engine::Vector3 Reposition;  ///< offset still to travel to its formation place
+
+    engine::Vector3 TargetPosition() const;  ///< position + Reposition
+
+    void Prepare() override;  ///< a fresh free aircraft: at every spawn and before its first frame
+    void PickUp(Player& player);
+    void MuteAudio(bool mute);
+    void OnCrash();
+    void OnStartLanding();
+    void OnLanded();
+    void OnRelocate(engine::Vector3 transition, engine::Quaternion rotation);
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerStay(engine::Collider& other) override;  ///< mid-air collisions
+
+private:
+    engine::Routine ResumeSmokeAtEndOfFrame();
+};
+
+}  // namespace velmora

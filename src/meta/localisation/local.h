@@ -1,0 +1,62 @@
+#pragma once
+// Localisation into the game's eleven languages.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine_types.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "meta/localisation/string_localizator.h"
+
+namespace velmora {
+
+class LocalizedText;
+
+/// Every player-facing text is English in the scene and the code and is translated at run time into the
+/// language chosen from the device at start-up. Localize answers in upper case under the device's rules
+/// (or the English text, upper-cased, without a translation). Init binds every text label present and not
+/// a number to its English text; the L key cycles the language.
+class Local : public engine::Component {
+public:
+    enum class Language { en, es, fr, ru, zhHans, zhHant, ko, ja, pt, de, it };
+
+    /// A label of the scene and its English text as found at start-up.
+    struct StringBinding {
+        engine::Ref<engine::Text> text;
+        std::string original;
+
+        void Translate(Language lang);  ///< in the current language; `lang` is unused
+    };
+
+    engine::TextAsset* jsonData = nullptr;  ///< the table document
+    StringLocalizator* local = nullptr;     ///< may be empty; Init then makes one from jsonData
+    bool debug = false;
+    Language debugLang = Language::en;
+
+    static inline engine::Ref<Local> main;  ///< the one that ran Init
+    static inline Language currentLang = Language::en;
+    static inline std::vector<StringBinding> allTexts;
+    static inline std::vector<engine::Ref<LocalizedText>> allTextCovers;
+
+    void Init();
+    static void LocalizeAll();
+    static std::string Localize(std::string_view original);
+    static std::string Localize(std::string_view original, bool uppercase);
+    /// `original` unchanged before Init or while the component is disabled.
+    static std::string Localize(std::string_view original, Language lang, bool uppercase);
+    Language GetSystemLanguage() const;
+    static void SwitchLang();
+    static void Refresh();                          ///< collects the covers again and hides them in English
+    static std::string LocalizedTime(int seconds);  ///< nothing calls it
+    static std::string_view Code(Language lang);
+
+    void Update() override;  ///< the L key
+
+private:
+    std::unique_ptr<StringLocalizator> _fromJson;  ///< the table Init made, when `local` was empty
+};
+
+}  // namespace velmora
