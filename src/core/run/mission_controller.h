@@ -137,6 +137,19 @@ private:
     engine::Routine CameraShake();
     /// Switches off every missile of a copy of activeMissiles.
     void DisableMissiles();
+    /// The steps shared by both kinds of operation start.
+    void OperationStarted();
+    /// The level's count of landings is reached: banner, save, and the finished tasks leave.
+    void CompleteLevel();
+    void CountEndedRun();
+    void StopHostages();  ///< muted and deactivated
+    GameOverview Overview(bool won) const;
+    void TakeFailureShot();
+
+    /// Where the camera rested before the running shakes began, and how many began, so that overlapping
+    /// shakes all return it there.
+    std::optional<engine::Vector3> _shakeRest;
+    int _shakeCount = 0;
 };
 
 }  // namespace velmora
