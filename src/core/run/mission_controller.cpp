@@ -16,7 +16,6 @@
 #include "core/run/score.h"
 #include "core/save/save_manager.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
@@ -451,26 +450,8 @@ void MissionController::OnHostageCrashed(Hostage& h) {
 }
 
 void MissionController::ShakeCamera() {
-    StartRoutine(CameraShake());
-}
-
-engine::Routine MissionController::CameraShake() {
     GameManager::HaptickHeavy();
-    if (!camTransform) co_return;
-    // Shakes overlap when several crashes come at once (both aircraft of a collision report one). They all
-    // shake around the place where the camera rested before the first, and the last to end puts it back.
-    if (!_shakeRest) _shakeRest = camTransform->position();
-    const int shake = ++_shakeCount;
-    for (float t = 0; t < 1; t += engine::Time::unscaledDeltaTime() * kShakeRate) {
-        if (!camTransform) co_return;
-        camTransform->position(*_shakeRest +
-                               engine::Vector3(engine::Random::Range(-kShakeReach, kShakeReach), 0,
-                                               engine::Random::Range(-kShakeReach, kShakeReach)));
-        co_await engine::NextFrame();
-    }
-    if (shake != _shakeCount) co_return;
-    if (camTransform) camTransform->position(*_shakeRest);
-    _shakeRest.reset();
+    StartRoutine(_shake.Shake(camTransform, kShakeReach, kShakeRate));
 }
 
 void MissionController::CountEndedRun() {

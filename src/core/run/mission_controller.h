@@ -6,6 +6,7 @@
 
 #include "core/combat/missile.h"
 #include "core/engine_types.h"
+#include "core/run/camera_shake.h"
 #include "core/run/game_overview.h"
 #include "core/run/operation.h"
 #include "core/run/stage.h"
@@ -134,7 +135,6 @@ private:
     void EnsureInitialized();
     void BurstStep();
     void MissileStep();
-    engine::Routine CameraShake();
     /// Switches off every missile of a copy of activeMissiles.
     void DisableMissiles();
     /// The steps shared by both kinds of operation start.
@@ -146,10 +146,7 @@ private:
     GameOverview Overview(bool won) const;
     void TakeFailureShot();
 
-    /// Where the camera rested before the running shakes began, and how many began, so that overlapping
-    /// shakes all return it there.
-    std::optional<engine::Vector3> _shakeRest;
-    int _shakeCount = 0;
+    velmora::CameraShake _shake;  ///< crashes that come together shake around one rest
 };
 
 }  // namespace velmora
