@@ -13,9 +13,10 @@ using engine::Vector2;
 void MVNScreen::Init(MVNCanvas* canvas) {
     if (m_initialized) return;
     MVNAnimated::Init(canvas);
-    m_hiddenPosition = GetHiddenPos();
     m_visiblePosition = m_resetPositionOnLoad ? Vector2() : rectTransform().anchoredPosition();
     if (m_resetPositionOnLoad) ResetPos();
+    // Measured after the reset: a screen stretched to the canvas hides by its stretched width, wholly off it.
+    m_hiddenPosition = GetHiddenPos();
     m_visibleScale = Vector2(rectTransform().localScale());
     if (HasAnamtionFlag(AnimationFlags::Alpha)) Group();
 }
