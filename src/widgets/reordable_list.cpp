@@ -8,7 +8,6 @@
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/selectable.h"
 #include "utility/misc/helper.h"
 #include "widgets/pointer.h"
 
@@ -23,30 +22,6 @@ constexpr float kSwapShare = 0.25f;
 /// A glide closer than this to its place ends there, so that it ends.
 constexpr float kSettled = 0.01f;
 }  // namespace
-
-// ---- The row ----------------------------------------------------------------------------------------------
-
-bool MVNReordableItemHolder::isMoving() {
-    return std::fabs(positionInList.y - rectTransform().anchoredPosition().y) > 1;
-}
-
-void MVNReordableItemHolder::OnPointerDown(engine::PointerEventData& /*data*/) {
-    if (IMVNListExtended* owner = m_list.get()) owner->OnHolderPointerDown(*this);
-    isDragging = true;
-}
-
-void MVNReordableItemHolder::OnPointerUp(engine::PointerEventData& /*data*/) {
-    if (IMVNListExtended* owner = m_list.get()) owner->OnHolderPointerUp(*this);
-    isDragging = false;
-}
-
-void MVNReordableItemHolder::OnUndoDelete() {
-    object().SetActive(true);
-}
-
-void MVNReordableItemHolder::OnDelete() {
-    object().SetActive(false);
-}
 
 // ---- Holding and pointer events ---------------------------------------------------------------------------
 
@@ -297,30 +272,6 @@ void MVNReordableListCore::UndoDeletedItems() {
     // The restored rows glide back to their places even when the list had settled.
     m_moveingHoldersToPos = true;
     ResizeContainer();
-}
-
-// ---- The dynamic list -------------------------------------------------------------------------------------
-
-MVNReordableItemHolder* MVNDynamicListCore::selectedHolder() const {
-    return m_selectedHolder.get();
-}
-
-void MVNDynamicListCore::Init(MVNCanvas* canvas) {
-    MVNReordableListCore::Init(canvas);
-    if (engine::Button* remove = m_removeButton.get()) remove->interactable(false);
-}
-
-void MVNDynamicListCore::Show() {
-    MVNElement::Show();
-    if (engine::Button* remove = m_removeButton.get())
-        remove->interactable(m_selectedHolder.get() != nullptr);
-}
-
-void MVNDynamicListCore::OnItemPointerDown(MVNReordableItemHolder* holder) {
-    MVNReordableListCore::OnItemPointerDown(holder);
-    m_selectedHolder = holder;
-    if (engine::Button* remove = m_removeButton.get()) remove->interactable(true);
-    OnSelectItem(holder);
 }
 
 }  // namespace Morvane

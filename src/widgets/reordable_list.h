@@ -13,49 +13,10 @@
 
 #include "engine/base/vector2.h"
 #include "engine/scene/event.h"
-#include "engine/ui/event_system.h"
 #include "widgets/list.h"
-
-namespace engine {
-class Button;
-}
+#include "widgets/reordable_item_holder.h"
 
 namespace Morvane {
-
-class MVNReordableItemHolder;
-
-/// What a reorderable row tells its list.
-struct IMVNListExtended {
-    virtual ~IMVNListExtended() = default;
-    virtual void OnHolderPointerDown(MVNReordableItemHolder& holder) = 0;
-    virtual void OnHolderPointerUp(MVNReordableItemHolder& holder) = 0;
-};
-
-class MVNReordableItemHolder : public MVNItemHolder,
-                               public engine::IPointerDownHandler,
-                               public engine::IPointerUpHandler {
-public:
-    /// The pointer is down on this row.
-    bool isDragging = false;
-    /// The anchored position the row glides to.
-    engine::Vector2 positionInList;
-    /// Swiped far enough to be deleted on release.
-    bool isRedyToBeDeleted = false;
-
-    /// Still more than 1 away from its place, vertically.
-    bool isMoving();
-    void SetParentList(IMVNListExtended* owner) { m_list = owner; }
-
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void OnPointerUp(engine::PointerEventData& data) override;
-    /// A hint that releasing now deletes the row; nothing here.
-    virtual void OnReadyToBeDeleted(bool /*ready*/) {}
-    virtual void OnUndoDelete();
-    virtual void OnDelete();
-
-private:
-    engine::Ref<IMVNListExtended> m_list;
-};
 
 class MVNReordableListCore : public MVNListCore, public IMVNListExtended {
 public:
@@ -125,39 +86,6 @@ class MVNReordableList : public MVNList<T, MVNReordableListCore> {
     static_assert(std::is_base_of_v<MVNReordableItemHolder, T>);
 
 public:
-    T* draggedHolder() const { return static_cast<T*>(MVNReordableListCore::draggedHolder()); }
-};
-
-/// A reorderable list with a selected row and add and remove buttons, which the scene connects to
-/// OnAddPressed and OnRemovePressed; what they do belongs to subclasses.
-class MVNDynamicListCore : public MVNReordableListCore {
-public:
-    engine::Ref<engine::Button> m_addButton;
-    engine::Ref<engine::Button> m_removeButton;
-
-    MVNReordableItemHolder* selectedHolder() const;
-
-    using MVNReordableListCore::Init;
-    /// The remove button starts non-interactable.
-    void Init(MVNCanvas* canvas) override;
-    /// The remove button is interactable while a row is selected.
-    void Show() override;
-    /// Also selects the row.
-    void OnItemPointerDown(MVNReordableItemHolder* holder) override;
-    virtual void OnSelectItem(MVNReordableItemHolder* /*holder*/) {}
-    virtual void OnAddPressed() {}
-    virtual void OnRemovePressed() {}
-
-protected:
-    engine::Ref<MVNReordableItemHolder> m_selectedHolder;
-};
-
-template <class T>
-class MVNDynamicList : public MVNList<T, MVNDynamicListCore> {
-    static_assert(std::is_base_of_v<MVNReordableItemHolder, T>);
-
-public:
-    T* selectedHolder() const { return static_cast<T*>(MVNDynamicListCore::selectedHolder()); }
     T* draggedHolder() const { return static_cast<T*>(MVNReordableListCore::draggedHolder()); }
 };
 

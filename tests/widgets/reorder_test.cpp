@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/ui_fixture.h"
 #include "list_fixture.h"
+#include "widgets/dynamic_list.h"
 #include "widgets/reordable_list.h"
 
 using namespace engine;
