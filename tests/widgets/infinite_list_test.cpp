@@ -29,15 +29,16 @@ struct Choice : Named, ISelectable {
 class InfiniteList : public ListTest {
 protected:
     void Boot(bool withSelection = false) {
-        WidgetTest::Boot([&](Scene& scene, RectTransform& rootRect) {
-            list = &BuildList<RowList>(scene, rootRect, [&](RectTransform& rowRect, Row& row, Text&) {
-                if (!withSelection) return;
-                MVNSelectable& selection = rowRect.object().Add<MVNSelectable>();
-                selection.m_selectionImage = rowRect.object().GetComponent<Image>();
-                selection.m_selectionSettings.method = SelectionMethod::Color;
-                (void)row;
-            });
-        });
+        WidgetTest::Boot(
+            [&](Scene& scene, RectTransform& rootRect) {
+                list = &BuildList<RowList>(scene, rootRect, [&](RectTransform& rowRect, Row&, Text&) {
+                    if (!withSelection) return;
+                    MVNSelectable& selection = rowRect.object().Add<MVNSelectable>();
+                    selection.m_selectionImage = rowRect.object().GetComponent<Image>();
+                    selection.m_selectionSettings.method = SelectionMethod::Color;
+                });
+            },
+            screen());
         list->Init();
     }
     /// How far the content has been scrolled down from its top, in canvas units.
@@ -108,6 +109,24 @@ TEST_F(InfiniteList, TenThousandItemsUseTheHoldersOfTheViewAndFourMoreAndScrollR
     EXPECT_EQ(list->cellCount(), 5);
     EXPECT_EQ(list->cellIndex(), 0) << "a new set of items starts at its first";
     ExpectRowsRight("after fewer items");
+}
+
+TEST_F(InfiniteList, OnAScaledCanvasTheRowsStillCoverTheView) {
+    pixels = 2;
+    Boot();
+    list->SetItems(Numbered(1000));
+    EXPECT_EQ(list->cellCount(), 16) << "counted in canvas units";
+    for (int drag = 0; drag < 3; ++drag) {
+        Press(RowPoint(500));
+        for (int i = 1; i <= 6; ++i) MoveTo(RowPoint(500 - 60.0f * static_cast<float>(i)));
+        Release(RowPoint(140));
+        ExpectRowsRight("drag " + std::to_string(drag));
+    }
+    for (float position : {0.5f, 0.2f, 0.8f}) {
+        list->scrollRect()->verticalNormalizedPosition(position);
+        Step();
+        ExpectRowsRight("jump to " + std::to_string(position));
+    }
 }
 
 TEST_F(InfiniteList, WithoutMovementTheScrollHandlerLeavesTheRowsAlone) {

@@ -1,5 +1,5 @@
 #pragma once
-// A list in a 400 x 600 scroll view at the middle of the screen (x 88..488, y 212..812), its content
+// A list in a 400 x 600 scroll view at the middle of a 576 x 1024 canvas (x 88..488, y 212..812), its content
 // rectangle as the container, and a 400 x 50 template row with a label, plus items that name themselves.
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -54,6 +55,7 @@ protected:
                  const std::function<void(engine::RectTransform&, std::type_identity_t<R>&, engine::Text&)>&
                      extra = {}) {
         using namespace engine;
+        if (pixels != 1) rootRect.object().Add<CanvasScaler>().scaleFactor = pixels;
         RectTransform& view = Make(scene, "List", rootRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 600});
         view.object().Add<Image>().color = Color(0.12f, 0.14f, 0.18f, 1);
         view.object().Add<RectMask2D>();
@@ -85,7 +87,14 @@ protected:
         return list;
     }
     /// The screen point at the middle of a row whose centre lies `fromTop` below the view's top edge.
-    static engine::Vector2 RowPoint(float fromTop) { return {288, kViewTop - fromTop}; }
+    engine::Vector2 RowPoint(float fromTop) const {
+        return engine::Vector2(288, kViewTop - fromTop) * pixels;
+    }
+    /// The screen that shows the canvas at `pixels` screen pixels a canvas unit.
+    engine::Vector2 screen() const { return engine::Vector2(576, 1024) * pixels; }
+
+    /// Screen pixels a canvas unit: with more than 1 the root canvas gets a scaler (set before the boot).
+    float pixels = 1;
 };
 
 }  // namespace velmora::testing

@@ -39,10 +39,12 @@ protected:
     template <class L = CardList>
     L& Boot(int count, bool allowDeleting = false) {
         L* made = nullptr;
-        WidgetTest::Boot([&](Scene& scene, RectTransform& rootRect) {
-            made = &BuildList<L, Card>(scene, rootRect);
-            made->m_allowDeleting = allowDeleting;
-        });
+        WidgetTest::Boot(
+            [&](Scene& scene, RectTransform& rootRect) {
+                made = &BuildList<L, Card>(scene, rootRect);
+                made->m_allowDeleting = allowDeleting;
+            },
+            screen());
         list = made;
         list->Init();
         // The connection the framework leaves to its users: holder presses start and cancel holds.
@@ -217,6 +219,32 @@ TEST_F(Reorder, ARowDraggedAboveTheTopScrollsTheViewUpFasterTheFurtherOut) {
     EXPECT_NEAR(rate, 0.25f, 0.02f)
         << "half of m_maxScrollSpeed a row beyond the edge, a quarter at half a row";
     Release(row3 + Vector2(0, 75));
+}
+
+TEST_F(Reorder, OnAScaledCanvasTheThresholdsAreTheRowsOwnAsDrawn) {
+    pixels = 2;  // the row is 800 x 100 pixels on the screen
+    Boot(6, /*allowDeleting=*/true);
+    Ref<Card> swiped = &card(0);
+    Grab(RowPoint(25));
+    MoveTo(RowPoint(25) + Vector2(380, 0));
+    EXPECT_TRUE(swiped->hints.empty());
+    MoveTo(RowPoint(25) + Vector2(420, 0));
+    EXPECT_EQ(swiped->hints, std::vector<bool>{true}) << "past half of its 800 pixels";
+    MoveTo(RowPoint(25));
+    Release(RowPoint(25));
+    Settle();
+
+    // The neighbour's near edge lies 25 units (50 pixels) above the row's centre; a quarter of it is 25 more.
+    struct Case {
+        float up;  // pixels
+        bool swapped;
+    };
+    for (Case c : {Case{70, false}, Case{80, true}}) {
+        Ref<Card> moved = &card(1);
+        DragBy(RowPoint(75), {0, c.up});
+        Settle();
+        EXPECT_EQ(moved->index, c.swapped ? 0 : 1) << c.up;
+    }
 }
 
 TEST_F(Reorder, ASelectedRowOfADynamicListEnablesTheRemoveButton) {
