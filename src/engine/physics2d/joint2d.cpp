@@ -1,0 +1,173 @@
+#include "engine/physics2d/joint2d.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/physics2d/detail/world2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+using detail::World2D;
+
+Joint2D::Joint2D(const Joint2D& other)
+    : Component(other),
+      _connectedBody(other._connectedBody),
+      _anchor(other._anchor),
+      _connectedAnchor(other._connectedAnchor),
+      _enableCollision(other._enableCollision),
+      _autoConfigureConnectedAnchor(other._autoConfigureConnectedAnchor) {}
+
+Joint2D::~Joint2D() {
+    if (_record != nullptr) World2D::current()->Unregister(*this);
+}
+
+void Joint2D::OnEnable() {
+    World2D* world = World2D::current();
+    if (world == nullptr) {
+        Log::Error("{}: no 2D physics module is booted, so its 2D joint holds nothing", object().name);
+        return;
+    }
+    Configure(true);
+    world->Register(*this);
+}
+
+void Joint2D::OnDisable() {
+    if (_record != nullptr) World2D::current()->Unregister(*this);
+}
+
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
+
+void Joint2D::connectedBody(Rigidbody2D* value) {
+    _connectedBody = value;
+    if (isActiveAndEnabled()) Configure(true);
+    Rebuild();
+}
+
+void Joint2D::enableCollision(bool value) {
+    if (_enableCollision == value) return;
+    _enableCollision = value;
+    Rebuild();
+}
+
+void Joint2D::anchor(Vector2 value) {
+    _anchor = value;
+    if (isActiveAndEnabled()) Configure(false);
+    Rebuild();
+}
+
+void Joint2D::connectedAnchor(Vector2 value) {
+    _connectedAnchor = value;
+    _autoConfigureConnectedAnchor = false;
+    if (isActiveAndEnabled()) Configure(false);
+    Rebuild();
+}
+
+void Joint2D::autoConfigureConnectedAnchor(bool value) {
+    _autoConfigureConnectedAnchor = value;
+    if (value && isActiveAndEnabled()) {
+        Configure(false);
+        Rebuild();
+    }
+}
+
+void Joint2D::Rebuild() {
+    if (_record != nullptr) World2D::current()->Rebuild(*this);
+}
+
+void Joint2D::Retune() {
+    if (_record != nullptr) World2D::current()->Retune(*this);
+}
+
+void Joint2D::Configure(bool /*bodiesChanged*/) {
+    if (!_autoConfigureConnectedAnchor) return;
+    Vector2 world = WorldAnchor();
+    Rigidbody2D* connected = _connectedBody.get();
+    _connectedAnchor =
+        connected != nullptr ? Vector2(connected->transform().InverseTransformPoint(world)) : world;
+}
+
+Vector2 Joint2D::WorldAnchor() const {
+    return transform().TransformPoint(_anchor);
+}
+
+Vector2 Joint2D::WorldConnectedAnchor() const {
+    Rigidbody2D* connected = _connectedBody.get();
+    return connected != nullptr ? Vector2(connected->transform().TransformPoint(_connectedAnchor))
+                                : _connectedAnchor;
+}
+
+void HingeJoint2D::useLimits(bool value) {
+    _useLimits = value;
+    Retune();
+}
+
+void HingeJoint2D::limits(JointAngleLimits2D value) {
+    _limits = value;
+    Retune();
+}
+
+void HingeJoint2D::useMotor(bool value) {
+    _useMotor = value;
+    Retune();
+}
+
+void HingeJoint2D::motor(JointMotor2D value) {
+    _motor = value;
+    Retune();
+}
+
+float HingeJoint2D::jointAngle() const {
+    const detail::JointRecord2D* record = this->record();
+    if (record == nullptr || record->native == nullptr) return 0;
+    return static_cast<const b2RevoluteJoint*>(record->native)->GetJointAngle() * Mathf::Rad2Deg;
+}
+
+float HingeJoint2D::jointSpeed() const {
+    const detail::JointRecord2D* record = this->record();
+    if (record == nullptr || record->native == nullptr) return 0;
+    return static_cast<const b2RevoluteJoint*>(record->native)->GetJointSpeed() * Mathf::Rad2Deg;
+}
+
+void HingeJoint2D::Configure(bool bodiesChanged) {
+    Joint2D::Configure(bodiesChanged);
+    if (!bodiesChanged) return;
+    Rigidbody2D* connected = connectedBody();
+    float connectedAngle = connected != nullptr ? connected->transform().eulerAngles().z : 0;
+    _referenceAngle = Mathf::DeltaAngle(transform().eulerAngles().z, connectedAngle);
+}
+
+void SpringJoint2D::distance(float value) {
+    _distance = std::max(value, 0.005f);
+    _autoConfigureDistance = false;
+    Rebuild();
+}
+
+void SpringJoint2D::autoConfigureDistance(bool value) {
+    _autoConfigureDistance = value;
+    if (value && isActiveAndEnabled()) {
+        Configure(false);
+        Rebuild();
+    }
+}
+
+void SpringJoint2D::frequency(float value) {
+    _frequency = std::max(value, 0.0f);
+    Retune();
+}
+
+void SpringJoint2D::dampingRatio(float value) {
+    _dampingRatio = std::clamp(value, 0.0f, 1.0f);
+    Retune();
+}
+
+void SpringJoint2D::Configure(bool bodiesChanged) {
+    Joint2D::Configure(bodiesChanged);
+    if (_autoConfigureDistance)
+        _distance = std::max((WorldAnchor() - WorldConnectedAnchor()).magnitude(), 0.005f);
+}
+
+}  // namespace engine
