@@ -138,6 +138,33 @@ TEST_F(Physics2DTest, AListenerMaySpoilEitherSideWithoutHarm) {
     }
 }
 
+/// Sways its object along x and breathes its box, a little each step.
+struct Sway : Component {
+    int steps = 0;
+    void FixedUpdate() override {
+        ++steps;
+        transform().localPosition({steps % 2 == 0 ? 0.1f : -0.1f, 0, 0});
+        GetComponent<BoxCollider2D>()->size(Vector2(4, 4) * (steps % 2 == 0 ? 1.0f : 1.05f));
+    }
+};
+
+TEST_F(Physics2DTest, AColliderThatMovesOnItsBodyOrChangesSizeStaysInContact) {
+    Harness game(
+        [&](Scene& scene) {
+            SceneObject& zone = scene.CreateObject("zone");
+            zone.Add<Rigidbody2D>().bodyType(RigidbodyType2D::Kinematic);
+            zone.Add<ContactLog>();
+            SceneObject& field = MakeWall(scene, "field", {0, 0}, {4, 4}, true);
+            field.transform().SetParent(&zone.transform());
+            field.Add<Sway>();
+            field.Add<ContactLog>();
+            MakeCrate(scene, "crate", {0, 0}).GetComponent<Rigidbody2D>()->gravityScale(0);
+        },
+        Physics2DModules());
+    game.Step(20, kStep);
+    EXPECT_EQ(ContactLines(), (std::vector<std::string>{"field enter crate", "zone enter crate"}));
+}
+
 TEST_F(Physics2DTest, AColliderThatComesBackTouchingBeginsAgain) {
     Ref<BoxCollider2D> zone;
     Harness game(

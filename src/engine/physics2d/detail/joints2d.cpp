@@ -47,8 +47,9 @@ void World2D::RebuildJoint(JointRecord2D& record, bool stepping) {
         Log::Warning("{}: its 2D joint {}, so it holds nothing", joint.object().name, why);
     };
     Rigidbody2D* own = joint.attachedRigidbody();
-    BodyRecord2D* a = own != nullptr ? own->_record : nullptr;
-    if (a == nullptr) return complain("has no simulated Rigidbody2D on its object");
+    if (own == nullptr) return complain("has no Rigidbody2D on its object");
+    BodyRecord2D* a = own->_record;
+    if (a == nullptr) return;  // built when its body is simulated again
     b2Body* b = _ground;
     const Transform* connectedFrame = nullptr;
     if (joint._connectedBody.handle() != Handle{}) {

@@ -316,67 +316,63 @@ void World2D::DestroyFixtures(ColliderRecord2D& record) {
 }
 
 void World2D::RebuildCollider(ColliderRecord2D& record) {
-    DestroyFixtures(record);
-    if (record.body != nullptr) {
-        std::erase(record.body->colliders, &record);
-        record.body->massDirty = true;
-    }
     const Collider2D& collider = *record.collider;
-    record.body = FindBody(collider);
-    const Transform* frame = &collider.transform();
-    b2Body* target = nullptr;
-    if (record.body != nullptr) {
-        record.body->colliders.push_back(&record);
-        record.body->massDirty = true;
-        frame = &record.body->rigidbody->transform();
-        target = record.body->body;
-    } else {
-        Pose2D pose = PoseOf(*frame);
-        b2BodyDef def;
-        def.position = ToBox2D(pose.position);
-        def.angle = pose.angle;
-        if (!Valid(pose)) def.position.SetZero(), def.angle = 0;
-        record.own = target = _world->CreateBody(&def);
+    BodyRecord2D* body = FindBody(collider);
+    const Transform& frame = body != nullptr ? body->rigidbody->transform() : collider.transform();
+    bool sameHome = body == record.body && record.trigger == collider._isTrigger && !record.fixtures.empty();
+    if (sameHome && record.own != nullptr) {
+        Pose2D pose = PoseOf(frame);
+        if (Valid(pose)) record.own->SetTransform(ToBox2D(pose.position), pose.angle);
     }
-    CreateFixtures(record, *target, *frame);
-    record.stamp = PlacementStamp(collider.transform(), record.body ? frame : nullptr);
+    std::vector<PieceShape> shapes = ShapesOf(collider, frame);
+    if (!sameHome || !ReshapeInPlace(record, shapes)) {
+        DestroyFixtures(record);
+        if (record.body != nullptr) {
+            std::erase(record.body->colliders, &record);
+            record.body->massDirty = true;
+        }
+        record.body = body;
+        record.trigger = collider._isTrigger;
+        b2Body* target = body != nullptr ? body->body : nullptr;
+        if (body != nullptr) {
+            body->colliders.push_back(&record);
+        } else {
+            Pose2D pose = PoseOf(frame);
+            b2BodyDef def;
+            if (Valid(pose)) def.position = ToBox2D(pose.position), def.angle = pose.angle;
+            record.own = target = _world->CreateBody(&def);
+        }
+        CreateFixtures(record, *target, shapes);
+    }
+    if (body != nullptr) body->massDirty = true;
+    record.stamp = PlacementStamp(collider.transform(), body != nullptr ? &frame : nullptr);
     record.scale = ScaleXY(collider.transform());
     record.dirty = false;
 }
 
-void World2D::CreateFixtures(ColliderRecord2D& record, b2Body& body, const Transform& frame) {
-    const Collider2D& collider = *record.collider;
+std::vector<PieceShape> World2D::ShapesOf(const Collider2D& collider, const Transform& frame) const {
+    std::vector<PieceShape> shapes;
     const Transform& transform = collider.transform();
     auto place = [&](Vector2 local) {
         return InFrame(frame, transform.TransformPoint(Vector3(local.x, local.y, 0)));
-    };
-    b2FixtureDef def;
-    def.friction = kFriction;
-    def.restitution = kRestitution;
-    def.isSensor = collider._isTrigger;
-    def.density = collider._isTrigger ? 0.0f : 1.0f;  // triggers add no mass
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&record);
-    auto add = [&](const b2Shape& shape) {
-        def.shape = &shape;
-        record.fixtures.push_back(body.CreateFixture(&def));
     };
     auto addPolygon = [&](const std::vector<Vector2>& local) {
         std::vector<b2Vec2> points;
         for (Vector2 p : local) points.push_back(place(p + collider._offset));
         if (!UsablePolygon(points)) return;
-        b2PolygonShape shape;
-        shape.Set(points.data(), static_cast<int32>(points.size()));
-        add(shape);
+        PieceShape& box = shapes.emplace_back();
+        box.circle = false;
+        box.polygon.Set(points.data(), static_cast<int32>(points.size()));
     };
     if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
         Vector2 scale = ScaleXY(transform);
         float radius = std::abs(circle->radius()) * std::max(std::abs(scale.x), std::abs(scale.y));
         b2Vec2 center = place(collider._offset);
         if (radius > kWeld && std::isfinite(radius) && center.IsValid()) {
-            b2CircleShape shape;
-            shape.m_p = center;
-            shape.m_radius = radius;
-            add(shape);
+            PieceShape& box = shapes.emplace_back();
+            box.circle = true;
+            box.disc.m_p = center;
+            box.disc.m_radius = radius;
         }
     } else if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
         Vector2 half = box->size() * 0.5f;
@@ -384,9 +380,44 @@ void World2D::CreateFixtures(ColliderRecord2D& record, b2Body& body, const Trans
     } else if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(&collider)) {
         for (const auto& piece : ConvexPieces(polygon->points(), b2_maxPolygonVertices)) addPolygon(piece);
     }
-    if (record.fixtures.empty())
+    if (shapes.empty())
         Log::Warning("{}: its 2D collider has no area at this scale and touches nothing",
                      collider.object().name);
+    return shapes;
+}
+
+bool World2D::ReshapeInPlace(ColliderRecord2D& record, const std::vector<PieceShape>& shapes) {
+    if (shapes.size() != record.fixtures.size()) return false;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        bool circle = record.fixtures[i]->GetType() == b2Shape::e_circle;
+        if (circle != shapes[i].circle) return false;
+    }
+    // Same kinds of shape: change them where they are, so that their contacts go on.
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        b2Shape* shape = record.fixtures[i]->GetShape();
+        if (shapes[i].circle)
+            *static_cast<b2CircleShape*>(shape) = shapes[i].disc;
+        else
+            *static_cast<b2PolygonShape*>(shape) = shapes[i].polygon;
+    }
+    // Setting the pose it has brings Box2D's boxes of the shapes up to date.
+    b2Body& body = *record.fixtures.front()->GetBody();
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+    return true;
+}
+
+void World2D::CreateFixtures(ColliderRecord2D& record, b2Body& body, const std::vector<PieceShape>& shapes) {
+    const Collider2D& collider = *record.collider;
+    b2FixtureDef def;
+    def.friction = kFriction;
+    def.restitution = kRestitution;
+    def.isSensor = collider._isTrigger;
+    def.density = collider._isTrigger ? 0.0f : 1.0f;  // triggers add no mass
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&record);
+    for (const PieceShape& shape : shapes) {
+        def.shape = shape.circle ? static_cast<const b2Shape*>(&shape.disc) : &shape.polygon;
+        record.fixtures.push_back(body.CreateFixture(&def));
+    }
 }
 
 void World2D::ApplyMass(BodyRecord2D& record) {

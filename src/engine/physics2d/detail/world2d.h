@@ -30,6 +30,13 @@ namespace engine::detail {
 
 struct BodyRecord2D;
 
+/// One shape of a collider, as Box2D takes it.
+struct PieceShape {
+    bool circle = false;
+    b2CircleShape disc;
+    b2PolygonShape polygon;
+};
+
 /// A placement in the plane; the angle is in radians and not wrapped.
 struct Pose2D {
     Vector2 position;
@@ -46,6 +53,7 @@ struct ColliderRecord2D {
     BodyRecord2D* body = nullptr;  ///< nullptr for a static collider, which has `own`
     b2Body* own = nullptr;         ///< the static Box2D body of a collider without a Rigidbody2D
     std::vector<b2Fixture*> fixtures;
+    bool trigger = false;     ///< as its fixtures were made
     std::uint64_t stamp = 0;  ///< of the transforms from the collider up to its body's (or the root)
     Vector2 scale;            ///< the lossy scale it was built at
     bool dirty = true;        ///< its body to be found again and its fixtures built again
@@ -145,7 +153,11 @@ private:
     BodyRecord2D* FindBody(const Collider2D& collider) const;
     void RebuildCollider(ColliderRecord2D& collider);
     void DestroyFixtures(ColliderRecord2D& collider);
-    void CreateFixtures(ColliderRecord2D& collider, b2Body& body, const Transform& frame);
+    /// The collider's shapes in the frame of its body's object (or its own object).
+    std::vector<PieceShape> ShapesOf(const Collider2D& collider, const Transform& frame) const;
+    /// Gives the fixtures their new shapes in place when the kinds match; false when they do not.
+    bool ReshapeInPlace(ColliderRecord2D& collider, const std::vector<PieceShape>& shapes);
+    void CreateFixtures(ColliderRecord2D& collider, b2Body& body, const std::vector<PieceShape>& shapes);
     void ApplyMass(BodyRecord2D& body);
     void ApplyFreeze(BodyRecord2D& body);
     void RebuildJoint(JointRecord2D& joint, bool stepping);
