@@ -1,6 +1,7 @@
 #include "engine/physics2d/joint2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/physics2d/detail/world2d.h"
@@ -54,12 +55,14 @@ void Joint2D::enableCollision(bool value) {
 }
 
 void Joint2D::anchor(Vector2 value) {
+    if (Refused(std::isfinite(value.x) && std::isfinite(value.y), "anchor")) return;
     _anchor = value;
     if (isActiveAndEnabled()) Configure(false);
     Rebuild();
 }
 
 void Joint2D::connectedAnchor(Vector2 value) {
+    if (Refused(std::isfinite(value.x) && std::isfinite(value.y), "connected anchor")) return;
     _connectedAnchor = value;
     _autoConfigureConnectedAnchor = false;
     if (isActiveAndEnabled()) Configure(false);
@@ -72,6 +75,12 @@ void Joint2D::autoConfigureConnectedAnchor(bool value) {
         Configure(false);
         Rebuild();
     }
+}
+
+bool Joint2D::Refused(bool finite, const char* what) const {
+    if (finite) return false;
+    Log::Error("{}: its 2D joint's {} is not a finite number; it is left as it was", object().name, what);
+    return true;
 }
 
 void Joint2D::Rebuild() {
@@ -98,76 +107,6 @@ Vector2 Joint2D::WorldConnectedAnchor() const {
     Rigidbody2D* connected = _connectedBody.get();
     return connected != nullptr ? Vector2(connected->transform().TransformPoint(_connectedAnchor))
                                 : _connectedAnchor;
-}
-
-void HingeJoint2D::useLimits(bool value) {
-    _useLimits = value;
-    Retune();
-}
-
-void HingeJoint2D::limits(JointAngleLimits2D value) {
-    _limits = value;
-    Retune();
-}
-
-void HingeJoint2D::useMotor(bool value) {
-    _useMotor = value;
-    Retune();
-}
-
-void HingeJoint2D::motor(JointMotor2D value) {
-    _motor = value;
-    Retune();
-}
-
-float HingeJoint2D::jointAngle() const {
-    const detail::JointRecord2D* record = this->record();
-    if (record == nullptr || record->native == nullptr) return 0;
-    return static_cast<const b2RevoluteJoint*>(record->native)->GetJointAngle() * Mathf::Rad2Deg;
-}
-
-float HingeJoint2D::jointSpeed() const {
-    const detail::JointRecord2D* record = this->record();
-    if (record == nullptr || record->native == nullptr) return 0;
-    return static_cast<const b2RevoluteJoint*>(record->native)->GetJointSpeed() * Mathf::Rad2Deg;
-}
-
-void HingeJoint2D::Configure(bool bodiesChanged) {
-    Joint2D::Configure(bodiesChanged);
-    if (!bodiesChanged) return;
-    Rigidbody2D* connected = connectedBody();
-    float connectedAngle = connected != nullptr ? connected->transform().eulerAngles().z : 0;
-    _referenceAngle = Mathf::DeltaAngle(transform().eulerAngles().z, connectedAngle);
-}
-
-void SpringJoint2D::distance(float value) {
-    _distance = std::max(value, 0.005f);
-    _autoConfigureDistance = false;
-    Rebuild();
-}
-
-void SpringJoint2D::autoConfigureDistance(bool value) {
-    _autoConfigureDistance = value;
-    if (value && isActiveAndEnabled()) {
-        Configure(false);
-        Rebuild();
-    }
-}
-
-void SpringJoint2D::frequency(float value) {
-    _frequency = std::max(value, 0.0f);
-    Retune();
-}
-
-void SpringJoint2D::dampingRatio(float value) {
-    _dampingRatio = std::clamp(value, 0.0f, 1.0f);
-    Retune();
-}
-
-void SpringJoint2D::Configure(bool bodiesChanged) {
-    Joint2D::Configure(bodiesChanged);
-    if (_autoConfigureDistance)
-        _distance = std::max((WorldAnchor() - WorldConnectedAnchor()).magnitude(), 0.005f);
 }
 
 }  // namespace engine

@@ -59,6 +59,8 @@ protected:
     Vector2 WorldAnchor() const;
     Vector2 WorldConnectedAnchor() const;
     const detail::JointRecord2D* record() const { return _record; }
+    /// Logs and returns true when a setting is not a finite number, which the solver cannot take.
+    bool Refused(bool finite, const char* what) const;
 
 private:
     friend class detail::World2D;
@@ -69,81 +71,6 @@ private:
     Vector2 _connectedAnchor;
     bool _enableCollision = false;
     bool _autoConfigureConnectedAnchor;
-};
-
-/// Degrees of the joint angle.
-struct JointAngleLimits2D {
-    float min = 0;
-    float max = 0;
-};
-
-struct JointMotor2D {
-    float motorSpeed = 0;  ///< degrees per second of the joint angle
-    float maxMotorTorque = 10000;
-};
-
-/// Lets the bodies turn about the anchor point. The joint angle is the connected body's rotation minus the
-/// own body's, measured from how they stood when they were joined; it is not wrapped.
-class HingeJoint2D final : public Joint2D {
-public:
-    HingeJoint2D() : Joint2D(true) {}
-
-    bool useLimits() const { return _useLimits; }
-    void useLimits(bool value);
-    /// Kept as given; a lower limit above the upper one holds the angle between the two all the same.
-    JointAngleLimits2D limits() const { return _limits; }
-    void limits(JointAngleLimits2D value);
-    bool useMotor() const { return _useMotor; }
-    void useMotor(bool value);
-    JointMotor2D motor() const { return _motor; }
-    void motor(JointMotor2D value);
-
-    /// Degrees, and degrees per second; 0 while the joint is not built.
-    float jointAngle() const;
-    float jointSpeed() const;
-    /// The connected body's rotation minus the own body's when they were joined, degrees.
-    float referenceAngle() const { return _referenceAngle; }
-
-protected:
-    void Configure(bool bodiesChanged) override;
-
-private:
-    friend class detail::World2D;
-
-    JointAngleLimits2D _limits;
-    JointMotor2D _motor;
-    bool _useLimits = false;
-    bool _useMotor = false;
-    float _referenceAngle = 0;
-};
-
-/// Pulls the anchors toward `distance` apart like a spring: `frequency` oscillations a second, damped by
-/// `dampingRatio` (0 none, 1 critical). A frequency of 0 holds them at the distance rigidly.
-class SpringJoint2D final : public Joint2D {
-public:
-    SpringJoint2D() : Joint2D(false) {}
-
-    float distance() const { return _distance; }
-    /// At least 0.005.
-    void distance(float value);
-    bool autoConfigureDistance() const { return _autoConfigureDistance; }
-    /// When on, the distance is how far apart the anchors are in the world.
-    void autoConfigureDistance(bool value);
-    float frequency() const { return _frequency; }
-    void frequency(float value);
-    float dampingRatio() const { return _dampingRatio; }
-    void dampingRatio(float value);
-
-protected:
-    void Configure(bool bodiesChanged) override;
-
-private:
-    friend class detail::World2D;
-
-    float _distance = 1;
-    float _frequency = 1;
-    float _dampingRatio = 0;
-    bool _autoConfigureDistance = true;
 };
 
 }  // namespace engine

@@ -202,8 +202,12 @@ TEST_F(Physics2DTest, ValuesThatAreNotNumbersAreRefused) {
     body->position({Mathf::Infinity, 0});
     body->velocity({std::nanf(""), 0});
     body->transform().position({std::nanf(""), 0, 0});
+    Physics2D::gravity({0, Mathf::Infinity});
+    auto& hinge = body->object().Add<HingeJoint2D>();
+    hinge.useLimits(true);
+    hinge.limits({std::nanf(""), 10});
     game.Step(2, kStep);
-    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
     EXPECT_TRUE(std::isfinite(body->position().x));
     EXPECT_TRUE(std::isfinite(body->transform().position().x));
 }

@@ -1,4 +1,5 @@
-#include "engine/physics2d/joint2d.h"
+#include "engine/physics2d/hinge_joint2d.h"
+#include "engine/physics2d/spring_joint2d.h"
 
 #include <algorithm>
 

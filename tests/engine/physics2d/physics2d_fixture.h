@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics2d/joint2d.h"
+#include "engine/physics2d/hinge_joint2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/spring_joint2d.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
 

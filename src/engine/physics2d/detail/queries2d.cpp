@@ -42,6 +42,7 @@ void World2D::SortFound() {
 const std::vector<ColliderRecord2D*>& World2D::OverlapPoint(Vector2 point, LayerMask mask) {
     Prepare();
     _found.clear();
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return _found;
     b2Vec2 p = ToBox2D(point);
     b2AABB box{p, p};
     EachFixture(*_world, box, [&](b2Fixture& fixture) {

@@ -239,6 +239,10 @@ Vector2 World2D::gravity() const {
 }
 
 void World2D::gravity(Vector2 value) {
+    if (!std::isfinite(value.x) || !std::isfinite(value.y)) {
+        Log::Error("2D gravity is refused: it is not a finite number");
+        return;
+    }
     _world->SetGravity(ToBox2D(value));
     // Sleeping bodies would not notice.
     for (auto& body : _bodies) body->body->SetAwake(true);

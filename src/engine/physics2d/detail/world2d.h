@@ -18,8 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics2d/joint2d.h"
+#include "engine/physics2d/hinge_joint2d.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics2d/spring_joint2d.h"
 
 namespace engine {
 class SceneObject;
