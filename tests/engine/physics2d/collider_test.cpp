@@ -199,6 +199,14 @@ TEST_F(Physics2DTest, ShapesFollowTheirObjectsPlacementScaleAndOffset) {
     circle->enabled(false);
     EXPECT_EQ(circle->bounds().size(), Vector3());
     EXPECT_FALSE(circle->OverlapPoint({20, 10}));
+
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        box->size({0, 1.0f + i});  // no area: it touches nothing, and says so once
+        game.Step(1, kStep);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_FALSE(Physics2D::OverlapPoint(Vector2(box->transform().position())));
 }
 
 TEST_F(Physics2DTest, ACollidersOnAChildMoveWithTheBodyAboveIt) {

@@ -329,6 +329,11 @@ void World2D::RebuildCollider(ColliderRecord2D& record) {
         if (Valid(pose)) record.own->SetTransform(ToBox2D(pose.position), pose.angle);
     }
     std::vector<PieceShape> shapes = ShapesOf(collider, frame);
+    // Said once, not at every step that finds it still without area.
+    if (shapes.empty() && !record.shapeless)
+        Log::Warning("{}: its 2D collider has no area at this scale and touches nothing",
+                     collider.object().name);
+    record.shapeless = shapes.empty();
     if (!sameHome || !ReshapeInPlace(record, shapes)) {
         DestroyFixtures(record);
         if (record.body != nullptr) {
@@ -343,7 +348,10 @@ void World2D::RebuildCollider(ColliderRecord2D& record) {
         } else {
             Pose2D pose = PoseOf(frame);
             b2BodyDef def;
-            if (Valid(pose)) def.position = ToBox2D(pose.position), def.angle = pose.angle;
+            if (Valid(pose)) {
+                def.position = ToBox2D(pose.position);
+                def.angle = pose.angle;
+            }
             record.own = target = _world->CreateBody(&def);
         }
         CreateFixtures(record, *target, shapes);
@@ -384,9 +392,6 @@ std::vector<PieceShape> World2D::ShapesOf(const Collider2D& collider, const Tran
     } else if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(&collider)) {
         for (const auto& piece : ConvexPieces(polygon->points(), b2_maxPolygonVertices)) addPolygon(piece);
     }
-    if (shapes.empty())
-        Log::Warning("{}: its 2D collider has no area at this scale and touches nothing",
-                     collider.object().name);
     return shapes;
 }
 

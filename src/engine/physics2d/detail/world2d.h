@@ -58,6 +58,7 @@ struct ColliderRecord2D {
     std::uint64_t stamp = 0;  ///< of the transforms from the collider up to its body's (or the root)
     Vector2 scale;            ///< the lossy scale it was built at
     bool dirty = true;        ///< its body to be found again and its fixtures built again
+    bool shapeless = false;   ///< it had no area when last built
 };
 
 struct BodyRecord2D {
