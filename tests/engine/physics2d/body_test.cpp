@@ -166,6 +166,22 @@ TEST_F(Physics2DTest, ASleepingBodyStaysUntilWokenAndAStaticOneNeverFalls) {
     EXPECT_LT(statue->position().y, -0.1f);
 }
 
+TEST_F(Physics2DTest, ABodyAsleepOnAShapeThatGoesAwayFalls) {
+    Ref<Rigidbody2D> crate;
+    Ref<Collider2D> floor;
+    Harness game(
+        [&](Scene& scene) {
+            floor = MakeWall(scene, "floor", {0, -2}, {10, 1}).GetComponent<Collider2D>();
+            crate = MakeCrate(scene, "crate", {0, -1}).GetComponent<Rigidbody2D>();
+        },
+        Physics2DModules());
+    game.Step(100, kStep);
+    ASSERT_TRUE(crate->IsSleeping());
+    floor->enabled(false);
+    game.Step(20, kStep);
+    EXPECT_LT(crate->position().y, -1.5f);
+}
+
 TEST_F(Physics2DTest, ACopyTakesTheSettingsAndATemplateNeverJoins) {
     Ref<SceneObject> model;
     Harness game(
