@@ -146,7 +146,6 @@ void World2D::Unregister(Rigidbody2D& rigidbody) {
     }
     ForgetJointsOf(*record->body);
     record->freeze = nullptr;
-    WakeTouching(*record->body);
     _world->DestroyBody(record->body);
     rigidbody._record = nullptr;
     rigidbody._velocity = {};
@@ -311,7 +310,6 @@ void World2D::Prepare() {
 }
 
 void World2D::DestroyFixtures(ColliderRecord2D& record) {
-    if (!record.fixtures.empty()) WakeTouching(*record.fixtures.front()->GetBody());
     if (record.own != nullptr) {
         _world->DestroyBody(record.own);  // with its fixtures
         record.own = nullptr;
@@ -515,12 +513,6 @@ void World2D::MoveStatic(ColliderRecord2D& record) {
     WakeAround(*record.own);  // what rested on it where it was
     record.own->SetTransform(ToBox2D(pose.position), pose.angle);
     WakeAround(*record.own);  // and what it comes to touch
-}
-
-void World2D::WakeTouching(b2Body& body) {
-    // Box2D leaves what rested on a shape asleep when the shape goes.
-    for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next)
-        edge->other->SetAwake(true);
 }
 
 void World2D::WakeAround(b2Body& body) {

@@ -169,7 +169,6 @@ private:
     void CheckPlacements(bool snap);
     void MoveStatic(ColliderRecord2D& collider);
     void WakeAround(b2Body& body);
-    void WakeTouching(b2Body& body);
 
     // Poses and steps (steps2d.cpp).
     void Write(BodyRecord2D& body, const Pose2D& pose);
