@@ -167,19 +167,25 @@ TEST_F(Physics2DTest, ASleepingBodyStaysUntilWokenAndAStaticOneNeverFalls) {
 }
 
 TEST_F(Physics2DTest, ABodyAsleepOnAShapeThatGoesAwayFalls) {
-    Ref<Rigidbody2D> crate;
-    Ref<Collider2D> floor;
-    Harness game(
-        [&](Scene& scene) {
-            floor = MakeWall(scene, "floor", {0, -2}, {10, 1}).GetComponent<Collider2D>();
-            crate = MakeCrate(scene, "crate", {0, -1}).GetComponent<Rigidbody2D>();
-        },
-        Physics2DModules());
-    game.Step(100, kStep);
-    ASSERT_TRUE(crate->IsSleeping());
-    floor->enabled(false);
-    game.Step(20, kStep);
-    EXPECT_LT(crate->position().y, -1.5f);
+    for (bool disable : {true, false}) {
+        SCOPED_TRACE(disable ? "disabled" : "moved");
+        Ref<Rigidbody2D> crate;
+        Ref<Collider2D> floor;
+        Harness game(
+            [&](Scene& scene) {
+                floor = MakeWall(scene, "floor", {0, -2}, {10, 1}).GetComponent<Collider2D>();
+                crate = MakeCrate(scene, "crate", {0, -1}).GetComponent<Rigidbody2D>();
+            },
+            Physics2DModules());
+        game.Step(100, kStep);
+        ASSERT_TRUE(crate->IsSleeping());
+        if (disable)
+            floor->enabled(false);
+        else
+            floor->transform().position({0, -20, 0});
+        game.Step(20, kStep);
+        EXPECT_LT(crate->position().y, -1.5f);
+    }
 }
 
 TEST_F(Physics2DTest, ACopyTakesTheSettingsAndATemplateNeverJoins) {
