@@ -14,6 +14,7 @@
 #include "core/flight/player.h"
 #include "core/game_manager.h"
 #include "core/run/score.h"
+#include "core/run/stage_index.h"
 #include "core/save/save_manager.h"
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
@@ -85,11 +86,8 @@ MissionController* MissionController::Instance() {
     return instance;
 }
 
-// A stored index outside its list plays as 0. It is judged when read, never rewritten when the controller
-// wakes, because the cached remote stages are appended after that and may make it valid again.
 int MissionController::StageIndex() const {
-    const int stored = SaveManager::LoadedSave().stageIndex;
-    return stored >= 0 && stored < static_cast<int>(stages.size()) ? stored : 0;
+    return PlayableStageIndex(SaveManager::LoadedSave().stageIndex, stages);
 }
 
 void MissionController::StageIndex(int value) {
@@ -98,9 +96,8 @@ void MissionController::StageIndex(int value) {
 
 int MissionController::LevelIndex() const {
     const int stored = SaveManager::LoadedSave().levelIndex;
-    if (stages.empty()) return stored;
-    const int levels = static_cast<int>(stages[static_cast<std::size_t>(StageIndex())].levels.size());
-    return stored >= 0 && stored <= levels ? stored : 0;  // the count itself is the boss level
+    return stages.empty() ? stored
+                          : PlayableLevelIndex(stored, stages[static_cast<std::size_t>(StageIndex())]);
 }
 
 void MissionController::LevelIndex(int value) {
@@ -113,16 +110,7 @@ velmora::Stage& MissionController::Stage() {
 }
 
 velmora::Level& MissionController::Level() {
-    std::vector<velmora::Level>& levels = Stage().levels;
-    const int index = LevelIndex();
-    if (index < static_cast<int>(levels.size())) return levels[static_cast<std::size_t>(index)];
-    // On the boss level there is no current level; whoever asks (the tutorial) gets the first, never a read
-    // past the end, and a stage without levels gives a level that asks for nothing.
-    if (!levels.empty()) return levels.front();
-    static velmora::Level none;
-    none = velmora::Level{};
-    none.helicopterCount = 0;
-    return none;
+    return LevelToRead(Stage(), LevelIndex());
 }
 
 bool MissionController::IsBossLevel() const {

@@ -88,13 +88,13 @@ void PowerupManager::OnHostageLanded(Hostage& /*h*/) {
     PowerupUI* hud = UIManager::Powerup();
     if (--hostagesUntilSpeedBoost <= 0) {
         hostagesUntilSpeedBoost = kLandingsPerSpeedBoost;
-        if (speedBoostUsesleft < kMaxSpeedBoosts) {
-            ++speedBoostUsesleft;
-            if (hud && speedBoostUsesleft == 1)
-                hud->ShowSpeedBoost(speedBoostUsesleft);
-            else if (hud)
-                hud->SetSpeedBoostUses(speedBoostUsesleft);
-        }
+        const int before = speedBoostUsesleft;
+        if (speedBoostUsesleft < kMaxSpeedBoosts)
+            ++speedBoostUsesleft;  // a boost earned while 3 are held is lost
+        if (hud && before == 0 && speedBoostUsesleft == 1)
+            hud->ShowSpeedBoost(speedBoostUsesleft);
+        else if (hud)
+            hud->SetSpeedBoostUses(speedBoostUsesleft);
     }
     MissionController* run = MissionController::Instance();
     if (run && run->IsBossLevel() && canGiveFreeze && ++hostagesForFreeze >= run->AircraftsForFreeze()) {
