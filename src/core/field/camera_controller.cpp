@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/game_manager.h"
-#include "engine/base/log.h"
 #include "engine/base/mathf.h"
 #include "engine/base/plane.h"
 #include "engine/base/random.h"
@@ -11,6 +10,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/coins/coins_ui.h"
+#include "meta/screens/ui_manager.h"
 #include "utility/geometry/segment_and_polygon.h"
 
 namespace velmora {
@@ -129,9 +131,13 @@ engine::Vector3 CameraController::GetIndicatorPos(engine::Vector3 worldPos, floa
 }
 
 engine::Vector3 CameraController::GetCoinSpot() const {
-    // The coin counter's fly target needs the interface's screen placement, which the screens own.
-    engine::Log::Warning("the coin spot is not placed yet");
-    return engine::Vector3::zero();
+    // Under the overlay canvas a rectangle's world position is its screen point.
+    CoinsUI* coins = UIManager::Coins();
+    engine::RectTransform* target = coins ? coins->GetCoinFlyRect() : nullptr;
+    engine::Camera* camera = engine::Camera::main();
+    if (!target || !camera) return engine::Vector3::zero();
+    const engine::Vector3 screen = target->position();
+    return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
 }
 
 bool CameraController::IsInside(engine::Vector3 /*pos*/) const {
