@@ -8,13 +8,10 @@ using namespace engine;
 
 namespace velmora::testing {
 
-void ScreenTest::Boot(Build build) {
+void ScreenTest::Boot(Build build, Vector2 screen) {
     std::vector<std::function<std::unique_ptr<Module>()>> modules{
         [] { return std::make_unique<InputModule>(); },
-        [] {
-            return std::make_unique<UIModule>(Vector2{576, 1024});
-        },
-        services.Module()};
+        [screen] { return std::make_unique<UIModule>(screen); }, services.Module()};
     game = std::make_unique<Harness>(
         [build](Scene& scene) {
             SceneObject& root = scene.CreateObjectWith<RectTransform>("Canvas");

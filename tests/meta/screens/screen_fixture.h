@@ -20,8 +20,8 @@ class ScreenTest : public ::testing::Test {
 protected:
     using Build = std::function<void(engine::Scene&, engine::RectTransform& canvas)>;
 
-    /// Builds the canvas and `build`'s objects, then runs one frame.
-    void Boot(Build build);
+    /// Builds the canvas and `build`'s objects on a screen of `screen` pixels, then runs one frame.
+    void Boot(Build build, engine::Vector2 screen = {576, 1024});
     void TearDown() override { game.reset(); }
 
     /// A rectangle of `size` centred at `centre` (canvas units from the bottom left, which are screen
