@@ -5,16 +5,15 @@
 #include "engine/base/rect.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/ui_module.h"
 
 namespace velmora {
 
 namespace {
 int PictureSide() {
-    int width = static_cast<int>(engine::UIModule::current()->screenSize.x);
-    return std::clamp(width, 0, ScreenshotTaker::kMaxSide);
+    return std::clamp(engine::Screen::width(), 0, ScreenshotTaker::kMaxSide);
 }
 }  // namespace
 

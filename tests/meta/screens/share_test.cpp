@@ -2,6 +2,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -78,16 +79,15 @@ TEST_F(Share, APictureThatCannotBeWrittenIsLoggedAndNotShared) {
 
 TEST_F(Share, ASnapshotIsAsWideAsTheScreenUpTo512AndBlankUntilFilled) {
     struct Case {
-        float screenWidth;
+        int screenWidth;
         int side;
     };
     for (Case c : {Case{1080, 512}, Case{480, 480}}) {
         Ref<ScreenshotTaker> taker;
-        Boot(
-            [&](Scene& scene, RectTransform& canvas) {
-                taker = scene.CreateObject("Snapshot", &canvas).Add<ScreenshotTaker>();
-            },
-            {c.screenWidth, 1920});
+        Screen::SetResolution(c.screenWidth, 1920);
+        Boot([&](Scene& scene, RectTransform& canvas) {
+            taker = scene.CreateObject("Snapshot", &canvas).Add<ScreenshotTaker>();
+        });
         auto snapshot = taker->CreateSnapShot();
         EXPECT_EQ(snapshot->width(), c.side);
         EXPECT_EQ(snapshot->height(), c.side);
@@ -98,6 +98,7 @@ TEST_F(Share, ASnapshotIsAsWideAsTheScreenUpTo512AndBlankUntilFilled) {
         EXPECT_TRUE(std::filesystem::exists(services.share->shared[0].imagePath));
         game.reset();
     }
+    Screen::SetResolution(576, 1024);
 }
 
 }  // namespace
