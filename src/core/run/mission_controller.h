@@ -1,6 +1,7 @@
 #pragma once
 // The run controller.
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -50,7 +51,9 @@ public:
     /// A run was won or failed (not abandoned).
     static inline engine::Event<const GameOverview&> OnGameEnded;
 
-    std::vector<velmora::Stage> stages;  ///< in play order; remote stage data retunes and extends it
+    /// In play order; remote stage data retunes and extends it, also during a run, so the list is one whose
+    /// elements stay in place when it grows: a Stage& or Level& taken before stays good.
+    std::deque<velmora::Stage> stages;
     engine::Ref<engine::SceneObject> landingSportRoot;  ///< parent of the landing spots
     engine::Event<> onOperationStarted;
     std::vector<engine::Ref<TaskStatusBar>> taskBars;  ///< nothing reads it
