@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <vector>
 
 #include "core/run/stage_index.h"
 
@@ -21,11 +21,12 @@ Stage WithLevels(int count) {
 }  // namespace
 
 TEST(StageIndex, AStoredIndexOutsideItsListPlaysAsZero) {
+    const std::vector<Stage> three(3);
     struct Case {
         int stored, plays;
     };
     for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{3, 0}, Case{17, 0}, Case{-1, 0}})
-        EXPECT_EQ(PlayableStageIndex(c.stored, 3), c.plays) << c.stored;
+        EXPECT_EQ(PlayableStageIndex(c.stored, three.size()), c.plays) << c.stored;
     EXPECT_EQ(PlayableStageIndex(4, 0), 0);
 
     const Stage two = WithLevels(2);
@@ -35,7 +36,7 @@ TEST(StageIndex, AStoredIndexOutsideItsListPlaysAsZero) {
 
 TEST(StageIndex, AnIndexValidOnlyAfterTheRemoteStagesAreAppendedSurvives) {
     // The run controller wakes with the scene's two stages; the cached remote ones come after.
-    std::deque<Stage> stages(2);
+    std::vector<Stage> stages(2);
     const int stored = 3;
     EXPECT_EQ(PlayableStageIndex(stored, stages.size()), 0);
     stages.resize(5);
