@@ -256,12 +256,14 @@ void MissionController::BurstStep() {
     const float now = Now();
     if (now - operation.StartTime < AircraftSpawnStart()) return;
     if (!(now - lastAircraftBurst > AircraftBurstDelta())) return;
+    AircraftManager* aircraft = AircraftManager::Instance();
+    if (!aircraft) return;  // a field without aircraft spawns nothing
     int spawned = 0;
     const int most = AircraftBurstCount();
     for (Task& task : operation.Tasks) {
         if (spawned >= most) break;
         if (task.Completed || task.HostageSpawned) continue;
-        if (AircraftManager::Instance()->SpawnHostage(task.AircraftType, false)) {
+        if (aircraft->SpawnHostage(task.AircraftType, false)) {
             task.HostageSpawned = true;
             ++spawned;
         }
