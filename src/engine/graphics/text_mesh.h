@@ -4,7 +4,8 @@
 // align left, centred or right inside it. One layout unit (fontSize counts in them) is characterSize / 10
 // world units, so fontSize 10 at characterSize 1 sets an em of one unit. Glyphs come from the shared atlas
 // of font.h; the renderer draws the visible texts after the scene's blended surfaces, far to near, in a
-// call per atlas page and lighting, with their soft edges blended. Invalid UTF-8 draws replacement glyphs.
+// call per atlas page and lighting, with their soft edges blended; they cast and take no shadows. Invalid
+// UTF-8 draws replacement glyphs.
 
 #include <string>
 #include <vector>
