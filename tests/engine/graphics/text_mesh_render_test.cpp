@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -122,13 +124,13 @@ TEST_F(TextMeshRenderTest, LinesAlignInsideTheBlock) {
             TextMesh& text = AddText(scene, "WWW\nI", Color::white(), TextAnchor::MiddleCenter);
             text.alignment = static_cast<TextAlignment>(align);
         });
-        Ink lower;
-        for (int x = 0; x < kSize && lower.left == kSize; ++x) {
+        int left = kSize;  // the leftmost ink of the lower line
+        for (int x = 0; x < kSize && left == kSize; ++x) {
             for (int y = 0; y < kCentre - 2; ++y) {
-                if (Brightness(Pixel(x, y)) > 30) lower.left = x;
+                if (Brightness(Pixel(x, y)) > 30) left = x;
             }
         }
-        starts[align] = static_cast<float>(lower.left);
+        starts[align] = static_cast<float>(left);
         harness.reset();
     }
     EXPECT_LT(starts[0] + 10, starts[1]);
