@@ -7,6 +7,7 @@
 
 #include "core/combat/missile.h"
 #include "core/engine_types.h"
+#include "core/run/camera_shake.h"
 #include "core/run/game_overview.h"
 #include "core/run/operation.h"
 #include "core/run/stage.h"
@@ -137,9 +138,18 @@ private:
     void EnsureInitialized();
     void BurstStep();
     void MissileStep();
-    engine::Routine CameraShake();
     /// Switches off every missile of a copy of activeMissiles.
     void DisableMissiles();
+    /// The steps shared by both kinds of operation start.
+    void OperationStarted();
+    /// The level's count of landings is reached: banner, save, and the finished tasks leave.
+    void CompleteLevel();
+    void CountEndedRun();
+    void StopHostages();  ///< muted and deactivated
+    GameOverview Overview(bool won) const;
+    void TakeFailureShot();
+
+    velmora::CameraShake _shake;  ///< crashes that come together shake around one rest
 };
 
 }  // namespace velmora
