@@ -34,6 +34,7 @@
 #include "meta/screens/life_bar.h"
 #include "meta/screens/screenshot_taker.h"
 #include "meta/screens/ui_manager.h"
+#include "meta/services/game_settings.h"
 #include "meta/services/leader_board.h"
 #include "meta/services/qz_analytics.h"
 #include "meta/services/social_manager.h"
@@ -44,10 +45,6 @@ namespace velmora {
 namespace {
 
 MissionController* instance = nullptr;
-
-// The leaderboard of the best rescue count. It names a board on the leaderboard service, so it belongs with
-// the game's settings once they are read; until then it is this one name.
-constexpr std::string_view kLeaderboardID = "best_rescued_aircraft";
 
 float Now() {
     return static_cast<float>(engine::Time::time());
@@ -472,7 +469,7 @@ void MissionController::CompleteBossOperation() {
     if (save.score > save.bestRescuedAircraftCount) {
         save.bestRescuedAircraftCount = save.score;
         SaveManager::SaveCurrentLoadedSave();
-        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, kLeaderboardID);
+        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, GameSettings::Current().leaderboardID);
     }
     if (CoinManager* coins = GameManager::Coins()) coins->PickUpAllActiveCoins();
     const GameOverview overview = Overview(true);
@@ -507,7 +504,7 @@ void MissionController::FailMission() {
     if (IsBossLevel()) save.levelIndex = 0;
     if (save.score > save.bestRescuedAircraftCount) {
         save.bestRescuedAircraftCount = save.score;
-        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, kLeaderboardID);
+        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, GameSettings::Current().leaderboardID);
         SaveManager::SaveCurrentLoadedSave();
     }
     const GameOverview overview = Overview(false);
