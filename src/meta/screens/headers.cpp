@@ -1,30 +1,6 @@
-// Compiles every header of this folder, so that the build checks them before their implementations
-// exist; it goes once each header has its own .cpp.
+// Compiles the headers of this folder that have no implementation of their own yet, so that the build
+// checks them; it goes once each has its own .cpp.
 
 #include "meta/screens/arrow_clips.h"
-#include "meta/screens/character_menu.h"
-#include "meta/screens/continue_ui.h"
-#include "meta/screens/countdown_panel.h"
-#include "meta/screens/daily_reward.h"
-#include "meta/screens/fadeable_c_group.h"
-#include "meta/screens/game_over_panel.h"
-#include "meta/screens/game_over_screen.h"
-#include "meta/screens/game_play_ui.h"
-#include "meta/screens/infinity_hand.h"
-#include "meta/screens/level_notification.h"
-#include "meta/screens/level_progress_ui.h"
-#include "meta/screens/life_bar.h"
 #include "meta/screens/pause_ui.h"
-#include "meta/screens/powerup_ui.h"
-#include "meta/screens/rect_position_adapter.h"
-#include "meta/screens/rhomb_button.h"
-#include "meta/screens/screenshot_taker.h"
 #include "meta/screens/settings_ui.h"
-#include "meta/screens/share_panel.h"
-#include "meta/screens/start_game_arrows.h"
-#include "meta/screens/start_menu.h"
-#include "meta/screens/tap_to_action_region.h"
-#include "meta/screens/task_status_bar.h"
-#include "meta/screens/tutorial_ui.h"
-#include "meta/screens/ui_manager.h"
-#include "meta/screens/view_toggle.h"
