@@ -26,7 +26,7 @@ struct BootOptions {
 };
 
 enum class BootStage {
-    BeforeWake,  ///< the scene is built, nothing has woken
+    BeforeWake,  ///< before the scene is built: nothing exists or has woken yet
     AfterWake,   ///< every active component has woken
 };
 

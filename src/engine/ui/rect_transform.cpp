@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/mathf.h"
+
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -117,7 +119,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
-    return InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, position().z));
+    // The point of the rectangle's own plane that lies under the screen point, looking along z. Only the x
+    // and y columns of the placement take part, so a rectangle flattened to a depth scale of 0 (as a squash
+    // animation leaves it) still takes pointers; one scaled to nothing is under no point.
+    const glm::mat4& m = localToWorldMatrix().m;
+    float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
+    float determinant = a * d - b * c;
+    if (determinant == 0) return {Mathf::Infinity, Mathf::Infinity};
+    float x = screenPoint.x - m[3][0], y = screenPoint.y - m[3][1];
+    return {(d * x - b * y) / determinant, (a * y - c * x) / determinant};
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {

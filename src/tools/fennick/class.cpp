@@ -25,17 +25,17 @@ Class& Class::SetParentRegion(std::string value) {
 }
 
 Class& Class::SetIndentLevel(int value) {
-    _indentLevel = value;
+    m_indentLevel = value;
     return *this;
 }
 
 void Class::SetBuilderCapaciy(int value) {
-    _builderCapacity = std::max(value, 0);
+    m_builderCapacity = std::max(value, 0);
 }
 
 std::string Class::ToString(int level) const {
     std::string text;
-    text.reserve(static_cast<size_t>(_builderCapacity));
+    text.reserve(static_cast<size_t>(m_builderCapacity));
     if (!nameSpace.empty()) {
         ++level;
         text.append("namespace ").append(RemoveNewLines(nameSpace)).append("\n{\n");

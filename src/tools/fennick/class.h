@@ -66,14 +66,14 @@ public:
     /// The initial capacity of the text that ToString builds.
     void SetBuilderCapaciy(int value);
 
-    int indentLevel() const { return _indentLevel; }
+    int indentLevel() const { return m_indentLevel; }
 
     using Member::ToString;
     std::string ToString(int indentLevel) const override;
 
 private:
-    int _indentLevel = 0;
-    int _builderCapacity = 10000;
+    int m_indentLevel = 0;
+    int m_builderCapacity = 10000;
 
     static std::unique_ptr<Member> Own(std::unique_ptr<Member> member) { return member; }
     template <typename M>

@@ -1,5 +1,7 @@
 #include "tools/fennick/member.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "tools/fennick/text.h"
@@ -55,8 +57,10 @@ std::string Member::GetName() const {
 
 std::string Member::GetAttributes(int level) const {
     std::string text;
-    for (const std::string& attribute : attributes)
-        text.append(GetIndentLevel(level)).append("[").append(RemoveNewLines(attribute)).append("]\n");
+    for (const std::string& attribute : attributes) {
+        text.append(fmt::format("{0}[{1}]", GetIndentLevel(level), RemoveNewLines(attribute)))
+            .push_back('\n');
+    }
     return text;
 }
 

@@ -22,13 +22,13 @@ class Lines {
 public:
     explicit Lines(std::string_view text);
 
-    std::size_t size() const { return _lines.size(); }
-    std::string_view operator[](std::size_t i) const { return _lines[i]; }
+    std::size_t size() const { return m_lines.size(); }
+    std::string_view operator[](std::size_t i) const { return m_lines[i]; }
     /// The index of the first line equal to `line`, or npos.
     std::size_t FirstIndexOf(std::string_view line) const;
 
 private:
-    std::vector<std::string_view> _lines;
+    std::vector<std::string_view> m_lines;
     std::unordered_map<std::string_view, std::size_t> _firstIndex;
 };
 

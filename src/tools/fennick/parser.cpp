@@ -22,8 +22,8 @@ Lines::Lines(std::string_view text) {
         std::size_t end = text.find('\n', start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        _firstIndex.try_emplace(line, _lines.size());
-        _lines.push_back(line);
+        _firstIndex.try_emplace(line, m_lines.size());
+        m_lines.push_back(line);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

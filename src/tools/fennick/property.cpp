@@ -47,7 +47,7 @@ Property& Property::SetReadonly(bool value) {
 }
 
 Property& Property::SetOneLine(bool value) {
-    _useOneLine = value;
+    m_useOneLine = value;
     return *this;
 }
 
@@ -57,10 +57,10 @@ std::string Property::ToString(int indentLevel) const {
         RemoveChars(fieldName, [](char c) { return IsWhiteSpace(c) || c == '*' || c == '(' || c == ')'; });
     std::string getter = Body(getterBody, indent);
     std::string attributeLines = GetAttributes(indentLevel);
-    if (_useOneLine && readOnly)
+    if (m_useOneLine && readOnly)
         return fmt::format("{8}{5}{0}{6}{1} {2} {{ get {{{7} return {3}; }} }}", GetProtectionLevel(), type,
                            GetName(), field, GetSetter(), indent, GetPrefix(), getter, attributeLines);
-    if (_useOneLine)
+    if (m_useOneLine)
         return fmt::format("{9}{5}{0}{6}{1} {2} {{ get {{{7} return {3}; }} {4}set {{{8} {3} = value; }} }}",
                            GetProtectionLevel(), type, GetName(), field, GetSetter(), indent, GetPrefix(),
                            getter, Body(setterBody, indent), attributeLines);

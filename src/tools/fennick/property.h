@@ -32,13 +32,13 @@ public:
     Property& SetReadonly(bool value);
     Property& SetOneLine(bool value);
 
-    bool useOneLine() const { return _useOneLine; }
+    bool useOneLine() const { return m_useOneLine; }
 
     using Member::ToString;
     std::string ToString(int indentLevel) const override;
 
 private:
-    bool _useOneLine = false;
+    bool m_useOneLine = false;
 };
 
 }  // namespace Fennick

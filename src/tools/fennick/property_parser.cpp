@@ -29,7 +29,7 @@ std::optional<Property> ParseProperty(const Lines& lines, std::size_t start, int
         if (yielded++ < 2) return;
         std::string text = Terminated(line);
         if (setAccessor.Matches(text)) setter = true;
-        if (auto returned = SearchFromFirst(text, "return\\s", "return\\s(.*);"))
+        if (auto returned = SearchFromFirst(text, "return\\s.*;", "return\\s(.*);"))
             property.fieldName = GroupText(text, *returned, 1);
         if (accessorOrReturn.Matches(text) || braceLine.Matches(text)) return;
         (setter ? property.setterBody : property.getterBody).push_back(indent.RemoveFirst(line));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/event.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "support/harness.h"
@@ -216,4 +217,48 @@ TEST_F(SceneTest, LookupsByTypePathAndTag) {
     EXPECT_EQ(FindObjectsOfType<Counter>().size(), 1u);
     EXPECT_NE(scene.Find("Canvas/Menu/Play")->GetComponentInParent<Transform>(), nullptr);
     EXPECT_NE(canvas.transform().Find("Menu/Off"), nullptr) << "a transform path also finds inactive objects";
+}
+
+namespace {
+
+struct AppListener : Component {
+    std::vector<std::string>* heard = nullptr;
+    void OnApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { heard->push_back("quit"); }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, PauseAndQuitNoticesReachActiveObjectsAndBootHooksRunInOrder) {
+    std::vector<std::string> heard;
+    static std::vector<std::string>* hooks = nullptr;
+    hooks = &heard;
+    static bool registered = false;
+    if (!registered) {
+        // Hooks live for the process, as a library's start-up hooks do.
+        Loop::AtBoot(BootStage::BeforeWake, [] {
+            if (hooks) hooks->push_back("before wake: " + std::to_string(Scene::current().objectCount()));
+        });
+        Loop::AtBoot(BootStage::AfterWake, [] {
+            if (hooks) hooks->push_back("after wake");
+        });
+        registered = true;
+    }
+    {
+        Harness game([&](Scene& scene) {
+            scene.CreateObject("on").Add<AppListener>().heard = &heard;
+            SceneObject& off = scene.CreateObject("off");
+            off.Add<AppListener>().heard = &heard;
+            off.SetActive(false);
+            heard.push_back("built");
+        });
+        game.Step();
+        Loop::ApplicationPause(true);
+        Loop::ApplicationPause(false);
+        Loop::Quit();
+    }
+    hooks = nullptr;
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"before wake: 0", "built", "after wake", "pause", "resume", "quit"}));
+    EXPECT_FALSE(Loop::booted());
 }

@@ -242,3 +242,24 @@ TEST_F(Events, DraggingAButtonInsideAScrollViewScrollsItAndDoesNotClick) {
     EXPECT_GT(scroll->content->anchoredPosition().y, 19)
         << "the drag moved the content up from where it began";
 }
+
+TEST_F(Events, ARectangleFlattenedInDepthStillTakesPointersOverItsFace) {
+    Ref<Button> button;
+    int clicks = 0;
+    UiTest::Boot([&](Scene& scene, RectTransform& root) {
+        RectTransform& rect = Make(scene, "Flat", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
+        rect.object().Add<Image>();
+        button = rect.object().Add<Button>();
+    });
+    button->onClick.AddListener(std::function<void()>([&] { ++clicks; }));
+    // A squash animation leaves its widget at a depth scale of 0, and a half-size one must still be hit
+    // inside its face and missed outside.
+    button->transform().localScale({0.5f, 0.5f, 0});
+    Click({288 + 20, 512 - 20});
+    EXPECT_EQ(clicks, 1);
+    Click({288 + 30, 512});
+    EXPECT_EQ(clicks, 1) << "beyond the half-size face";
+    button->transform().localScale({0, 0, 0});
+    Click({288, 512});
+    EXPECT_EQ(clicks, 1) << "a rectangle scaled to nothing is hit nowhere";
+}
