@@ -53,17 +53,15 @@ public:
     /// it had left to move, so no reward or price is lost; the player sees the steps only as they happen.
     engine::Routine Burst(Flight flight);
 
-    /// Moves at once what every running burst still has to move and ends their counting; GameManager
-    /// calls it at quit before it writes the save.
+    /// Moves at once what every running burst still owes; their coins then fly on without moving more.
+    /// The coin manager runs it as the game quits and then writes the save, whichever quitting component
+    /// writes first.
     static void SettleAll();
+    /// Some running burst still has coins to move.
+    static bool Owing();
     /// Whether a burst that takes coins away has not moved all of them yet: a coin unlock is refused
     /// meanwhile, so two quick unlocks cannot spend the same coins.
     static bool TakingAway();
-    /// Moves at once what every running burst still owes; their coins then fly on without moving more.
-    /// The game runs it as it quits, before the save is written.
-    /// Some running burst still has coins to move.
-    static bool Owing();
-    /// Some take-away burst has coins still to take: the balance is not yet what it will be.
 
 private:
     struct Debt;
