@@ -49,8 +49,6 @@ public:
     /// cointCount inactive copies of the template under `parent`, at half scale, and the state arrays.
     void MakeCoins(engine::Transform& parent);
     /// The coin sound, the burst, then the flights one coin after the other, each changing the balance.
-    /// A burst cut short (its owner's object went inactive, or the popup closed) still moves at once what
-    /// it had left to move, so no reward or price is lost; the player sees the steps only as they happen.
     engine::Routine Burst(Flight flight);
 
     /// Moves at once what every running burst still owes; their coins then fly on without moving more.
