@@ -16,7 +16,9 @@
 namespace velmora {
 
 /// The coins and their per-coin state, held by each screen that bursts coins. The owner starts Burst on
-/// itself, so the flight stops when the owner's object goes inactive.
+/// itself, so the flight stops when the owner's object goes inactive. A burst cut short (its popup closed,
+/// the game quitting) still moves at once what its coins had left to move, so no reward is lost and no
+/// unlocked character goes unpaid.
 class CoinBurst {
 public:
     static constexpr float kBurstRate = 3;  ///< the burst takes a third of a second
@@ -48,6 +50,17 @@ public:
     void MakeCoins(engine::Transform& parent);
     /// The coin sound, the burst, then the flights one coin after the other, each changing the balance.
     engine::Routine Burst(Flight flight);
+
+    /// Moves at once what every running burst still owes; their coins then fly on without moving more.
+    /// The game runs it as it quits, before the save is written.
+    static void SettleAll();
+    /// Some running burst still has coins to move.
+    static bool Owing();
+    /// Some take-away burst has coins still to take: the balance is not yet what it will be.
+    static bool TakingAway();
+
+private:
+    struct Debt;
 };
 
 }  // namespace velmora
