@@ -1,6 +1,13 @@
 #pragma once
-// Static helpers: the heading from one point to another, and mapping a value from one range onto another.
+// Static helpers: headings and angle wraps, ranges and sums, and short texts of numbers, times and bytes.
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
 #include "engine/base/vector2.h"
 
 namespace Gadrin::Helper {
@@ -18,5 +25,50 @@ inline float Remap(float value, float from1, float to1, float from2, float to2) 
 inline float Remap(float value, float from, float to) {
     return (to - from) * value + from;
 }
+
+/// Wraps into [0, 360), [-180, 180) and [0, 90). They end for every input; a non-finite angle gives 0.
+float To360Angle(float angle);
+float To180Angle(float angle);
+float To90Angle(float angle);
+/// `angle` brought into [-offset, offset) by whole steps of `offset`; unchanged for an offset of 0 or less,
+/// or for a non-finite angle.
+float ToAngle(float angle, float offset);
+
+/// The other side of a right triangle: sqrt(hypotenuse² - cathetus²).
+float CathetusLenght(float hypotenuse, float cathetus);
+
+/// The sum of the elements in index order.
+template <typename T>
+T FindSum(std::span<const T> numbers) {
+    T sum{};
+    for (T n : numbers) sum += n;
+    return sum;
+}
+inline float FindSum(const std::vector<float>& numbers) {
+    return FindSum<float>(numbers);
+}
+inline int FindSum(const std::vector<int>& numbers) {
+    return FindSum<int>(numbers);
+}
+
+/// Takes the one weight that differs between `edited` and `original` into `original` and spreads the change
+/// over the other weights, so that the total stays near `sum` (within 1e-4, in at most ten correction
+/// passes that only lower weights). Returns `original`. The two must have the same length.
+std::vector<float>& KeepSum(float sum, std::span<const float> edited, std::vector<float>& original);
+
+/// Red, green and blue drawn in that order from the global generator, each in [0, 1].
+engine::Color RandomColor(float a);
+
+/// "2.5M", "1.5K", "999", or "" for 0.
+std::string NormalizeFloat(float target);
+/// "0:05", "02:05", "01:02:05"; hours are not capped.
+std::string SecondsTo_hh_mm_ss(int seconds);
+
+/// The MD5 digest of `input` as 32 lower-case hexadecimal digits; a character outside ASCII counts as "?".
+std::string CalculateMD5Hash(std::string_view input);
+/// Base64 with the standard alphabet and padding. Decoding text that is not Base64 throws
+/// std::invalid_argument.
+std::vector<std::uint8_t> GetBytes(std::string_view base64);
+std::string GetBase64(std::span<const std::uint8_t> data);
 
 }  // namespace Gadrin::Helper
