@@ -32,7 +32,12 @@ function(velmora_test name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+    # The standard library comes right after GoogleTest, whose own references to it would otherwise be
+    # met by whichever of our archives repeats later on the line (core and meta link each other) and
+    # happens to hold an instance of the same template, pulling that object and all it needs into a test
+    # that never uses it.
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_test_support GTest::gtest GTest::gtest_main GTest::gmock
+                          stdc++)
     velmora_warnings(${name})
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -129,6 +129,7 @@ void TestHttpServer::Handle(int connection) {
     if (reply.contentLength) head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
     head += "Connection: close\r\n\r\n";
+    if (reply.cutOff) reply.body.resize(reply.body.size() / 2);
     if (SendAll(connection, head)) SendAll(connection, reply.body);
     shutdown(connection, SHUT_WR);
 }

@@ -20,6 +20,7 @@ public:
         bool contentLength = true;  ///< false: the body ends when the connection closes
         std::string location;       ///< sent as a redirect's Location when set
         bool silent = false;        ///< never answer: hold the connection until the client leaves
+        bool cutOff = false;        ///< announce the whole body, send only its first half, and close
     };
     using Handler = std::function<Reply(const std::string& path)>;
 

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-/// Slides its object in x with the left and right arrow keys, with inertia, and shows a hint on top.
+/// Slides its object in x with the left and right arrow keys, with inertia. The hint text and its style are
+/// kept for a debug overlay; the engine has no immediate-mode drawing, so nothing shows them.
 class CameraMovement : public engine::Component {
 public:
     static constexpr float kMaxSpeed = 10;
@@ -28,8 +29,6 @@ public:
 
     void Start() override;  ///< font size 32, white, top centre
     void Update() override;
-    /// The hint, 100 pixels high across the full width.
-    void DrawHint() const;
 };
 
 }  // namespace velmora

@@ -1,11 +1,13 @@
 #pragma once
 // The run controller.
 
+#include <deque>
 #include <optional>
 #include <vector>
 
 #include "core/combat/missile.h"
 #include "core/engine_types.h"
+#include "core/run/camera_shake.h"
 #include "core/run/game_overview.h"
 #include "core/run/operation.h"
 #include "core/run/stage.h"
@@ -49,7 +51,9 @@ public:
     /// A run was won or failed (not abandoned).
     static inline engine::Event<const GameOverview&> OnGameEnded;
 
-    std::vector<velmora::Stage> stages;  ///< in play order; remote stage data retunes and extends it
+    /// In play order; remote stage data retunes and extends it, also during a run, so the list is one whose
+    /// elements stay in place when it grows: a Stage& or Level& taken before stays good.
+    std::deque<velmora::Stage> stages;
     engine::Ref<engine::SceneObject> landingSportRoot;  ///< parent of the landing spots
     engine::Event<> onOperationStarted;
     std::vector<engine::Ref<TaskStatusBar>> taskBars;  ///< nothing reads it
@@ -134,9 +138,18 @@ private:
     void EnsureInitialized();
     void BurstStep();
     void MissileStep();
-    engine::Routine CameraShake();
     /// Switches off every missile of a copy of activeMissiles.
     void DisableMissiles();
+    /// The steps shared by both kinds of operation start.
+    void OperationStarted();
+    /// The level's count of landings is reached: banner, save, and the finished tasks leave.
+    void CompleteLevel();
+    void CountEndedRun();
+    void StopHostages();  ///< muted and deactivated
+    GameOverview Overview(bool won) const;
+    void TakeFailureShot();
+
+    velmora::CameraShake _shake;  ///< crashes that come together shake around one rest
 };
 
 }  // namespace velmora

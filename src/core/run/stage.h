@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/flight/aircraft_type.h"
+#include "engine/base/random.h"
 
 namespace velmora {
 
@@ -29,6 +30,19 @@ struct AircraftCounts {
         v("helicopterCount", helicopterCount);
     }
 };
+
+template <typename T>
+std::vector<T> AircraftCounts::ShuffleList(std::vector<T>& list) {
+    // The engine's one generator, so that the same seed and input give the same game.
+    std::vector<T> shuffled;
+    shuffled.reserve(list.size());
+    while (!list.empty()) {
+        const int index = engine::Random::Range(0, static_cast<int>(list.size()));
+        shuffled.push_back(std::move(list[static_cast<std::size_t>(index)]));
+        list.erase(list.begin() + index);
+    }
+    return shuffled;
+}
 
 /// One level of a stage: its aircraft to rescue.
 struct Level : AircraftCounts {};

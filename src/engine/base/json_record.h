@@ -16,7 +16,7 @@
 //   };
 //
 // Field types: bool, integers, enums (as their integer), float, double, std::string, records,
-// std::vector and std::optional of any of these (an empty optional is null).
+// std::vector, std::deque and std::optional of any of these (an empty optional is null).
 //
 // Writing gives one compact object with the keys in field order; floats are written so they read back
 // exactly. Reading takes each key that names a field and ignores the others. A field keeps its value when

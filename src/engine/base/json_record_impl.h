@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -19,6 +20,8 @@ template <class T>
 inline constexpr bool kIsVector = false;
 template <class T, class A>
 inline constexpr bool kIsVector<std::vector<T, A>> = true;
+template <class T, class A>
+inline constexpr bool kIsVector<std::deque<T, A>> = true;  // a list whose elements never move when it grows
 template <class T>
 inline constexpr bool kIsOptional = false;
 template <class T>
@@ -121,7 +124,7 @@ bool FromValue(const Value& value, T& field) {
     } else if constexpr (detail::kIsVector<T>) {
         if (!value.is_array()) return false;
         T list;
-        list.reserve(value.size());
+        if constexpr (requires { list.reserve(value.size()); }) list.reserve(value.size());
         for (const Value& element : value) {
             typename T::value_type item{};
             if (!FromValue(element, item)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The 3D character carousel of the start menu.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,8 @@ public:
         bool unlocked = false;
         engine::Material* lockedMat = nullptr;
         std::vector<engine::Ref<engine::MeshRenderer>> renderers;  ///< under the cell, inactive ones too
-        std::vector<engine::Material*> normalMat;  ///< each renderer's material when the cell was made
+        /// Each renderer's shared material when the cell was made.
+        std::vector<std::shared_ptr<engine::Material>> normalMat;
         int order = 0;
         int index = 0;  ///< the character's position in the list given to Init
         std::string productId;
@@ -78,6 +80,12 @@ public:
     void SetLock(int index);     ///< nothing calls it
 
     void Update() override;
+
+private:
+    int SortedPosition(int index) const;
+    void ShowLabel();
+    void PlaceAtColumns();  ///< every cell at once at its wrapped column, in world x
+    float Column(int position) const;
 };
 
 }  // namespace velmora

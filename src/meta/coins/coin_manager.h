@@ -38,6 +38,8 @@ public:
     /// The save's coins (not written).
     static int Amount();
     static void Amount(int value);
+    /// Adds `delta` to the save's coins, held within the 32-bit range (not written).
+    static void Change(long long delta);
 
     void PickUpAllActiveCoins();
     void HideAllCoins();  ///< back to the pool, uncounted
@@ -49,6 +51,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// Settles the coin bursts still running and, when that moved coins, writes the save, whichever of
+    /// the quitting components writes it first.
+    void OnApplicationQuit() override;
 };
 
 }  // namespace velmora

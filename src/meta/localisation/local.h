@@ -18,7 +18,8 @@ class LocalizedText;
 /// Every player-facing text is English in the scene and the code and is translated at run time into the
 /// language chosen from the device at start-up. Localize answers in upper case under the device's rules
 /// (or the English text, upper-cased, without a translation). Init binds every text label present and not
-/// a number to its English text; the L key cycles the language.
+/// a number to its English text; the L key cycles the language. A translation whose placeholders differ
+/// from its English text's is not used, so that formatting it cannot fail.
 class Local : public engine::Component {
 public:
     enum class Language { en, es, fr, ru, zhHans, zhHant, ko, ja, pt, de, it };
@@ -35,6 +36,9 @@ public:
     StringLocalizator* local = nullptr;     ///< may be empty; Init then makes one from jsonData
     bool debug = false;
     Language debugLang = Language::en;
+    /// The interface package's language setting, read once by Init: "ChineseSimplified" and
+    /// "ChineseTraditional" choose that script over the device's.
+    std::string uiLanguage;
 
     static inline engine::Ref<Local> main;  ///< the one that ran Init
     static inline Language currentLang = Language::en;
@@ -52,6 +56,8 @@ public:
     static void Refresh();                          ///< collects the covers again and hides them in English
     static std::string LocalizedTime(int seconds);  ///< nothing calls it
     static std::string_view Code(Language lang);
+    /// The language tag for letter case and the glyph fallback: "en", "zh-Hans", "zh-Hant", ...
+    static std::string_view Tag(Language lang);
 
     void Update() override;  ///< the L key
 

@@ -33,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<engine::Texture2D> picture;  ///< the texture behind the sprite shown
+    std::shared_ptr<engine::Sprite> sprite;      ///< the sprite shown over it
 };
 
 }  // namespace velmora

@@ -54,6 +54,13 @@ public:
     void Awake() override;
     void Start() override;  ///< counts the launch and starts the service
     void OnApplicationPause(bool pausing) override;
+
+private:
+    // The video service's reports.
+    void OnOpened();
+    void OnVideoClosed();
+    void OnRewarded(std::string placement);
+    void OnAvailabilityChanged(bool available);
 };
 
 }  // namespace velmora

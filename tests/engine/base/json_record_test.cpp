@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@ struct Save {
     std::vector<int> order;
     std::vector<std::vector<bool>> grid;
     std::vector<Character> characters;
+    std::deque<int> queue;
 
     template <class V>
     void Fields(V& v) {
@@ -60,6 +62,7 @@ struct Save {
         v("order", order);
         v("grid", grid);
         v("characters", characters);
+        v("queue", queue);
     }
     bool operator==(const Save&) const = default;
 };
@@ -78,6 +81,7 @@ Save Filled() {
     s.order = {3, 1, 2};
     s.grid = {{true, false}, {}};
     s.characters = {{"b", 2, true}, {"a", 0, false}};
+    s.queue = {5, 6};
     return s;
 }
 
@@ -113,7 +117,8 @@ TEST(JsonRecord, WritesCompactObjectsInFieldOrderAndReadsThemBack) {
         "{\"best\":-12,\"musicOn\":false,\"selected\":\"pilot \\\"Ada\\\"\\n\",\"theme\":3,\"ratio\":0.1,"
         "\"elapsed\":0.3333333333333333,\"small\":255,\"big\":-9223372036854775808,\"bonus\":4,"
         "\"order\":[3,1,2],\"grid\":[[true,false],[]],\"characters\":[{\"productID\":\"b\","
-        "\"adsWatched\":2,\"unlocked\":true},{\"productID\":\"a\",\"adsWatched\":0,\"unlocked\":false}]}");
+        "\"adsWatched\":2,\"unlocked\":true},{\"productID\":\"a\",\"adsWatched\":0,\"unlocked\":false}],"
+        "\"queue\":[5,6]}");
     Save loaded;
     EXPECT_TRUE(json::FromText(text, loaded));
     EXPECT_EQ(loaded, saved);

@@ -1,0 +1,151 @@
+#include "core/flight/hostage.h"
+
+#include "core/effects/effect_manager.h"
+#include "core/field/environment_manager.h"
+#include "core/field/side_mover.h"
+#include "core/flight/aircraft.h"
+#include "core/flight/indicator.h"
+#include "core/flight/player.h"
+#include "core/game_manager.h"
+#include "core/run/mission_controller.h"
+#include "core/run/powerup_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+
+namespace velmora {
+
+namespace {
+
+float Now() {
+    return static_cast<float>(engine::Time::time());
+}
+
+}  // namespace
+
+engine::Vector3 Hostage::TargetPosition() const {
+    return transform().position() + Reposition;
+}
+
+void Hostage::Awake() {
+    aircraft = engine::Ref<Aircraft>(GetComponent<Aircraft>());
+    indicator = engine::Ref<Indicator>(GetComponent<Indicator>());
+    if (SideMover* mover = GetComponent<SideMover>())
+        mover->onReachedEdge.AddListener(this, &Hostage::OnRelocate);
+}
+
+void Hostage::Start() {
+    aircraft->onCrash.AddListener(this, &Hostage::OnCrash);
+    aircraft->onStartLanding.AddListener(this, &Hostage::OnStartLanding);
+    aircraft->onLanded.AddListener(this, &Hostage::OnLanded);
+    Prepare();
+}
+
+void Hostage::Prepare() {
+    pickedUp = false;
+    aircraft->Prepare();
+    direction = 0;
+    if (SideMover* mover = GetComponent<SideMover>()) mover->enabled(true);
+    StopAllRoutines();
+    if (indicator) indicator->Show();
+    aircraft->ClearTrails();
+    if (smoke) smoke->Clear();
+    if (aircraft->solidCollider) aircraft->solidCollider->SetActive(false);
+}
+
+void Hostage::PickUp(Player& by) {
+    player = engine::Ref<Player>(by);
+    if (aircraft->solidCollider) aircraft->solidCollider->SetActive(true);
+    if (SideMover* mover = GetComponent<SideMover>()) mover->enabled(false);
+    pickedUp = true;
+}
+
+void Hostage::MuteAudio(bool mute) {
+    engine::AudioSource* source = aircraft->GetAudioSource();
+    if (!source) return;
+    if (mute)
+        source->Stop();
+    else
+        source->Play();
+}
+
+void Hostage::FixedUpdate() {
+    const float dt = static_cast<float>(engine::Time::deltaTime());
+    if (!pickedUp) {
+        PowerupManager* powerups = GameManager::Powerups();
+        MissionController* mission = MissionController::Instance();
+        float factor = speed * (mission ? mission->AircraftSpeedMultiplier() : 1.0f);
+        if (powerups && powerups->FreezeActive()) factor = 0;
+        aircraft->Move(factor, direction, Aircraft::kNoRotateCap);
+        return;
+    }
+    if (Reposition == engine::Vector3::zero()) return;
+    const float step = kRepositionSpeed * dt;
+    if (Reposition.magnitude() < step) {
+        Reposition = engine::Vector3::zero();
+        return;
+    }
+    aircraft->body->position(aircraft->body->position() + Reposition.normalized() * step);
+    Reposition = engine::Vector3::MoveTowards(Reposition, engine::Vector3::zero(), step);
+}
+
+void Hostage::OnTriggerStay(engine::Collider& other) {
+    if (pickedUp) return;
+    const float now = Now();
+    if (now - hostageCollideTime <= kCollisionCooldown) return;
+    Hostage* otherHostage = other.object().GetComponent<Hostage>();
+    if (!otherHostage || otherHostage == this || otherHostage->pickedUp) return;
+    const engine::Vector3 midpoint = (transform().position() + otherHostage->transform().position()) * 0.5f;
+    hostageCollideTime = now;
+    aircraft->Crash();
+    otherHostage->aircraft->Crash();
+    if (EffectManager* effects = GameManager::Effects())
+        effects->ColoredExplosion().PlayWithSound(midpoint, "explosion");
+}
+
+void Hostage::OnCrash() {
+    MissionController* mission = MissionController::Instance();
+    if (mission && mission->player) mission->player->OnHostageCrashed(*this);
+    if (pickedUp) {
+        if (EnvironmentManager* environment = GameManager::Environment())
+            environment->SetHighlightActive(aircraft->type, false);
+    }
+}
+
+void Hostage::OnStartLanding() {
+    if (player) player->LandHostage(*this);
+    if (!smoke) return;
+    // The trail already in the air stays where it is and fades fast; a fresh copy goes on with the aircraft.
+    engine::ParticleSystem& old = *smoke;
+    const engine::Vector3 localPosition = old.transform().localPosition();
+    engine::ParticleSystem& copy = engine::Scene::current().Instantiate(old, &transform());
+    copy.transform().localPosition(localPosition);
+    old.transform().SetParent(nullptr, true);
+    old.main.simulationSpeed = kOldSmokeSpeed;
+    engine::Scene::current().Destroy(old.object(), kOldSmokeLifetime);
+    smoke = engine::Ref<engine::ParticleSystem>(copy);
+    copy.Stop();
+}
+
+void Hostage::OnLanded() {
+    object().SetActive(false);
+}
+
+void Hostage::OnRelocate(engine::Vector3 /*transition*/, engine::Quaternion /*rotation*/) {
+    if (smoke && smoke->isPlaying()) {
+        smoke->Pause();
+        StartRoutine(ResumeSmokeAtEndOfFrame());
+    }
+}
+
+engine::Routine Hostage::ResumeSmokeAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    if (smoke) smoke->Play();
+}
+
+}  // namespace velmora

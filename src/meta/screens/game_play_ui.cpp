@@ -1,0 +1,31 @@
+#include "meta/screens/game_play_ui.h"
+
+#include "core/game_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "meta/screens/rhomb_button.h"
+
+namespace velmora {
+
+namespace {
+void PauseGame() {
+    GameManager::Instance()->Pause();
+}
+}  // namespace
+
+void GamePlayUI::Init() {
+    if (engine::Transform* child = transform().Find(kPauseButton))
+        pauseBtn = child->object().GetComponent<RhombButton>();
+    if (pauseBtn) pauseBtn->AddListener(&PauseGame);
+    Hide();
+}
+
+void GamePlayUI::Show() {
+    object().SetActive(true);
+}
+
+void GamePlayUI::Hide() {
+    object().SetActive(false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,86 @@
+#include "meta/services/leader_board.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/loop.h"
+#include "engine/services/leaderboard.h"
+
+namespace velmora {
+
+namespace {
+
+LeaderBoard* instance = nullptr;
+bool resetHooked = false;
+
+}  // namespace
+
+LeaderBoard* LeaderBoard::Instance() {
+    return instance;
+}
+
+void LeaderBoard::Awake() {
+    if (!resetHooked) {
+        resetHooked = true;
+        engine::Loop::AtShutdown([] {
+            instance = nullptr;
+            resetHooked = false;
+        });
+    }
+    instance = this;
+}
+
+void LeaderBoard::Start() {
+    // The platform's service is made and started with the boot; signing in waits for the player's request.
+}
+
+void LeaderBoard::AuthenticateToGameCenter() {
+    engine::Leaderboard& board = engine::Services::leaderboard();
+    if (board.authenticated()) return;
+    board.Authenticate([](bool success) {
+        if (success)
+            engine::Log::Info("Authentication successful");
+        else
+            engine::Log::Info("Authentication failed");
+    });
+}
+
+void LeaderBoard::ReportScore(std::int64_t score, std::string_view leaderboardID) {
+    engine::Services::leaderboard().ReportScore(score, std::string(leaderboardID), [score](bool success) {
+        if (success)
+            engine::Log::Info("Reported score successfully");
+        else
+            engine::Log::Info("Failed to report score");
+        engine::Log::Info("New Score:{}", score);
+    });
+}
+
+void LeaderBoard::ShowLeaderboard() {
+    engine::Leaderboard& board = engine::Services::leaderboard();
+    if (board.authenticated()) board.ShowLeaderboard();
+}
+
+void LeaderBoard::ShowAchievements() {
+    engine::Leaderboard& board = engine::Services::leaderboard();
+    if (board.authenticated()) board.ShowAchievements();
+}
+
+void LeaderBoard::UnlockAchievement(int stageIndex) {
+    const Achievement* found = nullptr;
+    for (const Achievement& achievement : achievements) {
+        if (achievement.stageIndex == stageIndex) {
+            found = &achievement;
+            break;
+        }
+    }
+    if (found == nullptr) return;
+    engine::Log::Info("Achievement unclocked - {}", found->id);
+    engine::Leaderboard& board = engine::Services::leaderboard();
+    if (!board.authenticated()) return;
+    board.ReportAchievement(found->id, 100.0, [id = found->id](bool success) {
+        if (success)
+            engine::Log::Info("Successfully reported achievement {}", id);
+        else
+            engine::Log::Info("Failed to report achievement {}", id);
+    });
+}
+
+}  // namespace velmora
