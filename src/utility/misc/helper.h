@@ -8,7 +8,14 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/ray.h"
 #include "engine/base/vector2.h"
+#include "engine/physics/physics.h"
+#include "utility/misc/overlap_buffer2d.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Gadrin::Helper {
 
@@ -70,5 +77,43 @@ std::string CalculateMD5Hash(std::string_view input);
 /// std::invalid_argument.
 std::vector<std::uint8_t> GetBytes(std::string_view base64);
 std::string GetBase64(std::span<const std::uint8_t> data);
+
+// Queries. The 3D casts write into one shared 10-entry buffer of hits and the 2D overlaps into one of
+// colliders; each returns the count written, and the results stay until the next query of their kind.
+
+inline constexpr std::string_view MouseScrollWheel = "Mouse ScrollWheel";
+/// The input axis of the mouse wheel this frame, and whether it moves.
+float mouseWheelDelta();
+bool isMouseWheelScrolling();
+
+using RaycastCache = std::array<engine::RaycastHit, 10>;
+/// The shared buffer of hits itself.
+const RaycastCache& raycastCache();
+/// Casts `ray`, writing at most 10 hits to the buffer.
+int RaycastAll(const engine::Ray& ray);
+/// The nearest of the buffered hits of `ray` (the earlier of equals), or a hit with an infinite distance
+/// and no collider.
+engine::RaycastHit Raycast(const engine::Ray& ray);
+/// The distance from `point` to the ray's line.
+float DistanceToLine(const engine::Ray& ray, engine::Vector3 point);
+
+bool IsOverlappingPoint(engine::Vector2 position);
+bool IsOverlappingPoint(engine::Vector2 position, int layer);
+bool IsOverlappingCircle(engine::Vector2 position, float radius);
+bool IsOverlappingCircle(engine::Vector2 position, float radius, int layer);
+const OverlapBuffer2D::Colliders& OverlapPoint(engine::Vector2 position, int& count);
+const OverlapBuffer2D::Colliders& OverlapPoint(engine::Vector2 position, int layer, int& count);
+const OverlapBuffer2D::Colliders& OverlapCircle(engine::Vector2 position, float radius, int& count);
+const OverlapBuffer2D::Colliders& OverlapCircle(engine::Vector2 position, float radius, int layer,
+                                                int& count);
+
+/// The launch velocity that carries a body from `origin` to `target` in `timeToTarget` under gravity.
+engine::Vector3 CalculateBestThrowVelocity(engine::Vector3 origin, engine::Vector3 target,
+                                           float timeToTarget);
+/// Where a body thrown from `start` is after `time` under gravity.
+engine::Vector3 PlotTrajectoryAtTime(engine::Vector3 start, engine::Vector3 startVelocity, float time);
+
+/// "/Root/Parent/Child".
+std::string GetObjectPath(const engine::SceneObject& obj);
 
 }  // namespace Gadrin::Helper
