@@ -47,7 +47,6 @@ using Gadrin::Geometry::SqrMagnitude2;
 using Gadrin::Geometry::Square;
 using Gadrin::Geometry::ThreeSideAngle;
 using Gadrin::Geometry::VerifyPolygon;
-using Space = Gadrin::Geometry::Space;
 
 /// The polygon tests of a 2D array of vertices only.
 inline bool IsConvex(std::span<const engine::Vector2> polygon) {

@@ -160,9 +160,9 @@ std::span<engine::Vector2> FlipPolygon(std::span<engine::Vector2> polygon, engin
 }
 
 std::span<engine::Vector3> ConvertPolygon(std::span<engine::Vector3> points, const engine::Transform& target,
-                                          Space toSpace) {
+                                          engine::Space toSpace) {
     for (engine::Vector3& p : points)
-        p = toSpace == Space::Self ? target.InverseTransformPoint(p) : target.TransformPoint(p);
+        p = toSpace == engine::Space::Self ? target.InverseTransformPoint(p) : target.TransformPoint(p);
     return points;
 }
 

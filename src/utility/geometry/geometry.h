@@ -17,9 +17,10 @@
 #include "utility/extensions/vector.h"
 #include "utility/geometry/segment_and_polygon.h"
 
+#include "engine/scene/transform.h"
+
 namespace engine {
 class Mesh;
-class Transform;
 }  // namespace engine
 
 namespace Gadrin::Geometry {
@@ -110,10 +111,9 @@ template <PointCollection C>
 bool IsConvex(const C& polygon);
 /// Mirrors every vertex in place across the line through the origin with the unit `normal`.
 std::span<engine::Vector2> FlipPolygon(std::span<engine::Vector2> polygon, engine::Vector2 normal);
-enum class Space { World, Self };
 /// In place: into `target`'s local space for Self, out of it into the world for World.
 std::span<engine::Vector3> ConvertPolygon(std::span<engine::Vector3> points, const engine::Transform& target,
-                                          Space toSpace);
+                                          engine::Space toSpace);
 /// Moves a vertex closer than 0.05 to the one before it up to 0.05 towards the one after it.
 void VerifyPolygon(std::vector<engine::Vector2>& points);
 /// The same repair with wider limits: a vector of 3D points when its squared x-y distance is below 0.05,
