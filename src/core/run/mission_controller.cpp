@@ -87,7 +87,7 @@ MissionController* MissionController::Instance() {
 }
 
 int MissionController::StageIndex() const {
-    return PlayableStageIndex(SaveManager::LoadedSave().stageIndex, stages);
+    return PlayableStageIndex(SaveManager::LoadedSave().stageIndex, stages.size());
 }
 
 void MissionController::StageIndex(int value) {

@@ -2,8 +2,8 @@
 
 namespace velmora {
 
-int PlayableStageIndex(int stored, const std::vector<Stage>& stages) {
-    return stored >= 0 && stored < static_cast<int>(stages.size()) ? stored : 0;
+int PlayableStageIndex(int stored, std::size_t stageCount) {
+    return stored >= 0 && static_cast<std::size_t>(stored) < stageCount ? stored : 0;
 }
 
 int PlayableLevelIndex(int stored, const Stage& stage) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -40,6 +41,37 @@ struct Spinner : Component {
     float degreesPerSecond = 720;
     void Update() override { transform().Rotate(Vector3(0, degreesPerSecond * Time::deltaTime(), 0)); }
 };
+
+/// Rises along its own up axis for a second, fading in the second half, then starts again where it began.
+struct Riser : Component {
+    Vector3 start;
+    float speed = 20;
+    float age = 0;
+
+    void Update() override {
+        age += Time::deltaTime();
+        if (age > 1) age = 0;
+        transform().position(start + transform().up() * (speed * age));
+        TextMesh* text = GetComponent<TextMesh>();
+        text->color.a = age < 0.5f ? 1 : 1 - (age - 0.5f);
+    }
+};
+
+/// A bold white text with a dark rim, read from above, rising over `at`.
+void RisingText(Scene& scene, const char* content, Vector3 at) {
+    SceneObject& object = scene.CreateObject("Rising Text");
+    object.transform().SetPositionAndRotation(at, Quaternion::Euler(90, 0, 0));
+    TextMesh& text = object.Add<TextMesh>();
+    text.text = content;
+    text.fontStyle = FontStyle::Bold;
+    text.fontSize = 40;
+    text.characterSize = 1.8f;
+    text.anchor = TextAnchor::MiddleCenter;
+    text.alignment = TextAlignment::Center;
+    text.outlineWidth = 2.5f;
+    text.outlineColor = Color(0.1f, 0.12f, 0.18f, 0.9f);
+    object.Add<Riser>().start = at;
+}
 
 struct Kit {
     std::shared_ptr<Mesh> box = Mesh::Box(), sphere = Mesh::Sphere(), cylinder = Mesh::Cylinder(),
@@ -217,6 +249,8 @@ void BuildDemoScene(Scene& scene) {
               0);
     Aeroplane(scene, kit, Color(0.25f, 0.5f, 0.9f), Color(0.98f, 0.8f, 0.2f), {0, 0, -30}, 30, -0.7f, 26, 2);
     Helicopter(scene, kit, {-25, 0, 40});
+    RisingText(scene, "PERFECT +1", {30, 20, -36});
+    RisingText(scene, "パーフェクト +1", {-12, 20, 60});
 }
 
 }  // namespace desktop

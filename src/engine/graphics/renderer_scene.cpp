@@ -8,6 +8,7 @@
 #include "engine/base/mathf.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_shake.h"
+#include "engine/graphics/detail/frustum.h"
 #include "engine/graphics/detail/registry.h"
 #include "engine/graphics/detail/renderer.h"
 #include "engine/graphics/grayscale_effect.h"
@@ -22,28 +23,6 @@ namespace engine::detail {
 namespace {
 
 constexpr int kShadowMapSize = 2048;
-
-struct Frustum {
-    glm::vec4 planes[6];
-
-    explicit Frustum(const Matrix4x4& viewProjection) {
-        const glm::mat4& m = viewProjection.m;
-        auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-        for (int i = 0; i < 3; ++i) {
-            planes[i * 2] = row(3) + row(i);
-            planes[i * 2 + 1] = row(3) - row(i);
-        }
-    }
-
-    bool Touches(const Bounds& box) const {
-        for (const glm::vec4& p : planes) {
-            float reach = std::fabs(p.x) * box.extents.x + std::fabs(p.y) * box.extents.y +
-                          std::fabs(p.z) * box.extents.z;
-            if (p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w + reach < 0) return false;
-        }
-        return true;
-    }
-};
 
 /// The world-space box around what a view-projection matrix sees.
 Bounds ViewBox(const Matrix4x4& viewProjection) {
@@ -118,6 +97,7 @@ void Renderer::RenderCamera(Camera& camera) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     DrawMeshes(camera, visible, viewProjection, shadow);
+    DrawTexts(camera, viewProjection, shadow);
     DrawEffects(camera, viewProjection);
     DrawDebugLines(viewProjection);
     glDisable(GL_SCISSOR_TEST);
@@ -267,6 +247,26 @@ void Renderer::DrawGroups(std::vector<Group>& groups, bool depthOnly) {
     glBindVertexArray(0);
 }
 
+void Renderer::UseLit(const Matrix4x4& viewProjection, const Shadow& shadow) {
+    _lit.Use();
+    glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    glUniformMatrix4fv(_lit.Uniform("uLightViewProjection"), 1, GL_FALSE, shadow.viewProjection.data());
+    Light* sun = Light::sun();
+    Vector3 toLight = sun ? -sun->direction() : Vector3::up();
+    Color lightColor = sun ? sun->color * sun->intensity : Color::black();
+    Color ambient = RenderSettings::ambientLight();
+    glUniform3f(_lit.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform3f(_lit.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(_lit.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform1f(_lit.Uniform("uShadowStrength"), shadow.strength);
+    glUniform1f(_lit.Uniform("uShadowsOn"), shadow.on ? 1.0f : 0.0f);
+    glUniform2f(_lit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+    glUniform1i(_lit.Uniform("uTexture"), 0);
+    glUniform1i(_lit.Uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+}
+
 void Renderer::DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                           const Matrix4x4& viewProjection, const Shadow& shadow) {
     std::map<std::tuple<GpuMesh*, GLuint, bool>, std::size_t> keys;
@@ -299,23 +299,7 @@ void Renderer::DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>
         opaque[at->second].instances.push_back(instanceOf(*renderer, material));
     }
 
-    _lit.Use();
-    glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniformMatrix4fv(_lit.Uniform("uLightViewProjection"), 1, GL_FALSE, shadow.viewProjection.data());
-    Light* sun = Light::sun();
-    Vector3 toLight = sun ? -sun->direction() : Vector3::up();
-    Color lightColor = sun ? sun->color * sun->intensity : Color::black();
-    Color ambient = RenderSettings::ambientLight();
-    glUniform3f(_lit.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(_lit.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(_lit.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1f(_lit.Uniform("uShadowStrength"), shadow.strength);
-    glUniform1f(_lit.Uniform("uShadowsOn"), shadow.on ? 1.0f : 0.0f);
-    glUniform2f(_lit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
-    glUniform1i(_lit.Uniform("uTexture"), 0);
-    glUniform1i(_lit.Uniform("uShadowMap"), 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    UseLit(viewProjection, shadow);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

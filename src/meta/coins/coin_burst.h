@@ -49,21 +49,15 @@ public:
     /// cointCount inactive copies of the template under `parent`, at half scale, and the state arrays.
     void MakeCoins(engine::Transform& parent);
     /// The coin sound, the burst, then the flights one coin after the other, each changing the balance.
-    /// A burst cut short (its owner's object went inactive, or the popup closed) still moves at once what
-    /// it had left to move, so no reward or price is lost; the player sees the steps only as they happen.
     engine::Routine Burst(Flight flight);
 
-    /// Moves at once what every running burst still has to move and ends their counting; GameManager
-    /// calls it at quit before it writes the save.
-    static void SettleAll();
-    /// Whether a burst that takes coins away has not moved all of them yet: a coin unlock is refused
-    /// meanwhile, so two quick unlocks cannot spend the same coins.
-    static bool TakingAway();
     /// Moves at once what every running burst still owes; their coins then fly on without moving more.
     /// The game runs it as it quits, before the save is written.
+    static void SettleAll();
     /// Some running burst still has coins to move.
     static bool Owing();
     /// Some take-away burst has coins still to take: the balance is not yet what it will be.
+    static bool TakingAway();
 
 private:
     struct Debt;

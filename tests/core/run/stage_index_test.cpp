@@ -26,8 +26,8 @@ TEST(StageIndex, AStoredIndexOutsideItsListPlaysAsZero) {
         int stored, plays;
     };
     for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{3, 0}, Case{17, 0}, Case{-1, 0}})
-        EXPECT_EQ(PlayableStageIndex(c.stored, three), c.plays) << c.stored;
-    EXPECT_EQ(PlayableStageIndex(4, {}), 0);
+        EXPECT_EQ(PlayableStageIndex(c.stored, three.size()), c.plays) << c.stored;
+    EXPECT_EQ(PlayableStageIndex(4, 0), 0);
 
     const Stage two = WithLevels(2);
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 0}, Case{-5, 0}})
@@ -38,9 +38,9 @@ TEST(StageIndex, AnIndexValidOnlyAfterTheRemoteStagesAreAppendedSurvives) {
     // The run controller wakes with the scene's two stages; the cached remote ones come after.
     std::vector<Stage> stages(2);
     const int stored = 3;
-    EXPECT_EQ(PlayableStageIndex(stored, stages), 0);
+    EXPECT_EQ(PlayableStageIndex(stored, stages.size()), 0);
     stages.resize(5);
-    EXPECT_EQ(PlayableStageIndex(stored, stages), 3);
+    EXPECT_EQ(PlayableStageIndex(stored, stages.size()), 3);
 }
 
 TEST(StageIndex, NoLevelIsReadPastTheLast) {

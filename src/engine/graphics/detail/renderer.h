@@ -14,6 +14,7 @@
 #include "engine/graphics/detail/gl.h"
 #include "engine/graphics/detail/gpu.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/mesh.h"
 
 namespace engine {
 class Camera;
@@ -87,8 +88,12 @@ private:
     Shadow ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                       const Matrix4x4& viewProjection);
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
+    /// Binds the lit program with the camera's view, the sun, the ambient light and the shadow map.
+    void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
     void DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                     const Matrix4x4& viewProjection, const Shadow& shadow);
+    /// The 3D texts, far to near, a call per atlas page and lighting.
+    void DrawTexts(const Camera& camera, const Matrix4x4& viewProjection, const Shadow& shadow);
     void DrawEffects(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawSprites(const Matrix4x4& viewProjection, const std::vector<SpriteRun>& runs);
     void DrawDebugLines(const Matrix4x4& viewProjection);
@@ -104,6 +109,7 @@ private:
     GLuint _quadArray = 0, _quadBuffer = 0;
     GLuint _white = 0, _dot = 0;
     std::vector<SpriteVertex> _sprites;
+    std::vector<std::unique_ptr<Mesh>> _textBatches;  ///< reused from frame to frame
     GraphicsModule::Stats _stats;
     bool _counted = false;
 };
