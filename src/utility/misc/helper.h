@@ -13,9 +13,7 @@
 #include "engine/physics/physics.h"
 #include "utility/misc/overlap_buffer2d.h"
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/scene/scene_object.h"
 
 namespace Gadrin::Helper {
 
@@ -115,5 +113,31 @@ engine::Vector3 PlotTrajectoryAtTime(engine::Vector3 start, engine::Vector3 star
 
 /// "/Root/Parent/Child".
 std::string GetObjectPath(const engine::SceneObject& obj);
+
+// Files, paths, types and the scene.
+
+/// The application's data folder as the tools name it.
+inline constexpr std::string_view kDataPath = "Assets";
+/// "Assets" followed by `absolutepath` past the length of the data path; a shorter path gives "Assets".
+std::string ConvertLoRelativePath(std::string_view absolutepath);
+/// The data path without its last six characters, followed by `relativePath`.
+std::string ConvertToAbsolutePath(std::string_view relativePath);
+std::string relativeDataPath();
+/// Copies the files of a folder, but for ".meta" files, never overwriting, and with `copySubDirs` its
+/// subfolders likewise. A missing source throws std::filesystem::filesystem_error; so does a file that
+/// exists already at the destination, leaving what was copied before it.
+void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
+/// Text through UTF-8 and back: the same text.
+inline std::string EncodeToCyrylic(std::string_view text) {
+    return std::string(text);
+}
+/// Whether `target` or one of its ancestors has a component of one of the types.
+template <typename... T>
+bool HasType(const engine::SceneObject& target) {
+    return ((target.GetComponentInParent<T>() != nullptr) || ...);
+}
+/// Reloads the scene at the end of the frame.
+void Restart();
+inline void PauseEditor() {}
 
 }  // namespace Gadrin::Helper
