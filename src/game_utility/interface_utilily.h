@@ -46,6 +46,8 @@ public:
     static float fps() { return s_fps; }
     /// The scroll wheel moves.
     static bool scrollingWheel();
+    /// The pointer is over an element of the interface.
+    static bool onGUI() { return Gadrin::Helper::isPointerOverGUI(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -82,7 +84,16 @@ public:
     static std::string GetObjectPath(const engine::SceneObject& obj) {
         return Gadrin::Helper::GetObjectPath(obj);
     }
-    static void PauseEditor() {}
+    static void PauseEditor() { Gadrin::Helper::PauseEditor(); }
+    static std::string ConvertLoRelativePath(std::string_view absolutepath) {
+        return Gadrin::Helper::ConvertLoRelativePath(absolutepath);
+    }
+    static void Restart() { Gadrin::Helper::Restart(); }
+    /// Whether `target` or one of its ancestors has a component of one of the types.
+    template <typename... T>
+    static bool HasExeptionType(const engine::SceneObject& target) {
+        return Gadrin::Helper::HasType<T...>(target);
+    }
 
     // Helpers of the game's own.
 

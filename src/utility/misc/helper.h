@@ -10,6 +10,7 @@
 #include "engine/base/color.h"
 #include "engine/base/ray.h"
 #include "engine/base/vector2.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "utility/misc/overlap_buffer2d.h"
 
@@ -83,6 +84,10 @@ inline constexpr std::string_view MouseScrollWheel = "Mouse ScrollWheel";
 /// The input axis of the mouse wheel this frame, and whether it moves.
 float mouseWheelDelta();
 bool isMouseWheelScrolling();
+/// The pointer is over an element of the interface.
+bool isPointerOverGUI();
+/// Some current touch is in `phase`.
+bool IsTouchPhase(engine::TouchPhase phase);
 
 using RaycastCache = std::array<engine::RaycastHit, 10>;
 /// The shared buffer of hits itself.

@@ -6,6 +6,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 #include "utility/geometry/geometry.h"
 #include "utility/misc/helper.h"
 
