@@ -17,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "game_utility/interface_utilily_types.h"
 #include "utility/misc/helper.h"
@@ -118,6 +119,26 @@ public:
     static bool Chance(int percent);
     static bool Chance(float percent);
 
+    // Routines run on this component; they end with it.
+
+    engine::RoutineHandle RunCoroutine(engine::Routine corourtine) {
+        return StartRoutine(std::move(corourtine));
+    }
+    /// Calls `e` once a frame while `condition` holds, then `onFinish`.
+    engine::RoutineHandle RunCoroutine(
+        CoroutineAction e, BaseCondition condition, CoroutineAction onFinish = [] {});
+    /// Moves a value from `from` towards `to` by `speed` a second of game time, handing each step to
+    /// `setter`; `onReach` (by default, one more `setter(to)`) once it is there.
+    engine::RoutineHandle MoveTowards(float from, float to, Sender<float> setter, CoroutineAction onReach,
+                                      float speed);
+    engine::RoutineHandle MoveTowards(float from, float to, Sender<float> setter, float speed);
+    /// `delayed` after `time` seconds of real time, or at the end of this frame.
+    engine::RoutineHandle DelayFunction(CoroutineAction delayed, float time);
+    engine::RoutineHandle WaitForFrame(CoroutineAction delayed);
+    /// Counts down from `time` a real second at a time, telling `onClick` each count, then `onFinish`.
+    engine::RoutineHandle StartTimer(
+        Sender<int> onClick, int time, Sender<int> onFinish = [](int) {});
+
     /// An element drawn uniformly; none for an empty collection.
     template <typename T>
     static std::optional<T> RandomItem(std::span<const T> items);
@@ -142,6 +163,13 @@ public:
 private:
     static void Forget();
     static int Draw(int count);
+    static engine::Routine WhileCondition(CoroutineAction e, BaseCondition condition,
+                                          CoroutineAction onFinish);
+    static engine::Routine MoveValue(float from, float to, Sender<float> setter, CoroutineAction onReach,
+                                     float speed);
+    static engine::Routine AfterRealSeconds(CoroutineAction delayed, float time);
+    static engine::Routine AtEndOfFrame(CoroutineAction delayed);
+    static engine::Routine CountDown(Sender<int> onClick, int time, Sender<int> onFinish);
     template <typename T>
     static void SortByDistance(std::vector<T*>& items, const engine::Component& target);
     friend struct InterfaceUtililyHooks;

@@ -136,3 +136,47 @@ TEST(InterfaceUtililyHelpers, TypeTestsLookAtTheObjectAndItsAncestors) {
     EXPECT_FALSE(InterfaceUtilily::HasExeptionType<Marker>(*game.scene().Find("other")));
     EXPECT_FALSE(Gadrin::Helper::HasType<StepCounter>(*game.scene().Find("root/child")));
 }
+
+TEST(InterfaceUtililyRoutines, ConditionValueAndCountdownRoutines) {
+    Harness game([](engine::Scene& scene) { scene.CreateObject("Canvas").Add<InterfaceUtilily>(); });
+    InterfaceUtilily& hub = *InterfaceUtilily::main();
+
+    int calls = 0, finished = 0;
+    hub.RunCoroutine([&] { ++calls; }, [&] { return calls < 3; }, [&] { ++finished; });
+    game.Step(5);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(finished, 1);
+    hub.RunCoroutine([&] { ++calls; }, [] { return false; }, [&] { ++finished; });
+    EXPECT_EQ(calls, 3);  // never runs when false from the start
+    EXPECT_EQ(finished, 2);
+
+    std::vector<float> values;
+    int reached = 0;
+    hub.MoveTowards(
+        0, 0.1f, [&](float v) { values.push_back(v); }, [&] { ++reached; }, 1);
+    game.Step(12);
+    EXPECT_EQ(reached, 1);
+    EXPECT_FLOAT_EQ(values.back(), 0.1f);
+    for (std::size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], values[i - 1]);
+
+    std::vector<int> clicks;
+    int finishedAt = -1;
+    hub.StartTimer([&](int c) { clicks.push_back(c); }, 0, [&](int c) { finishedAt = c; });
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(finishedAt, 0);
+    hub.StartTimer([&](int c) { clicks.push_back(c); }, 3, [&](int c) { finishedAt = c + 100; });
+    game.Step(60 * 4);
+    EXPECT_EQ(clicks, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(finishedAt, 100);
+}
+
+TEST(InterfaceUtililyRoutines, AValueAtSpeedZeroStaysWhileTheGameRuns) {
+    Harness game([](engine::Scene& scene) { scene.CreateObject("Canvas").Add<InterfaceUtilily>(); });
+    float value = -1;
+    bool reached = false;
+    InterfaceUtilily::main()->MoveTowards(
+        0, 1, [&](float v) { value = v; }, [&] { reached = true; }, 0);
+    game.Step(30);
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(reached);
+}
