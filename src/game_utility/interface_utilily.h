@@ -14,6 +14,7 @@
 #include "engine/base/ray.h"
 #include "engine/base/vector2.h"
 #include "engine/base/vector3.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
@@ -101,6 +102,16 @@ public:
     /// As the library's, but a non-number passes through.
     static float EulerToTarget(engine::Vector2 origin, engine::Vector2 target, bool normalize);
     static std::string RusEncoding(std::string_view) { return {}; }
+    /// The world point under the pointer of `currentInput` (the mouse while no finger touches), through the
+    /// current main camera: on its view for an orthographic one, on `plane` for a perspective one; z becomes
+    /// `z`. Keeps `ray`, `distance` and `mousePos`. Without a main camera it stops with a message.
+    static engine::Vector3 GetMouse(float z);
+    /// The point of the screen position on the plane at depth `z`, which `plane` keeps afterwards.
+    static engine::Vector3 TouchToWorld(engine::Vector2 position, float z);
+    /// EulerToTarget from `origin` to the pointer.
+    static float EulerToMouse(engine::Vector2 origin, bool normalize) {
+        return EulerToTarget(origin, GetMouse(0), normalize);
+    }
     /// Hue turned by `H` degrees, saturation and value scaled; alpha kept.
     static engine::Color TransformHSV(engine::Color input, float H, float S, float V);
     /// A plain clamp; or, for a range that wraps (min above max, such as 300 to 60), the nearer bound for an
@@ -113,6 +124,52 @@ public:
     static void SetTimeScale(float scale);
     static engine::Vector3 SmoothDrag(engine::Vector2 clickedMouse, engine::Vector3 clickedObject,
                                       engine::Vector3 mouse);
+    /// The same with the pointer, so z is 0.
+    static engine::Vector3 SmoothDrag(engine::Vector2 clickedMouse, engine::Vector3 clickedObject) {
+        const engine::Vector3 m = GetMouse(0);
+        return {clickedObject.x + (m.x - clickedMouse.x), clickedObject.y + (m.y - clickedMouse.y), m.z};
+    }
+
+    // 2D overlap queries that give the T of the colliders' objects, at `pos` or at the pointer; nullptr or
+    // an empty list when none qualifies. Each asks the physics anew.
+
+    /// The first collider at `pos` whose object has a T (that passes `condition`).
+    template <typename T>
+    static T* OverlapPoint(engine::Vector2 pos, const CoroutineCondition<T*>& condition = nullptr) {
+        return First<T>(engine::Physics2D::OverlapPointAll(pos), condition);
+    }
+    /// The T of the one collider the physics reports at `pos`, without further tests.
+    template <typename T>
+    static T* OverlapFirstPoint(engine::Vector2 pos) {
+        engine::Collider2D* collider = engine::Physics2D::OverlapPoint(pos);
+        return collider ? collider->object().GetComponent<T>() : nullptr;
+    }
+    template <typename T>
+    static T* OverlapFirstPoint() {
+        return OverlapFirstPoint<T>(GetMouse(0));
+    }
+    template <typename T>
+    static T* OverlapCircle(float radius, engine::Vector2 pos) {
+        return First<T>(engine::Physics2D::OverlapCircleAll(pos, radius), nullptr);
+    }
+    template <typename T>
+    static T* OverlapCircle(float radius) {
+        return OverlapCircle<T>(radius, GetMouse(0));
+    }
+    /// The T of every collider at `pos` that has one (and passes `condition`), in the physics' order.
+    template <typename T>
+    static std::vector<T*> OverlapPointAll(engine::Vector2 pos,
+                                           const CoroutineCondition<T*>& condition = nullptr) {
+        return All<T>(engine::Physics2D::OverlapPointAll(pos), condition);
+    }
+    template <typename T>
+    static std::vector<T*> OverlapCircleAll(float radius, engine::Vector2 pos) {
+        return All<T>(engine::Physics2D::OverlapCircleAll(pos, radius), nullptr);
+    }
+    template <typename T>
+    static std::vector<T*> OverlapCircleAll(float radius) {
+        return OverlapCircleAll<T>(radius, GetMouse(0));
+    }
     static engine::Vector3 Offset(engine::Vector3 targetPosition, engine::Vector3 offset);
     static void RemoveMouseScroll() { onMouseScroll.RemoveAllListeners(); }
     /// True `percent` times in 100: never for 0 or less, always for 100 or more.
@@ -163,6 +220,25 @@ public:
 private:
     static void Forget();
     static int Draw(int count);
+    template <typename T>
+    static std::vector<T*> All(const std::vector<engine::Collider2D*>& colliders,
+                               const CoroutineCondition<T*>& condition) {
+        std::vector<T*> found;
+        for (engine::Collider2D* collider : colliders) {
+            T* item = collider->object().GetComponent<T>();
+            if (item && (!condition || condition(item))) found.push_back(item);
+        }
+        return found;
+    }
+    template <typename T>
+    static T* First(const std::vector<engine::Collider2D*>& colliders,
+                    const CoroutineCondition<T*>& condition) {
+        for (engine::Collider2D* collider : colliders) {
+            T* item = collider->object().GetComponent<T>();
+            if (item && (!condition || condition(item))) return item;
+        }
+        return nullptr;
+    }
     static engine::Routine WhileCondition(CoroutineAction e, BaseCondition condition,
                                           CoroutineAction onFinish);
     static engine::Routine MoveValue(float from, float to, Sender<float> setter, CoroutineAction onReach,
