@@ -21,6 +21,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "game_utility/interface_utilily_types.h"
+#include "utility/extensions/layout_and_camera.h"
 #include "utility/misc/helper.h"
 
 namespace velmora {
@@ -138,6 +139,24 @@ public:
     static T* OverlapPoint(engine::Vector2 pos, const CoroutineCondition<T*>& condition = nullptr) {
         return First<T>(engine::Physics2D::OverlapPointAll(pos), condition);
     }
+    /// The T of the collider the physics reports at the pointer: one that passes `condition`, one whose
+    /// object is on layer `layer` (a number, not a mask), or one whose object carries `tag`.
+    template <typename T>
+    static T* OverlapPoint(const CoroutineCondition<T*>& condition = nullptr) {
+        return Pick<T>([&](engine::Collider2D&, T* item) { return !condition || condition(item); });
+    }
+    template <typename T>
+    static T* OverlapPoint(int layer) {
+        return Pick<T>([&](engine::Collider2D& c, T*) { return c.object().layer() == layer; });
+    }
+    template <typename T>
+    static T* OverlapPoint(std::string_view tag) {
+        return Pick<T>([&](engine::Collider2D& c, T*) { return c.object().tag == tag; });
+    }
+    template <typename T>
+    static std::vector<T*> OverlapPointAll(const CoroutineCondition<T*>& condition = nullptr) {
+        return OverlapPointAll<T>(GetMouse(0), condition);
+    }
     /// The T of the one collider the physics reports at `pos`, without further tests.
     template <typename T>
     static T* OverlapFirstPoint(engine::Vector2 pos) {
@@ -171,6 +190,15 @@ public:
         return OverlapCircleAll<T>(radius, GetMouse(0));
     }
     static engine::Vector3 Offset(engine::Vector3 targetPosition, engine::Vector3 offset);
+    /// The rectangle's pivot, or both its anchors, at the sprite's pivot as a fraction of its size.
+    static void ChangePivotFromSprite(const engine::Sprite& sprite, engine::RectTransform& rect) {
+        Gadrin::SetPivotFromSprite(rect, sprite);
+    }
+    static void ChangeAnchorFromSprite(const engine::Sprite& sprite, engine::RectTransform& rect) {
+        Gadrin::SetAnchorFromSprite(rect, sprite);
+    }
+    /// A copy of `source` where it stands, without a parent, named `name` when one is given.
+    static engine::SceneObject& Copy(const engine::SceneObject& source, std::string_view name = {});
     static void RemoveMouseScroll() { onMouseScroll.RemoveAllListeners(); }
     /// True `percent` times in 100: never for 0 or less, always for 100 or more.
     static bool Chance(int percent);
@@ -220,6 +248,13 @@ public:
 private:
     static void Forget();
     static int Draw(int count);
+    template <typename T, typename Test>
+    static T* Pick(const Test& test) {
+        engine::Collider2D* collider = engine::Physics2D::OverlapPoint(GetMouse(0));
+        if (collider == nullptr) return nullptr;
+        T* item = collider->object().template GetComponent<T>();
+        return item && test(*collider, item) ? item : nullptr;
+    }
     template <typename T>
     static std::vector<T*> All(const std::vector<engine::Collider2D*>& colliders,
                                const CoroutineCondition<T*>& condition) {

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game_utility/interface_utilily.h"
 #include "utility/extensions/angle.h"
@@ -117,6 +118,17 @@ engine::Vector3 InterfaceUtilily::TouchToWorld(engine::Vector2 position, float z
     point.z = z;
     mousePos = point;
     return mousePos;
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+engine::SceneObject& InterfaceUtilily::Copy(const engine::SceneObject& source, std::string_view name) {
+    const engine::Transform& t = source.transform();
+    engine::SceneObject& copy = engine::Scene::current().Instantiate(source, t.position(), t.rotation());
+    if (!name.empty()) copy.name = std::string(name);
+    return copy;
 }
 
 }  // namespace velmora

@@ -77,3 +77,21 @@ TEST(InterfaceUtililyPointer, TouchToWorldLeavesThePlaneAtItsDepth) {
     InterfaceUtilily::GetMouse(0);
     EXPECT_NEAR(InterfaceUtilily::distance, toDepth2, 1e-4);  // the plane at depth 2 still
 }
+
+TEST(InterfaceUtililyPointer, PointerFormsTestTheColliderThePhysicsReports) {
+    Harness game = Boot(true);
+    engine::Input::FeedMouseMove({50, 50});
+    game.Step();
+    Crate* reported = InterfaceUtilily::OverlapPoint<Crate>();
+    ASSERT_NE(reported, nullptr);
+    EXPECT_EQ(InterfaceUtilily::OverlapPoint<Crate>(0), reported);
+    EXPECT_EQ(InterfaceUtilily::OverlapPoint<Crate>(5), nullptr);
+    EXPECT_EQ(InterfaceUtilily::OverlapPoint<Crate>(std::string_view("Player")), nullptr);
+    EXPECT_EQ(InterfaceUtilily::OverlapPoint<Crate>([&](Crate* c) { return c != reported; }), nullptr);
+    EXPECT_EQ(InterfaceUtilily::OverlapPointAll<Crate>().size(), 2u);
+
+    engine::SceneObject& copy = InterfaceUtilily::Copy(reported->object(), "copied");
+    EXPECT_EQ(copy.name, "copied");
+    EXPECT_EQ(copy.transform().parent(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Crate>()->id, reported->id);
+}
