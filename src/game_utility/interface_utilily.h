@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include "engine/base/color.h"
+
+#include "engine/base/log.h"
 #include "engine/base/plane.h"
 #include "engine/base/ray.h"
 #include "engine/base/vector2.h"
@@ -121,6 +124,17 @@ public:
     /// `plane` through (0, 0, depth), facing +z.
     static void MovePlaneZ(float depth);
     static void Debug(std::string_view) {}
+    /// One information line: `format` with its "{0}" to "{3}" filled in; a format that does not fit its
+    /// arguments is logged as an error line instead of throwing.
+    template <typename... A>
+    requires(sizeof...(A) >= 1 && sizeof...(A) <= 4) static void WriteLine(std::string_view format,
+                                                                           const A&... obj) {
+        try {
+            engine::Log::Write(engine::LogLevel::Info, fmt::format(fmt::runtime(format), obj...));
+        } catch (const fmt::format_error& error) {
+            engine::Log::Error("cannot write the line '{}': {}", format, error.what());
+        }
+    }
     /// The game's time scale, and a physics step that scales with it; a scale of 0 means no steps.
     static void SetTimeScale(float scale);
     static engine::Vector3 SmoothDrag(engine::Vector2 clickedMouse, engine::Vector3 clickedObject,

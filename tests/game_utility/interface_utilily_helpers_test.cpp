@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "game_utility/interface_utilily.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 
 using velmora::InterfaceUtilily;
 using velmora::testing::Harness;
@@ -179,4 +180,14 @@ TEST(InterfaceUtililyRoutines, AValueAtSpeedZeroStaysWhileTheGameRuns) {
     game.Step(30);
     EXPECT_EQ(value, 0);
     EXPECT_FALSE(reached);
+}
+
+TEST(InterfaceUtililyHelpers, WriteLineFillsNumberedPlacesAndReportsABadFormat) {
+    velmora::testing::LogCapture log;
+    InterfaceUtilily::WriteLine("{0} of {1}", 3, "five");
+    InterfaceUtilily::WriteLine("{0}-{3}-{2}-{1}", 'a', 'b', 'c', 'd');
+    InterfaceUtilily::WriteLine("{2}", 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "3 of five"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "a-d-c-b"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "{2}"));
 }
