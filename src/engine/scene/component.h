@@ -45,6 +45,7 @@ struct ComponentInfo {
     const char* name;
     Component* (*clone)(const Component&);  ///< nullptr for types that cannot be copied
     std::uint32_t moments;
+    Component* (*create)();  ///< a new one with its defaults; nullptr for types that need arguments
 };
 
 class Component : public Entity {

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/log.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/detail/routine_runner.h"
 #include "engine/scene/scene.h"
 
@@ -42,7 +44,23 @@ void SceneObject::SetActive(bool value) {
     RefreshActivation();
 }
 
+Component* SceneObject::AddComponent(std::string_view typeName) {
+    const ComponentInfo* info = ComponentTypes::Find(typeName);
+    if (info == nullptr) {
+        Log::Error("{}: no component type is known as \"{}\"", name, typeName);
+        return nullptr;
+    }
+    Component* component = info->create != nullptr ? info->create() : nullptr;
+    if (component == nullptr) {
+        Log::Error("{}: the component type \"{}\" cannot be made without arguments", name, typeName);
+        return nullptr;
+    }
+    Attach(component, *info);
+    return component;
+}
+
 void SceneObject::Attach(Component* component, const ComponentInfo& info) {
+    ComponentTypes::detail::Record(info);
     component->_object = this;
     component->_info = &info;
     _components.emplace_back(component);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
@@ -39,10 +40,18 @@ constexpr std::uint32_t MomentsOf() {
            VELMORA_MOMENT(OnCollisionEnter2D, kCollisionEnter2D);
 }
 #undef VELMORA_MOMENT
+template <typename T>
+Component* CreateComponent() {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        return new T();
+    else
+        return nullptr;
+}
 const char* TypeName(const std::type_info& type);
 template <typename T>
 const ComponentInfo& InfoOf() {
-    static const ComponentInfo info{TypeName(typeid(T)), &CloneComponent<T>, MomentsOf<T>()};
+    static const ComponentInfo info{TypeName(typeid(T)), &CloneComponent<T>, MomentsOf<T>(),
+                                    &CreateComponent<T>};
     return info;
 }
 }  // namespace detail
@@ -78,6 +87,13 @@ public:
         Attach(component, detail::InfoOf<T>());
         return *component;
     }
+    /// Adds a component of a type known by name (see component_types.h) that needs no arguments; logs and
+    /// returns nullptr for an unknown type or one that needs arguments.
+    Component* AddComponent(std::string_view typeName);
+    /// Calls the receiver registered under `message` (see messages.h) on every component of this object that
+    /// has one, with these arguments; components without one are skipped, and so is an object without any.
+    template <typename... A>
+    void SendMessage(std::string_view message, A&&... args);
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -117,6 +133,18 @@ private:
 
 inline Transform& SceneObject::transform() const {
     return static_cast<Transform&>(*_components.front());
+}
+
+template <typename... A>
+void SceneObject::SendMessage(std::string_view message, A&&... args) {
+    std::tuple<std::decay_t<A>...> arguments(std::forward<A>(args)...);
+    // A copy of the list, so that a receiver may add or remove components.
+    std::vector<Ref<Component>> targets;
+    for (const auto& component : _components) targets.emplace_back(component.get());
+    for (const Ref<Component>& target : targets) {
+        if (Component* component = target.get())
+            Messages::detail::Send(*component, message, typeid(arguments), &arguments);
+    }
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "utility/extensions/layout_and_camera.h"
 
 namespace Gadrin {
 
@@ -13,8 +14,8 @@ void CameraBackgroundMesh::Start() {
         engine::Log::Error("{}: no main camera to cover", object().name);
         return;
     }
-    float height = 2 * camera->orthographicSize;
-    transform().localScale({height * camera->aspect(), height, 0});
+    engine::Vector2 size = GetSize(*camera);
+    transform().localScale({size.x, size.y, 0});
 }
 
 }  // namespace Gadrin
