@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include "engine/base/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_module.h"
@@ -19,6 +20,8 @@ void ScreenTest::Boot(Build build, Vector2 screen) {
             build(scene, static_cast<RectTransform&>(root.transform()));
         },
         std::move(modules));
+    // What the platform does at start-up: the preference store lives in the data folder.
+    Preferences::Shared().Open(game->dataFolder());
     Step();
 }
 
