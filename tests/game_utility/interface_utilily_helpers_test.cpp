@@ -70,7 +70,8 @@ TEST(InterfaceUtililyHelpers, RandomItemConsultsTheFilterForEveryLength) {
     EXPECT_FALSE(InterfaceUtilily::RandomItem<int>(std::vector<int>{7}, even));
     EXPECT_EQ(InterfaceUtilily::RandomItem<int>(std::vector<int>{8}, even), 8);
     EXPECT_FALSE(InterfaceUtilily::RandomItem<int>(std::vector<int>{1, 3, 5}, even));
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(InterfaceUtilily::RandomItem<int>(std::vector<int>{1, 4, 5}, even), 4);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(InterfaceUtilily::RandomItem<int>(std::vector<int>{1, 4, 5}, even), 4);
 }
 
 TEST(InterfaceUtililyHelpers, ClosestIsTheNearestAndFarestTheFarthest) {
@@ -84,7 +85,8 @@ TEST(InterfaceUtililyHelpers, ClosestIsTheNearestAndFarestTheFarthest) {
     });
     const Marker& target = *game.scene().Find("target")->GetComponent<Marker>();
     std::vector<Marker*> items;
-    for (const char* name : {"at 1", "at 5", "at 3"}) items.push_back(game.scene().Find(name)->GetComponent<Marker>());
+    for (const char* name : {"at 1", "at 5", "at 3"})
+        items.push_back(game.scene().Find(name)->GetComponent<Marker>());
 
     EXPECT_EQ(InterfaceUtilily::ClosestItem(items, target)->object().name, "at 1");
     EXPECT_EQ(items[0]->object().name, "at 1");
