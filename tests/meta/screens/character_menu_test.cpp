@@ -60,7 +60,7 @@ protected:
             auto& animatorRect = Box(scene, "CoinAnimator", canvas);
             auto& animator = animatorRect.object().Add<CoinAnimator>();
             animator.coinIcon = &counter;
-            animator.coinTemplate = &static_cast<RectTransform&>(scene.CreateTemplate("Coin").transform());
+            animator.coinTemplate = &CoinTemplate(scene, canvas);
             animator.coinCurve = AnimationCurve::Linear(0, 0, 1, 1);
             screens._coinAnimator = animator;
 

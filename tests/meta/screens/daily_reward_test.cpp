@@ -69,8 +69,7 @@ protected:
             popup.closeButton = &close.object();
 
             popup.coinIcon = &counter;
-            auto& coin = static_cast<RectTransform&>(scene.CreateTemplate("Coin").transform());
-            popup.coinTemplate = &coin;
+            popup.coinTemplate = &CoinTemplate(scene, canvas);
             popup.coinCurve = AnimationCurve::Linear(0, 0, 1, 1);
         });
         popup = UIManager::DailyRewardUI();

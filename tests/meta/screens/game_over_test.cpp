@@ -76,7 +76,7 @@ protected:
             Box(scene, "txt", strip).object().Add<Text>();
             Box(scene, "pos", rect).anchoredPosition({0, 300});
             over.coinIcon = &counter;
-            over.coinTemplate = &static_cast<RectTransform&>(scene.CreateTemplate("Coin").transform());
+            over.coinTemplate = &CoinTemplate(scene, canvas);
             over.coinCurve = AnimationCurve::Linear(0, 0, 1, 1);
             over.successClr = Color::green();
             over.failedClr = Color::red();

@@ -51,6 +51,12 @@ RectTransform& ScreenTest::Box(Scene& scene, const std::string& name, Transform&
     return static_cast<RectTransform&>(scene.CreateObjectWith<RectTransform>(name, &parent).transform());
 }
 
+RectTransform& ScreenTest::CoinTemplate(Scene& scene, Transform& parent) {
+    RectTransform& coin = Box(scene, "Coin", parent);
+    coin.object().SetActive(false);
+    return coin;
+}
+
 void ScreenTest::Press(Vector2 point) {
     Input::FeedMouseMove(point);
     Input::FeedMouseButton(0, true);
