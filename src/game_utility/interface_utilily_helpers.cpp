@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game_utility/interface_utilily.h"
 #include "utility/extensions/angle.h"
@@ -69,6 +73,62 @@ bool InterfaceUtilily::Chance(float percent) {
 
 int InterfaceUtilily::Draw(int count) {
     return engine::Random::Range(0, count);
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+namespace {
+
+const engine::Camera& CurrentMainCamera() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) engine::Fatal("the pointer helpers need a main camera in the scene");
+    return *camera;
+}
+
+engine::Vector3 PointerOnScreen() {
+    if (InterfaceUtilily::currentInput == InputModule::Touch && engine::Input::touchCount() > 0) {
+        const engine::Vector2 p = engine::Input::GetTouch(0).position;
+        return {p.x, p.y, 0};
+    }
+    return engine::Input::mousePosition();
+}
+
+engine::Vector3 OnPlane(const engine::Camera& camera, engine::Vector3 screen) {
+    InterfaceUtilily::ray = camera.ScreenPointToRay(screen);
+    InterfaceUtilily::plane.Raycast(InterfaceUtilily::ray, InterfaceUtilily::distance);
+    return InterfaceUtilily::ray.GetPoint(InterfaceUtilily::distance);
+}
+
+}  // namespace
+
+engine::Vector3 InterfaceUtilily::GetMouse(float z) {
+    const engine::Camera& camera = CurrentMainCamera();
+    const engine::Vector3 screen = PointerOnScreen();
+    engine::Vector3 point = camera.orthographic ? camera.ScreenToWorldPoint(screen) : OnPlane(camera, screen);
+    point.z = z;
+    mousePos = point;
+    return mousePos;
+}
+
+engine::Vector3 InterfaceUtilily::TouchToWorld(engine::Vector2 position, float z) {
+    MovePlaneZ(z);
+    engine::Vector3 point = OnPlane(CurrentMainCamera(), {position.x, position.y, 0});
+    point.z = z;
+    mousePos = point;
+    return mousePos;
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+engine::SceneObject& InterfaceUtilily::Copy(const engine::SceneObject& source, std::string_view name) {
+    const engine::Transform& t = source.transform();
+    engine::SceneObject& copy = engine::Scene::current().Instantiate(source, t.position(), t.rotation());
+    if (!name.empty()) copy.name = std::string(name);
+    return copy;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "game_utility/interface_utilily.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 
 using velmora::InterfaceUtilily;
 using velmora::testing::Harness;
@@ -123,4 +124,70 @@ TEST(InterfaceUtililyHelpers, SmallValueHelpers) {
     EXPECT_EQ(same.a, 0.5f);
     InterfaceUtilily::MovePlaneZ(2);
     EXPECT_EQ(InterfaceUtilily::plane.GetDistanceToPoint({0, 0, 2}), 0);
+}
+
+TEST(InterfaceUtililyHelpers, TypeTestsLookAtTheObjectAndItsAncestors) {
+    Harness game([](engine::Scene& scene) {
+        engine::SceneObject& root = scene.CreateObject("root");
+        root.Add<Marker>();
+        scene.CreateObject("child", &root.transform());
+        scene.CreateObject("other");
+    });
+    EXPECT_TRUE((InterfaceUtilily::HasExeptionType<StepCounter, Marker>(*game.scene().Find("root/child"))));
+    EXPECT_FALSE(InterfaceUtilily::HasExeptionType<Marker>(*game.scene().Find("other")));
+    EXPECT_FALSE(Gadrin::Helper::HasType<StepCounter>(*game.scene().Find("root/child")));
+}
+
+TEST(InterfaceUtililyRoutines, ConditionValueAndCountdownRoutines) {
+    Harness game([](engine::Scene& scene) { scene.CreateObject("Canvas").Add<InterfaceUtilily>(); });
+    InterfaceUtilily& hub = *InterfaceUtilily::main();
+
+    int calls = 0, finished = 0;
+    hub.RunCoroutine([&] { ++calls; }, [&] { return calls < 3; }, [&] { ++finished; });
+    game.Step(5);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(finished, 1);
+    hub.RunCoroutine([&] { ++calls; }, [] { return false; }, [&] { ++finished; });
+    EXPECT_EQ(calls, 3);  // never runs when false from the start
+    EXPECT_EQ(finished, 2);
+
+    std::vector<float> values;
+    int reached = 0;
+    hub.MoveTowards(
+        0, 0.1f, [&](float v) { values.push_back(v); }, [&] { ++reached; }, 1);
+    game.Step(12);
+    EXPECT_EQ(reached, 1);
+    EXPECT_FLOAT_EQ(values.back(), 0.1f);
+    for (std::size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], values[i - 1]);
+
+    std::vector<int> clicks;
+    int finishedAt = -1;
+    hub.StartTimer([&](int c) { clicks.push_back(c); }, 0, [&](int c) { finishedAt = c; });
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(finishedAt, 0);
+    hub.StartTimer([&](int c) { clicks.push_back(c); }, 3, [&](int c) { finishedAt = c + 100; });
+    game.Step(60 * 4);
+    EXPECT_EQ(clicks, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(finishedAt, 100);
+}
+
+TEST(InterfaceUtililyRoutines, AValueAtSpeedZeroStaysWhileTheGameRuns) {
+    Harness game([](engine::Scene& scene) { scene.CreateObject("Canvas").Add<InterfaceUtilily>(); });
+    float value = -1;
+    bool reached = false;
+    InterfaceUtilily::main()->MoveTowards(
+        0, 1, [&](float v) { value = v; }, [&] { reached = true; }, 0);
+    game.Step(30);
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(reached);
+}
+
+TEST(InterfaceUtililyHelpers, WriteLineFillsNumberedPlacesAndReportsABadFormat) {
+    velmora::testing::LogCapture log;
+    InterfaceUtilily::WriteLine("{0} of {1}", 3, "five");
+    InterfaceUtilily::WriteLine("{0}-{3}-{2}-{1}", 'a', 'b', 'c', 'd');
+    InterfaceUtilily::WriteLine("{2}", 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "3 of five"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "a-d-c-b"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "{2}"));
 }

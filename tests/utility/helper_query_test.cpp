@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics2d/collider2d.h"
@@ -99,4 +101,29 @@ TEST(HelperQueries, ThrowsLandOnTheirTargetAndPathsNameTheAncestors) {
     const engine::SceneObject* child = game.scene().Find("Root/Parent/Child");
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(Helper::GetObjectPath(*child), "/Root/Parent/Child");
+}
+
+TEST(HelperQueries, TheCachedCameraCastsThroughTheMiddleOfTheScreen) {
+    engine::Screen::SetResolution(100, 100);
+    Harness game(
+        [](engine::Scene& scene) {
+            engine::SceneObject& eye =
+                scene.CreateObject("eye");  // no main camera tag: found as the first one
+            eye.transform().position({0, 0, -10});
+            eye.Add<engine::Camera>();
+            engine::SceneObject& wall = scene.CreateObject("wall");
+            wall.transform().position(Vector3(0, 0, 5));
+            wall.Add<engine::BoxCollider>().size(Vector3(4, 4, 1));
+        },
+        Modules());
+    ASSERT_NE(Helper::mainCamera(), nullptr);
+    EXPECT_EQ(Helper::mainCamera()->object().name, "eye");
+    const engine::Ray centre = Helper::GetCenterScreenRay();
+    EXPECT_NEAR(centre.direction.z, 1, 1e-5);
+    const engine::RaycastHit hit = Helper::RaycastFromScreenCenter();
+    ASSERT_TRUE(hit.collider);
+    EXPECT_EQ(hit.collider->object().name, "wall");
+    EXPECT_NEAR(Helper::ProjectIsometricRay(centre, 2).z, -2, 1e-4);
+    EXPECT_EQ(Helper::ProjectIsometricRay(engine::Ray({0, 0, -1}, {1, 0, 0}), 0),
+              Vector3(0, 0, -1));  // parallel
 }

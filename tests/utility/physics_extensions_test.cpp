@@ -88,3 +88,36 @@ TEST(ColliderExtensions, SliceKeepsTheLowPartOrRefusesAThinCut) {
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(outline.points()[i], Vector2(-before[i].x, before[i].y));
 }
+
+TEST(BodyExtensions, TorquesTakeTheShortestWayOrTheWrappedAngle) {
+    // One body turns by the helper, its twin by the torque the rule names; after a step they spin alike.
+    struct Case {
+        float rotation, angle, gain;
+        bool normalized;
+        float torque;
+    };
+    const Case cases[] = {{350, 10, 1, false, 20}, {10, 190, 1, false, 180}, {30, 370, 2, true, 50}};
+    for (const Case& c : cases) {
+        Harness game(
+            [&](engine::Scene& scene) {
+                for (const char* name : {"helper", "twin"}) {
+                    engine::SceneObject& body = scene.CreateObject(name);
+                    body.transform().localEulerAngles({0, 0, c.rotation});
+                    body.Add<engine::CircleCollider2D>();
+                    body.Add<engine::Rigidbody2D>().gravityScale(0);
+                }
+            },
+            {[] { return std::make_unique<engine::Physics2DModule>(); }});
+        auto& helper = *game.scene().Find("helper")->GetComponent<engine::Rigidbody2D>();
+        auto& twin = *game.scene().Find("twin")->GetComponent<engine::Rigidbody2D>();
+        game.Step();
+        if (c.normalized)
+            Gadrin::AddNormalizedTorque(helper, c.angle, c.gain);
+        else
+            Gadrin::AddTorqueTowards(helper, helper.transform(), c.angle, c.gain);
+        twin.AddTorque(c.torque);
+        game.Step();
+        EXPECT_NE(twin.angularVelocity(), 0);
+        EXPECT_NEAR(helper.angularVelocity(), twin.angularVelocity(), 1e-3) << c.rotation << " " << c.angle;
+    }
+}

@@ -10,6 +10,8 @@
 #include "engine/base/color.h"
 #include "engine/base/ray.h"
 #include "engine/base/vector2.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "utility/misc/overlap_buffer2d.h"
 
@@ -79,10 +81,31 @@ std::string GetBase64(std::span<const std::uint8_t> data);
 // Queries. The 3D casts write into one shared 10-entry buffer of hits and the 2D overlaps into one of
 // colliders; each returns the count written, and the results stay until the next query of their kind.
 
+/// The cached main camera, found again when it is empty or destroyed: the scene's main camera, else the first
+/// camera in the scene; nullptr when there is none.
+engine::Camera* mainCamera();
+/// The pointer in viewport and in world coordinates (depth 0) of mainCamera; it must exist.
+engine::Vector3 viewport();
+engine::Vector3 mousePosition();
+/// mainCamera's ray through the middle of the screen, and the nearest hit along it.
+engine::Ray GetCenterScreenRay();
+inline engine::Ray ProjectFPSRay() {
+    return GetCenterScreenRay();
+}
+engine::RaycastHit RaycastFromScreenCenter();
+/// mainCamera's ray through the pointer.
+engine::Ray ProjectIsometricRay();
+/// The point of `ray` `height` short of where its line meets the plane z = 0 (0 along it when parallel).
+engine::Vector3 ProjectIsometricRay(const engine::Ray& ray, float height);
+
 inline constexpr std::string_view MouseScrollWheel = "Mouse ScrollWheel";
 /// The input axis of the mouse wheel this frame, and whether it moves.
 float mouseWheelDelta();
 bool isMouseWheelScrolling();
+/// The pointer is over an element of the interface.
+bool isPointerOverGUI();
+/// Some current touch is in `phase`.
+bool IsTouchPhase(engine::TouchPhase phase);
 
 using RaycastCache = std::array<engine::RaycastHit, 10>;
 /// The shared buffer of hits itself.

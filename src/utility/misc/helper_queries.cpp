@@ -2,10 +2,15 @@
 
 #include <limits>
 
+#include "engine/base/log.h"
+#include "engine/base/plane.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 #include "utility/geometry/geometry.h"
 #include "utility/misc/helper.h"
 
@@ -14,12 +19,15 @@ namespace Gadrin::Helper {
 namespace {
 
 RaycastCache m_raycastCache;
+engine::Ref<engine::Camera> m_mainCam;
+const engine::Plane plane(engine::Vector3(0, 0, 1), engine::Vector3(0, 0, 0));
 OverlapBuffer2D m_collidersArray;
 
 // The buffers live for the process, but what they point at does not outlive a boot.
 const bool kForgetsAtShutdown = [] {
     engine::Loop::AtShutdown([] {
         m_raycastCache = {};
+        m_mainCam.Reset();
         m_collidersArray = {};
     });
     return true;
@@ -31,7 +39,49 @@ engine::RaycastHit EmptyHit() {
     return hit;
 }
 
+engine::Camera& RequiredCamera() {
+    engine::Camera* camera = mainCamera();
+    if (camera == nullptr) engine::Fatal("the pointer helpers need a camera in the scene");
+    return *camera;
+}
+
 }  // namespace
+
+engine::Camera* mainCamera() {
+    if (!m_mainCam) {
+        engine::Camera* found = engine::Camera::main();
+        m_mainCam = found ? found : engine::FindObjectOfType<engine::Camera>();
+    }
+    return m_mainCam.get();
+}
+
+engine::Vector3 viewport() {
+    return RequiredCamera().ScreenToViewportPoint(engine::Input::mousePosition());
+}
+
+engine::Vector3 mousePosition() {
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    return RequiredCamera().ScreenToWorldPoint({mouse.x, mouse.y, 0});
+}
+
+engine::Ray GetCenterScreenRay() {
+    return RequiredCamera().ScreenPointToRay({static_cast<float>(engine::Screen::width()) * 0.5f,
+                                              static_cast<float>(engine::Screen::height()) * 0.5f, 0});
+}
+
+engine::RaycastHit RaycastFromScreenCenter() {
+    return Raycast(GetCenterScreenRay());
+}
+
+engine::Ray ProjectIsometricRay() {
+    return RequiredCamera().ScreenPointToRay(engine::Input::mousePosition());
+}
+
+engine::Vector3 ProjectIsometricRay(const engine::Ray& ray, float height) {
+    float d = 0;
+    plane.Raycast(ray, d);
+    return ray.GetPoint(d - height);
+}
 
 float mouseWheelDelta() {
     return engine::Input::GetAxis(MouseScrollWheel);
