@@ -50,7 +50,9 @@ void FrameCharacter() {
 }  // namespace
 
 void CharacterMenu::Init() {
-    GameManager::CharacterSelector()->onSwitch.AddListener(this, &CharacterMenu::OnSelectorSwitch);
+    if (VoxelSelector* selector = GameManager::CharacterSelector()) {
+        selector->onSwitch.AddListener(this, &CharacterMenu::OnSelectorSwitch);
+    }
     flightSnapshot = SnapshotTaker().CreateSnapShot();
     if (auto* menu =
             transform().parent() ? transform().parent()->object().GetComponent<StartMenu>() : nullptr) {

@@ -27,6 +27,7 @@
 #include "meta/screens/share_panel.h"
 #include "meta/screens/ui_manager.h"
 #include "meta/services/ad_manager.h"
+#include "meta/services/game_settings.h"
 #include "meta/services/leader_board.h"
 #include "meta/services/local_notification.h"
 #include "meta/services/remote_variables.h"
@@ -39,7 +40,8 @@ bool EveryNth(int attempts, int spacing) {
     return spacing != 0 && static_cast<long long>(attempts) % std::llabs(spacing) == 0;
 }
 
-// The game's page in the store; the platform turns it into the store address of its settings.
+// The game's page in the store, where the player can review it; the platform turns it into the store
+// address of its settings.
 std::string StoreLink() {
     return std::string(UIManager::kStoreLink) + engine::Services::application().identifier();
 }

@@ -80,7 +80,7 @@ void PowerupUI::SpeedBoost_Tap() {
 }
 
 void PowerupUI::Freeze_Tap() {
-    GameManager::Powerups()->TryActivateFreeze();
+    if (PowerupManager* powerups = GameManager::Powerups()) powerups->TryActivateFreeze();
     GameManager::HaptickHeavy();
 }
 

@@ -34,7 +34,7 @@ void TutorialUI::SetInitialState() {
     targetGoalLabelAlpha = 0;
     goalLabel->color.a = 0;
     goalLabel->text("");
-    UIManager::LevelUI()->SetBarPosition(false, false);
+    if (LevelProgressUI* bar = UIManager::LevelUI()) bar->SetBarPosition(false, false);
     SetShowTutorialLabel(true);
     inProgressGroup->FadeIn(false);
     endGroup->FadeOut(true);

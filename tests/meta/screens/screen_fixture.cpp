@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include "engine/base/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_module.h"
@@ -19,6 +20,8 @@ void ScreenTest::Boot(Build build, Vector2 screen) {
             build(scene, static_cast<RectTransform&>(root.transform()));
         },
         std::move(modules));
+    // What the platform does at start-up: the preference store lives in the data folder.
+    Preferences::Shared().Open(game->dataFolder());
     Step();
 }
 
@@ -46,6 +49,12 @@ RectTransform& ScreenTest::FullScreen(Scene& scene, const std::string& name, Tra
 
 RectTransform& ScreenTest::Box(Scene& scene, const std::string& name, Transform& parent) {
     return static_cast<RectTransform&>(scene.CreateObjectWith<RectTransform>(name, &parent).transform());
+}
+
+RectTransform& ScreenTest::CoinTemplate(Scene& scene, Transform& parent) {
+    RectTransform& coin = Box(scene, "Coin", parent);
+    coin.object().SetActive(false);
+    return coin;
 }
 
 void ScreenTest::Press(Vector2 point) {

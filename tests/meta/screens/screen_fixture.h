@@ -38,6 +38,9 @@ protected:
     static engine::RectTransform& Box(engine::Scene& scene, const std::string& name,
                                       engine::Transform& parent);
 
+    /// An interface coin to copy: an inactive object of the scene, since templates have plain transforms.
+    static engine::RectTransform& CoinTemplate(engine::Scene& scene, engine::Transform& parent);
+
     void Step(int frames = 1) { game->Step(frames); }
     void Run(double seconds) { game->Run(seconds); }
     void Press(engine::Vector2 point);
