@@ -37,6 +37,7 @@
 #include "meta/screens/ui_manager.h"
 #include "meta/services/ad_http_service.h"
 #include "meta/services/ad_manager.h"
+#include "meta/services/game_settings.h"
 #include "meta/services/local_notification.h"
 
 namespace velmora {
@@ -60,10 +61,6 @@ struct Published {
 };
 
 Published published;
-
-// The settings server that serves the remote stage data; empty as shipped, so no fetch reaches anyone.
-// It belongs with the game's settings once they are read.
-constexpr std::string_view kSettingsServerHost = "";
 
 // Lengths of the plain vibration, in milliseconds, as the phone build has always sent them: the heavy pulse
 // is shorter than the medium one.
@@ -169,8 +166,10 @@ void GameManager::Start() {
         if (Tutorial()) Tutorial()->StartTutorial();
     }
     if (AdHTTPService* http = HttpService()) {
-        http->url =
-            std::string(kSettingsServerHost) + std::string(backEndDebugMode ? kTestStagesPath : kStagesPath);
+        // Port 8080 of the settings' server host; with none (as shipped) the address stays empty and no fetch
+        // reaches anyone.
+        http->url = AdHTTPService::ServerUrl(GameSettings::Current().settingsServerHost,
+                                             backEndDebugMode ? kTestStagesPath : kStagesPath);
         http->Init();
     }
     if (AdManager* ads = AdManager::Instance()) ads->Init();

@@ -81,8 +81,7 @@ public:
     void Start() override;
     void Update() override;  ///< the back key
     void OnApplicationPause(bool pausing) override;
-    void OnApplicationQuit()
-        override;  ///< settles the running coin bursts (CoinBurst::SettleAll), then writes the save
+    void OnApplicationQuit() override;  ///< writes the save
 
 private:
     void OnBackKey();

@@ -15,7 +15,7 @@ struct InterfaceUtililyHooks {
 };
 
 bool InterfaceUtilily::scrollingWheel() {
-    return engine::Input::GetAxis("Mouse ScrollWheel") != 0;
+    return Gadrin::Helper::isMouseWheelScrolling();
 }
 
 void InterfaceUtilily::Awake() {

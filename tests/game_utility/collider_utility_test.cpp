@@ -41,3 +41,20 @@ TEST(RandomVector2, DrawsTheMagnitudesFirstAndTheSignsAfter) {
     }
     EXPECT_EQ(seen, (std::set<std::pair<float, float>>{{-5, -5}, {-5, 5}, {5, -5}, {5, 5}}));
 }
+
+TEST(ColliderUtility, TwoDimensionalDistanceToALineOrSegment) {
+    using velmora::ColliderUtility::LineToPointDistance2D;
+    struct Case {
+        engine::Vector2 c;
+        bool segment;
+        float expected;
+    };
+    const Case cases[] = {
+        {{15, 3}, true, std::sqrt(34.0f)}, {{15, 3}, false, 3}, {{-4, 3}, true, 5}, {{5, -2}, true, 2}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(LineToPointDistance2D({0, 0}, {10, 0}, c.c, c.segment), c.expected);
+    EXPECT_FLOAT_EQ(velmora::ColliderUtility::CrossProduct({0, 0}, {2, 0}, {0, 3}), 6);
+    EXPECT_FLOAT_EQ(velmora::ColliderUtility::Cross2({0, 0}, {2, 0}, {0, 3}), 6);
+    EXPECT_EQ(velmora::ColliderUtility::MiddlePoint(engine::Vector2(0, 0), engine::Vector2(4, 2)),
+              engine::Vector2(2, 1));
+}

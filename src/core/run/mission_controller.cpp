@@ -34,6 +34,7 @@
 #include "meta/screens/life_bar.h"
 #include "meta/screens/screenshot_taker.h"
 #include "meta/screens/ui_manager.h"
+#include "meta/services/game_settings.h"
 #include "meta/services/leader_board.h"
 #include "meta/services/qz_analytics.h"
 #include "meta/services/social_manager.h"
@@ -44,10 +45,6 @@ namespace velmora {
 namespace {
 
 MissionController* instance = nullptr;
-
-// The leaderboard of the best rescue count. It names a board on the leaderboard service, so it belongs with
-// the game's settings once they are read; until then it is this one name.
-constexpr std::string_view kLeaderboardID = "best_rescued_aircraft";
 
 float Now() {
     return static_cast<float>(engine::Time::time());
@@ -256,12 +253,14 @@ void MissionController::BurstStep() {
     const float now = Now();
     if (now - operation.StartTime < AircraftSpawnStart()) return;
     if (!(now - lastAircraftBurst > AircraftBurstDelta())) return;
+    AircraftManager* aircraft = AircraftManager::Instance();
+    if (!aircraft) return;  // a field without aircraft spawns nothing
     int spawned = 0;
     const int most = AircraftBurstCount();
     for (Task& task : operation.Tasks) {
         if (spawned >= most) break;
         if (task.Completed || task.HostageSpawned) continue;
-        if (AircraftManager::Instance()->SpawnHostage(task.AircraftType, false)) {
+        if (aircraft->SpawnHostage(task.AircraftType, false)) {
             task.HostageSpawned = true;
             ++spawned;
         }
@@ -470,7 +469,7 @@ void MissionController::CompleteBossOperation() {
     if (save.score > save.bestRescuedAircraftCount) {
         save.bestRescuedAircraftCount = save.score;
         SaveManager::SaveCurrentLoadedSave();
-        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, kLeaderboardID);
+        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, GameSettings::Current().leaderboardID);
     }
     if (CoinManager* coins = GameManager::Coins()) coins->PickUpAllActiveCoins();
     const GameOverview overview = Overview(true);
@@ -505,7 +504,7 @@ void MissionController::FailMission() {
     if (IsBossLevel()) save.levelIndex = 0;
     if (save.score > save.bestRescuedAircraftCount) {
         save.bestRescuedAircraftCount = save.score;
-        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, kLeaderboardID);
+        LeaderBoard::ReportScore(save.bestRescuedAircraftCount, GameSettings::Current().leaderboardID);
         SaveManager::SaveCurrentLoadedSave();
     }
     const GameOverview overview = Overview(false);

@@ -8,6 +8,7 @@
 #include "engine/graphics/animation.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/input/input.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
@@ -16,9 +17,6 @@
 #include "engine/scene/transform.h"
 #include "game_utility/extension_methods.h"
 #include "meta/characters/character.h"
-#if __has_include("engine/graphics/text_mesh.h")
-#include "engine/graphics/text_mesh.h"
-#endif
 
 namespace velmora {
 
@@ -293,10 +291,8 @@ int VoxelSelector::SortedPosition(int index) const {
 }
 
 void VoxelSelector::ShowLabel() {
-#if __has_include("engine/graphics/text_mesh.h")
     if (curVoxelLabel)
         curVoxelLabel->text = std::to_string(selected + 1) + "/" + std::to_string(cells.size());
-#endif
 }
 
 void VoxelSelector::PlaceAtColumns() {

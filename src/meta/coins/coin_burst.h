@@ -52,11 +52,13 @@ public:
     engine::Routine Burst(Flight flight);
 
     /// Moves at once what every running burst still owes; their coins then fly on without moving more.
-    /// The game runs it as it quits, before the save is written.
+    /// The coin manager runs it as the game quits and then writes the save, whichever quitting component
+    /// writes first.
     static void SettleAll();
     /// Some running burst still has coins to move.
     static bool Owing();
-    /// Some take-away burst has coins still to take: the balance is not yet what it will be.
+    /// Whether a burst that takes coins away has not moved all of them yet: a coin unlock is refused
+    /// meanwhile, so two quick unlocks cannot spend the same coins.
     static bool TakingAway();
 
 private:

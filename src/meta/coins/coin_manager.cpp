@@ -12,6 +12,7 @@
 #include "engine/base/bounds.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "game_utility/extension_methods.h"
@@ -24,6 +25,14 @@ namespace velmora {
 namespace {
 
 constexpr float kDelaySpread = 0.5f;  ///< the next coin comes after 0.5 to 1.5 times the mean
+
+const bool kResetAtShutdown = [] {
+    engine::Loop::AtShutdown([] {
+        CoinManager::CoinFlyPos = engine::Vector3();
+        Coin::OnCoinPickedUp.RemoveAllListeners();
+    });
+    return true;
+}();
 
 void ShowBalance() {
     if (CoinsUI* counter = UIManager::Coins()) counter->SetAmount(CoinManager::Amount());
@@ -89,6 +98,7 @@ void CoinManager::OnCoinPickedUp(Coin& coin) {
 }
 
 void CoinManager::Awake() {
+    (void)kResetAtShutdown;
     pool.Init(&transform());
 }
 

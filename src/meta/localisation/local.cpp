@@ -42,7 +42,12 @@ const bool kResetAtShutdown = [] {
 
 /// A label holding a number (a counter such as "0000" or "3.5") is not a text to translate.
 bool IsNumber(const std::string& text) {
-    if (text.empty()) return false;
+    // Plain decimal notation only: words such as "Infinity" or "NaN" and hexadecimal are texts.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || std::isspace(static_cast<unsigned char>(c)) ||
+               c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    });
+    if (text.empty() || !plain) return false;
     char* end = nullptr;
     std::strtod(text.c_str(), &end);
     while (end != nullptr && *end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
@@ -155,8 +160,10 @@ void Local::Init() {
         _fromJson->UpdateDictionary();
         local = _fromJson.get();
     }
-    currentLang = GetSystemLanguage();
-    if (!debug) {
+    if (debug) {
+        currentLang = debugLang;
+    } else {
+        currentLang = GetSystemLanguage();
         if (uiLanguage == "ChineseSimplified") currentLang = Language::zhHans;
         if (uiLanguage == "ChineseTraditional") currentLang = Language::zhHant;
     }
@@ -206,7 +213,7 @@ std::string Local::Localize(std::string_view original, Language lang, bool upper
 }
 
 Local::Language Local::GetSystemLanguage() const {
-    if (debug) return debugLang;
+    if (debug) return currentLang;
     return FromDevice(engine::Services::application().language());
 }
 

@@ -51,7 +51,7 @@ void ContinueUI::StartCountDown() {
 
 void ContinueUI::OnClose() {
     unPause.Invoke();
-    MissionController::Instance()->FailMission();
+    if (MissionController* run = MissionController::Instance()) run->FailMission();
     Hide();
 }
 
@@ -60,7 +60,7 @@ engine::Routine ContinueUI::AutoDispose() {
     continueBtn->object().SetActive(false);
     unPause.Invoke();
     Hide();
-    MissionController::Instance()->FailMission();
+    if (MissionController* run = MissionController::Instance()) run->FailMission();
 }
 
 void ContinueUI::Update() {
@@ -75,8 +75,8 @@ void ContinueUI::Update() {
 }
 
 void ContinueUI::CountDownEnded() {
-    GameManager::Player()->object().SetActive(true);
-    MissionController::Instance()->EnableHostages(true);
+    if (Player* player = GameManager::Player()) player->object().SetActive(true);
+    if (MissionController* run = MissionController::Instance()) run->EnableHostages(true);
     Hide();
 }
 

@@ -205,7 +205,7 @@ void DailyReward::Show(int days, bool reward25, std::chrono::milliseconds timeTi
 
 void DailyReward::Claim() {
     if (!readyToReward) return;
-    AudioManager::Instance()->PlayCoinEffect();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayCoinEffect();
     const GameSave& save = SaveManager::LoadedSave();
     if ((dayz == 3 && save.day2Reward) || (dayz == 7 && save.day6Reward)) {
         Close();
@@ -244,6 +244,7 @@ void DailyReward::DailyRewardCharacter(int days) {
         return;
     }
     CharacterManager* manager = GameManager::Characters();
+    if (manager == nullptr) return;
     for (const Character& character : manager->characters) {
         if (character.productID == gift) {
             manager->Unlock(gift);

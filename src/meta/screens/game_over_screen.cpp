@@ -76,7 +76,7 @@ engine::Routine GameOverScreen::ShowRoutine(GameOverview gameOverview, float del
     // The still invisible screen already catches taps during the delay.
     cGroup->blocksRaycasts = true;
     if (delay > 0) co_await engine::Seconds(delay);
-    UIManager::LevelUI()->SetBarPosition(true, false);
+    if (LevelProgressUI* bar = UIManager::LevelUI()) bar->SetBarPosition(true, false);
 
     bool won = gameOverview.stageCompleted;
     autoRewardButton->object().SetActive(won);
@@ -137,9 +137,9 @@ engine::Routine GameOverScreen::ShowingPanel(float delay) {
         rateUsPanel->visiblePos = pos2;
         StartRoutine(rateUsPanel->Animating());
     }
-    if (MissionController::Instance()->missionAttempts > kDailyCheckAfterRuns) {
-        UIManager::DailyRewardUI()->ProcessWeeklyRewards();
-    }
+    DailyReward* daily = UIManager::DailyRewardUI();
+    if (daily && MissionController::Instance()->missionAttempts > kDailyCheckAfterRuns)
+        daily->ProcessWeeklyRewards();
 }
 
 engine::Routine GameOverScreen::RewardAnimation(int total) {
@@ -147,7 +147,9 @@ engine::Routine GameOverScreen::RewardAnimation(int total) {
                     .to = coinIcon->position(),
                     .total = total,
                     .sign = 1,
-                    .onCoinLanded = [] { UIManager::Coins()->SetAmount(CoinManager::Amount()); }});
+                    .onCoinLanded = [] {
+                        if (CoinsUI* counter = UIManager::Coins()) counter->SetAmount(CoinManager::Amount());
+                    }});
     if (autoReward) {
         autoReward = false;
         if (auto* badge = autoRewardButton->GetComponent<engine::CanvasGroup>()) badge->alpha(0.5f);

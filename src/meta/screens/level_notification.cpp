@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/graphics/animation.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "meta/localisation/local.h"
 

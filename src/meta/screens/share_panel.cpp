@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "meta/screens/rhomb_button.h"
+#include "widgets/raycaster.h"
 
 namespace velmora {
 
@@ -22,6 +23,10 @@ void SharePanel::Init() {
     if (engine::Transform* button = transform().Find(kShareButton))
         shareBtn = button->object().GetComponent<RhombButton>();
     if (shareBtn) shareBtn->AddListener(this, &SharePanel::OnClickShare);
+    // A tap on the panel beside the share button closes it.
+    if (auto* area = GetComponent<Morvane::MVNRaycaster>()) {
+        area->onPointerUp().AddListener(this, &SharePanel::HidePhotoFrame);
+    }
     HidePhotoFrame();
 }
 

@@ -1,6 +1,7 @@
 #include "meta/screens/start_game_arrows.h"
 
 #include "engine/graphics/animation.h"
+#include "engine/scene/scene_object.h"
 #include "meta/screens/arrow_clips.h"
 
 namespace velmora {

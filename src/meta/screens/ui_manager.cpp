@@ -114,18 +114,24 @@ velmora::LifeBar* UIManager::LifeBar() const {
 }
 
 void UIManager::Init() {
-    FightController::Instance()->onFightStarted.AddListener(this, &UIManager::OnFightStarted);
-    FightController::Instance()->onFightEnded.AddListener(this, &UIManager::OnFightEnded);
-    MissionController::Instance()->onOperationStarted.AddListener(this, &UIManager::OnFightEnded);
-    _gameOverScreen->Init();
-    _pauseUI->Init();
-    _settingsUI->Init();
-    _startMenu->Init();
-    _sharePanel->Init();
-    _dailyRewardUI->Init();
-    _gamePlayUI->Init();
-    _coinAnimator->Init();
-    _continueUI->Init();
+    if (FightController* fights = FightController::Instance()) {
+        fights->onFightStarted.AddListener(this, &UIManager::OnFightStarted);
+        fights->onFightEnded.AddListener(this, &UIManager::OnFightEnded);
+    }
+    // Every operation start hides the fight HUD too.
+    if (MissionController* run = MissionController::Instance()) {
+        run->onOperationStarted.AddListener(this, &UIManager::OnFightEnded);
+    }
+    // A screen the scene left out is published empty and has nothing to prepare.
+    if (_gameOverScreen) _gameOverScreen->Init();
+    if (_pauseUI) _pauseUI->Init();
+    if (_settingsUI) _settingsUI->Init();
+    if (_startMenu) _startMenu->Init();
+    if (_sharePanel) _sharePanel->Init();
+    if (_dailyRewardUI) _dailyRewardUI->Init();
+    if (_gamePlayUI) _gamePlayUI->Init();
+    if (_coinAnimator) _coinAnimator->Init();
+    if (_continueUI) _continueUI->Init();
 }
 
 void UIManager::OnFightStarted(Fight&) {

@@ -1,7 +1,12 @@
 #include "utility/misc/helper.h"
 
-#include <cmath>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/base/random.h"
 #include "utility/extensions/angle.h"
 
 namespace Gadrin::Helper {
@@ -10,6 +15,93 @@ float EulerToTarget(engine::Vector2 origin, engine::Vector2 target, bool normali
     const float angle = std::atan2(target.y - origin.y, target.x - origin.x) * 57.29578f;
     if (std::isnan(angle)) return 0;
     return normalize ? To180(angle) : angle;
+}
+
+float To360Angle(float angle) {
+    return To360(angle);
+}
+
+float To180Angle(float angle) {
+    return To180(angle);
+}
+
+float To90Angle(float angle) {
+    if (!std::isfinite(angle)) return 0;
+    angle = std::fmod(angle, 90.0f);
+    while (angle < 0) angle += 90;
+    while (angle >= 90) angle -= 90;
+    return angle;
+}
+
+float ToAngle(float angle, float offset) {
+    if (!(offset > 0) || !std::isfinite(angle)) return angle;
+    // A remainder first, as adding one step to a huge angle changes nothing and would never end.
+    if (std::fabs(angle) > offset * 64) angle = std::fmod(angle, offset);
+    while (angle < -offset) angle += offset;
+    while (angle >= offset) angle -= offset;
+    return angle;
+}
+
+float CathetusLenght(float hypotenuse, float cathetus) {
+    return std::sqrt(hypotenuse * hypotenuse - cathetus * cathetus);
+}
+
+std::vector<float>& KeepSum(float sum, std::span<const float> edited, std::vector<float>& original) {
+    if (edited.size() != original.size())
+        throw std::invalid_argument("KeepSum needs the edited and the original weights of one length");
+    constexpr float kTolerance = 0.0001f;
+    const std::size_t n = original.size();
+    std::size_t i = 0;
+    while (i < n && edited[i] == original[i]) ++i;
+    if (i == n) return original;
+
+    const float diff = edited[i] - original[i];
+    original[i] += diff;
+    float share = diff / static_cast<float>(n - 1);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j == i) continue;
+        if (original[j] < share)
+            share += original[j];
+        else
+            original[j] -= share;
+    }
+    float error = std::fabs(sum - FindSum(original));
+    for (int pass = 0; pass < 10 && error > kTolerance; ++pass) {
+        std::vector<float> left;
+        for (float v : original)
+            if (v != original[i] && v > 0) left.push_back(v);
+        share = error / static_cast<float>(left.size() + 1);
+        for (float v : left) {
+            float& k = *std::find(original.begin(), original.end(), v);
+            if (k < share)
+                share += k;
+            else
+                k -= share;
+        }
+        error = std::fabs(sum - FindSum(original));
+    }
+    return original;
+}
+
+engine::Color RandomColor(float a) {
+    const float r = engine::Random::value();
+    const float g = engine::Random::value();
+    const float b = engine::Random::value();
+    return {r, g, b, a};
+}
+
+std::string NormalizeFloat(float target) {
+    if (target >= 1000000) return fmt::format("{:.1f}M", target / 1000000);
+    if (target >= 1000) return fmt::format("{:.1f}K", target / 1000);
+    if (target == 0) return "";
+    // Half away from zero, as a display rounds.
+    return fmt::format("{:.0f}", std::round(target) + 0.0f);
+}
+
+std::string SecondsTo_hh_mm_ss(int seconds) {
+    if (seconds < 60) return fmt::format("0:{:02}", seconds);
+    if (seconds < 3600) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace Gadrin::Helper

@@ -11,6 +11,7 @@
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -56,6 +57,7 @@ protected:
                 selector = scene.CreateObject("Selector").Add<VoxelSelector>();
                 selector->root = &row.transform();
                 selector->cellTemplate = &cellTemplate.transform();
+                selector->curVoxelLabel = scene.CreateObject("Label").Add<engine::TextMesh>();
             },
             {[] { return std::make_unique<engine::InputModule>(); },
              [] { return std::make_unique<engine::GraphicsModule>(); }}));
@@ -113,6 +115,7 @@ TEST_F(Carousel, ShowCentresTheSavedCharacterAndRaisesOnce) {
     selector->Show("b");
     EXPECT_EQ(selector->selected, 2);
     EXPECT_FLOAT_EQ(selector->posX, -4);
+    EXPECT_EQ(selector->curVoxelLabel->text, "3/3");
     EXPECT_TRUE(selector->root->object().activeSelf());
     EXPECT_EQ(switches, (std::vector<std::string>{"b"}));
     Settle();
@@ -138,6 +141,7 @@ TEST_F(Carousel, DraggingACellAcrossSwitchesAndRaises) {
     Settle();
     EXPECT_EQ(selector->selected, 1);
     EXPECT_EQ(switches, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(selector->curVoxelLabel->text, "2/3");
     EXPECT_NEAR(selector->posX, -2, 1e-3);
 }
 

@@ -34,6 +34,20 @@ RectTransform& ScreenTest::Panel(Scene& scene, const std::string& name, Transfor
     return rect;
 }
 
+RectTransform& ScreenTest::FullScreen(Scene& scene, const std::string& name, Transform& parent) {
+    auto& rect =
+        static_cast<RectTransform&>(scene.CreateObjectWith<RectTransform>(name, &parent).transform());
+    rect.anchorMin({0, 0});
+    rect.anchorMax({1, 1});
+    rect.sizeDelta({0, 0});
+    rect.anchoredPosition({0, 0});
+    return rect;
+}
+
+RectTransform& ScreenTest::Box(Scene& scene, const std::string& name, Transform& parent) {
+    return static_cast<RectTransform&>(scene.CreateObjectWith<RectTransform>(name, &parent).transform());
+}
+
 void ScreenTest::Press(Vector2 point) {
     Input::FeedMouseMove(point);
     Input::FeedMouseButton(0, true);

@@ -30,6 +30,14 @@ protected:
                                         engine::Transform& parent, engine::Vector2 centre = {288, 512},
                                         engine::Vector2 size = {100, 100});
 
+    /// A rectangle covering its parent, as the full screens are laid out: it stays in place when a screen
+    /// puts itself at (0, 0), and its children's positions are its parent's. It catches no pointers.
+    static engine::RectTransform& FullScreen(engine::Scene& scene, const std::string& name,
+                                             engine::Transform& parent);
+    /// A rectangle for a text.
+    static engine::RectTransform& Box(engine::Scene& scene, const std::string& name,
+                                      engine::Transform& parent);
+
     void Step(int frames = 1) { game->Step(frames); }
     void Run(double seconds) { game->Run(seconds); }
     void Press(engine::Vector2 point);

@@ -11,6 +11,7 @@
 #include "meta/screens/share_panel.h"
 #include "screen_fixture.h"
 #include "support/log_capture.h"
+#include "widgets/raycaster.h"
 
 using namespace engine;
 
@@ -21,10 +22,12 @@ class Share : public ScreenTest {
 protected:
     void BootPanel() {
         Boot([this](Scene& scene, RectTransform& canvas) {
-            // Centred on the canvas, as the panel places itself at (0, 0) when shown.
-            auto& frame = Panel(scene, "SharePanel", canvas, {288, 512}, {576, 1024});
-            frame.anchorMin({0.5f, 0.5f});
-            frame.anchorMax({0.5f, 0.5f});
+            // Centred on the canvas, as the panel places itself at (0, 0) when shown; an invisible area that
+            // catches the taps beside the button.
+            auto& frame = static_cast<RectTransform&>(
+                scene.CreateObjectWith<RectTransform>("SharePanel", &canvas).transform());
+            frame.sizeDelta({576, 1024});
+            frame.object().Add<Morvane::MVNRaycaster>();
             panel = frame.object().Add<SharePanel>();
             panel->image =
                 Panel(scene, "Photo", frame, {288, 700}, {300, 300}).object().GetComponent<Image>();
@@ -64,6 +67,11 @@ TEST_F(Share, TheShareButtonWritesTheLatestPictureAndKeepsThePanelOpen) {
     Color32 centre = written->pixels()[written->pixels().size() / 2];
     EXPECT_GT(centre.b, 200);
     EXPECT_LT(centre.r, 60);
+
+    // A tap beside the button closes the panel and shares nothing.
+    Click({100, 900});
+    EXPECT_FALSE(panel->object().activeSelf());
+    EXPECT_EQ(services.share->shared.size(), 2u);
 }
 
 TEST_F(Share, APictureThatCannotBeWrittenIsLoggedAndNotShared) {

@@ -121,6 +121,11 @@ World::World() {
 }
 
 World::~World() {
+    for (auto& joint : _joints) {
+        DropJoint(*joint);
+        joint->joint->_record = nullptr;
+    }
+    _joints.clear();
     for (auto& collider : _colliders) {
         RemoveObject(*collider);
         collider->collider->_record = nullptr;
@@ -491,6 +496,10 @@ void World::RemoveObject(ColliderRecord& collider) {
 }
 
 void World::RemoveBody(BodyRecord& body) {
+    // A joint's frames are in its bodies' frames, which a rebuild moves: it is built again after it.
+    for (auto& joint : _joints) {
+        if (joint->own == &body || joint->connected == &body) DropJoint(*joint);
+    }
     if (!body.inWorld) return;
     _world->removeRigidBody(body.body.get());
     body.inWorld = false;
@@ -630,6 +639,8 @@ void World::Step(float dt) {
     CheckColliders();
     for (auto& body : _bodies) Sync(*body, false);
     EnsureStructure();
+    SettleJoints();
+    for (auto& joint : _joints) ApplyJoint(*joint, dt);
     for (auto& body : _bodies) PrepareForStep(*body, dt);
     _world->stepSimulation(dt, 0);
     for (auto& body : _bodies) ReadBack(*body);

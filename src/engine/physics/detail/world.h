@@ -17,8 +17,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/configurable_joint.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/shape_geometry.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -31,6 +33,19 @@ namespace engine::detail {
 
 struct BodyRecord;
 struct ColliderRecord;
+
+/// A joint and the Bullet constraint built for it, with what it was built from.
+struct JointRecord {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;  ///< while both bodies are in the world
+    BodyRecord* own = nullptr;
+    BodyRecord* connected = nullptr;  ///< nullptr: the world
+    bool built = false;               ///< once built, its frame on the connected side is kept
+    Vector3 anchor, axis, second, connectedAnchor;
+    Rigidbody* connectedBody = nullptr;
+    btQuaternion connectedTurn = btQuaternion::getIdentity();  ///< its frame in the connected object's
+    bool logged = false;
+};
 
 /// What the pair filter knows of one Bullet object; its user pointer.
 struct Actor {
@@ -95,6 +110,8 @@ public:
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void Reshape(Collider& collider);
+    void Register(Joint& joint);
+    void Unregister(Joint& joint);
     void LayerChanged(SceneObject& object);
 
     void BeginFrame();
@@ -166,6 +183,10 @@ private:
     void RemoveObject(ColliderRecord& collider);
     void RemoveBody(BodyRecord& body);
     void MarkAllDirty();
+    void SettleJoints();
+    void BuildJoint(JointRecord& joint);
+    void DropJoint(JointRecord& joint);
+    void ApplyJoint(JointRecord& joint, float dt);
     void CheckColliders();
 
     // Poses.
@@ -199,6 +220,7 @@ private:
 
     std::vector<std::unique_ptr<BodyRecord>> _bodies;         ///< in the order they joined
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;  ///< in the order they joined
+    std::vector<std::unique_ptr<JointRecord>> _joints;        ///< in the order they joined
     std::vector<std::unique_ptr<btCollisionShape>> _retired;  ///< shapes a compound may still hold
     std::vector<Touch> _touching;                             ///< by serials
     std::array<std::uint32_t, 32> _ignored{};                 ///< the layer matrix, one row a layer

@@ -31,7 +31,7 @@ bool Moves(const BodyRecord2D& body) {
 
 bool World2D::Sync(BodyRecord2D& record, bool snap) {
     const Transform& transform = record.rigidbody->transform();
-    std::uint64_t stamp = PlacementStamp(transform, nullptr);
+    std::uint64_t stamp = PlacementStamp2D(transform, nullptr);
     if (stamp == record.stamp) return false;
     Pose2D pose = PoseOf(transform);
     if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle)) {
@@ -74,7 +74,7 @@ void World2D::Write(BodyRecord2D& record, const Pose2D& pose) {
     transform.SetPositionAndRotation({pose.position.x, pose.position.y, position.z},
                                      Quaternion::Euler(euler.x, euler.y, degrees));
     record.shown = pose;
-    record.stamp = PlacementStamp(transform, nullptr);
+    record.stamp = PlacementStamp2D(transform, nullptr);
 }
 
 void World2D::BeginFrame() {

@@ -66,7 +66,7 @@ b2Vec2 InFrame(const Transform& frame, Vector3 world) {
     return b2MulT(b2Rot(pose.angle), b2Vec2(world.x - pose.position.x, world.y - pose.position.y));
 }
 
-std::uint64_t PlacementStamp(const Transform& from, const Transform* stop) {
+std::uint64_t PlacementStamp2D(const Transform& from, const Transform* stop) {
     std::uint64_t stamp = 1469598103934665603ull;
     for (const Transform* at = &from; at != nullptr && at != stop; at = at->parent()) {
         stamp = (stamp ^ reinterpret_cast<std::uintptr_t>(at)) * 1099511628211ull;
@@ -125,7 +125,7 @@ void World2D::Register(Rigidbody2D& rigidbody) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(record.get());
     record->body = _world->CreateBody(&def);
     record->previous = record->current = record->shown = pose;
-    record->stamp = PlacementStamp(rigidbody.transform(), nullptr);
+    record->stamp = PlacementStamp2D(rigidbody.transform(), nullptr);
     rigidbody._record = record.get();
     ApplyType(*record);
     ApplySettings(*record);
@@ -357,7 +357,7 @@ void World2D::RebuildCollider(ColliderRecord2D& record) {
         CreateFixtures(record, *target, shapes);
     }
     if (body != nullptr) body->massDirty = true;
-    record.stamp = PlacementStamp(collider.transform(), body != nullptr ? &frame : nullptr);
+    record.stamp = PlacementStamp2D(collider.transform(), body != nullptr ? &frame : nullptr);
     record.scale = ScaleXY(collider.transform());
     record.dirty = false;
 }
@@ -494,7 +494,7 @@ void World2D::CheckPlacements(bool snap) {
         const Transform* stop = record->body ? &record->body->rigidbody->transform() : nullptr;
         Vector2 scale = ScaleXY(transform);
         bool scaled = scale.x != record->scale.x || scale.y != record->scale.y;
-        if (!scaled && PlacementStamp(transform, stop) == record->stamp) continue;
+        if (!scaled && PlacementStamp2D(transform, stop) == record->stamp) continue;
         // Anything but a static collider moving as a whole changes the shape.
         if (record->body != nullptr || scaled || FindBody(*record->collider) != nullptr) {
             record->dirty = true;
@@ -507,7 +507,7 @@ void World2D::CheckPlacements(bool snap) {
 
 void World2D::MoveStatic(ColliderRecord2D& record) {
     const Transform& transform = record.collider->transform();
-    record.stamp = PlacementStamp(transform, nullptr);
+    record.stamp = PlacementStamp2D(transform, nullptr);
     Pose2D pose = PoseOf(transform);
     if (!Valid(pose) || record.own == nullptr) return;
     WakeAround(*record.own);  // what rested on it where it was

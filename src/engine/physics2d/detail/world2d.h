@@ -218,7 +218,7 @@ Pose2D PoseOf(const Transform& transform);
 b2Vec2 InFrame(const Transform& frame, Vector3 world);
 /// A stamp of the placements of `from` and its ancestors up to (not including) `stop`: it changes whenever
 /// one of them is placed or re-parented.
-std::uint64_t PlacementStamp(const Transform& from, const Transform* stop);
+std::uint64_t PlacementStamp2D(const Transform& from, const Transform* stop);
 b2BodyType TypeOf(RigidbodyType2D type);
 /// `angle` (radians) plus the whole turns that bring it nearest to `near`.
 float NearestTurn(float angle, float near);

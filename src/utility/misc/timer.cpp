@@ -1,9 +1,9 @@
-#include "game_utility/timer.h"
+#include "utility/misc/timer.h"
 
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 
-namespace velmora {
+namespace Gadrin {
 
 bool Timer::Wait() {
     if (_expired && !_loop) return false;
@@ -18,4 +18,4 @@ std::string Timer::ToString() const {
     return engine::Format("{0:0.0}", _rate - _t);
 }
 
-}  // namespace velmora
+}  // namespace Gadrin

@@ -1,0 +1,47 @@
+#pragma once
+// Extension operations on meshes, the renderers that hold them, and textures. A renderer holds one mesh,
+// shared with whoever else was given it; the operations that change a renderer's mesh change that mesh
+// and tell the renderer.
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/vector2.h"
+#include "engine/base/vector3.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
+
+namespace Gadrin {
+
+/// The renderer's mesh; a renderer without one stops with a clear message.
+engine::Mesh& GetMesh(const engine::MeshRenderer& mf);
+void SetMesh(engine::MeshRenderer& mf, std::shared_ptr<engine::Mesh> mesh);
+/// New vertices, with bounds and normals recalculated.
+void SetVertices(engine::MeshRenderer& mf, std::vector<engine::Vector3> vertices);
+std::shared_ptr<engine::Mesh> Copy(const engine::Mesh& mesh);
+/// Moves the object's origin to the local point `pivot`, leaving the mesh and the children where they are.
+void SetPivot(engine::MeshRenderer& mf, engine::Vector3 pivot);
+/// The first four texture coordinates become (1, 0), (0, 0), (0, 1), (1, 1); a mesh with fewer than four
+/// throws std::invalid_argument.
+void ResetUV(engine::MeshRenderer& mf);
+/// The extent of the texture coordinates, and that in pixels of `map`; a mesh without any throws
+/// std::invalid_argument.
+engine::Vector2 TextureSize(const engine::MeshRenderer& mf);
+engine::Vector2 TextureSizeinPixels(const engine::MeshRenderer& mf, const engine::Texture2D& map);
+/// (pixelsPerUnit / w, pixelsPerUnit / h) of the material's main texture; one without throws.
+engine::Vector2 GetUVSize(const engine::MeshRenderer& mf, int pixelsPerUnit);
+/// Every vertex reflected about `direction` (by default, x negated), z 0; nothing recalculated.
+void FlipVertices(engine::MeshRenderer& mf, engine::Vector2 direction = {-1, 0});
+
+/// Recolours the 4-connected region of the colour at (x, y) and uploads the texture.
+void Fill(engine::Texture2D& texture, int x, int y, engine::Color32 replacementColor);
+/// The recolouring of Fill within 0 <= x < w, 0 <= y < h; nothing when (x, y) is outside, does not show
+/// `target`, or `target` is `replacement`.
+void Flood(engine::Texture2D& texture, engine::Color target, engine::Color replacement, int x, int y, int w,
+           int h);
+/// Textures are always readable here.
+inline void MakeTextureReadable(engine::Texture2D&) {}
+
+}  // namespace Gadrin

@@ -1,0 +1,73 @@
+// Digests and Base64 texts of the static helpers.
+
+#include <md5.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "utility/misc/helper.h"
+
+namespace Gadrin::Helper {
+
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int SextetOf(char c) {
+    const auto at = kAlphabet.find(c);
+    if (at == std::string_view::npos)
+        throw std::invalid_argument(std::string("not a Base64 character: ") + c);
+    return static_cast<int>(at);
+}
+
+}  // namespace
+
+std::string CalculateMD5Hash(std::string_view input) {
+    std::string ascii(input);
+    for (char& c : ascii)
+        if (static_cast<unsigned char>(c) > 0x7f) c = '?';
+    MD5_CTX context;
+    MD5Init(&context);
+    MD5Update(&context, reinterpret_cast<const std::uint8_t*>(ascii.data()), ascii.size());
+    std::array<std::uint8_t, MD5_DIGEST_LENGTH> digest{};
+    MD5Final(digest.data(), &context);
+    std::string hex;
+    for (std::uint8_t byte : digest) {
+        hex += "0123456789abcdef"[byte >> 4];
+        hex += "0123456789abcdef"[byte & 15];
+    }
+    return hex;
+}
+
+std::string GetBase64(std::span<const std::uint8_t> data) {
+    std::string text;
+    for (std::size_t i = 0; i < data.size(); i += 3) {
+        const std::size_t count = std::min<std::size_t>(3, data.size() - i);
+        std::uint32_t group = data[i] << 16;
+        if (count > 1) group |= data[i + 1] << 8;
+        if (count > 2) group |= data[i + 2];
+        for (std::size_t k = 0; k < 4; ++k)
+            text += k <= count ? kAlphabet[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> GetBytes(std::string_view base64) {
+    if (base64.size() % 4 != 0)
+        throw std::invalid_argument("Base64 text must come in groups of four characters");
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < base64.size(); i += 4) {
+        const bool last = i + 4 == base64.size();
+        int padding = 0;
+        if (last && base64[i + 3] == '=') padding = base64[i + 2] == '=' ? 2 : 1;
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            group = group << 6 | (k < 4 - static_cast<std::size_t>(padding) ? SextetOf(base64[i + k]) : 0);
+        bytes.push_back(static_cast<std::uint8_t>(group >> 16));
+        if (padding < 2) bytes.push_back(static_cast<std::uint8_t>(group >> 8));
+        if (padding < 1) bytes.push_back(static_cast<std::uint8_t>(group));
+    }
+    return bytes;
+}
+
+}  // namespace Gadrin::Helper

@@ -1,0 +1,172 @@
+// The shared query buffers of the static helpers, and the physics-based helpers.
+
+#include <limits>
+
+#include "engine/base/log.h"
+#include "engine/base/plane.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
+#include "utility/geometry/geometry.h"
+#include "utility/misc/helper.h"
+
+namespace Gadrin::Helper {
+
+namespace {
+
+RaycastCache m_raycastCache;
+engine::Ref<engine::Camera> m_mainCam;
+const engine::Plane plane(engine::Vector3(0, 0, 1), engine::Vector3(0, 0, 0));
+OverlapBuffer2D m_collidersArray;
+
+// The buffers live for the process, but what they point at does not outlive a boot.
+const bool kForgetsAtShutdown = [] {
+    engine::Loop::AtShutdown([] {
+        m_raycastCache = {};
+        m_mainCam.Reset();
+        m_collidersArray = {};
+    });
+    return true;
+}();
+
+engine::RaycastHit EmptyHit() {
+    engine::RaycastHit hit;
+    hit.distance = std::numeric_limits<float>::infinity();
+    return hit;
+}
+
+engine::Camera& RequiredCamera() {
+    engine::Camera* camera = mainCamera();
+    if (camera == nullptr) engine::Fatal("the pointer helpers need a camera in the scene");
+    return *camera;
+}
+
+}  // namespace
+
+engine::Camera* mainCamera() {
+    if (!m_mainCam) {
+        engine::Camera* found = engine::Camera::main();
+        m_mainCam = found ? found : engine::FindObjectOfType<engine::Camera>();
+    }
+    return m_mainCam.get();
+}
+
+engine::Vector3 viewport() {
+    return RequiredCamera().ScreenToViewportPoint(engine::Input::mousePosition());
+}
+
+engine::Vector3 mousePosition() {
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    return RequiredCamera().ScreenToWorldPoint({mouse.x, mouse.y, 0});
+}
+
+engine::Ray GetCenterScreenRay() {
+    return RequiredCamera().ScreenPointToRay({static_cast<float>(engine::Screen::width()) * 0.5f,
+                                              static_cast<float>(engine::Screen::height()) * 0.5f, 0});
+}
+
+engine::RaycastHit RaycastFromScreenCenter() {
+    return Raycast(GetCenterScreenRay());
+}
+
+engine::Ray ProjectIsometricRay() {
+    return RequiredCamera().ScreenPointToRay(engine::Input::mousePosition());
+}
+
+engine::Vector3 ProjectIsometricRay(const engine::Ray& ray, float height) {
+    float d = 0;
+    plane.Raycast(ray, d);
+    return ray.GetPoint(d - height);
+}
+
+float mouseWheelDelta() {
+    return engine::Input::GetAxis(MouseScrollWheel);
+}
+
+bool isMouseWheelScrolling() {
+    return mouseWheelDelta() != 0;
+}
+
+const RaycastCache& raycastCache() {
+    return m_raycastCache;
+}
+
+int RaycastAll(const engine::Ray& ray) {
+    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray);
+    const std::size_t count = std::min(hits.size(), m_raycastCache.size());
+    std::copy_n(hits.begin(), count, m_raycastCache.begin());
+    return static_cast<int>(count);
+}
+
+engine::RaycastHit Raycast(const engine::Ray& ray) {
+    const int count = RaycastAll(ray);
+    engine::RaycastHit best = EmptyHit();
+    for (int i = 0; i < count; ++i)
+        if (best.distance > m_raycastCache[static_cast<std::size_t>(i)].distance)
+            best = m_raycastCache[static_cast<std::size_t>(i)];
+    return best;
+}
+
+float DistanceToLine(const engine::Ray& ray, engine::Vector3 point) {
+    return Geometry::DistanceToLine(ray, point);
+}
+
+bool IsOverlappingPoint(engine::Vector2 position) {
+    return m_collidersArray.IsOverlappingPoint(position);
+}
+
+bool IsOverlappingPoint(engine::Vector2 position, int layer) {
+    return m_collidersArray.IsOverlappingPoint(position, layer);
+}
+
+bool IsOverlappingCircle(engine::Vector2 position, float radius) {
+    return m_collidersArray.IsOverlappingCircle(position, radius);
+}
+
+bool IsOverlappingCircle(engine::Vector2 position, float radius, int layer) {
+    return m_collidersArray.IsOverlappingCircle(position, radius, layer);
+}
+
+const OverlapBuffer2D::Colliders& OverlapPoint(engine::Vector2 position, int& count) {
+    return m_collidersArray.OverlapPoint(position, count);
+}
+
+const OverlapBuffer2D::Colliders& OverlapPoint(engine::Vector2 position, int layer, int& count) {
+    return m_collidersArray.OverlapPoint(position, layer, count);
+}
+
+const OverlapBuffer2D::Colliders& OverlapCircle(engine::Vector2 position, float radius, int& count) {
+    return m_collidersArray.OverlapCircle(position, radius, count);
+}
+
+const OverlapBuffer2D::Colliders& OverlapCircle(engine::Vector2 position, float radius, int layer,
+                                                int& count) {
+    return m_collidersArray.OverlapCircle(position, radius, layer, count);
+}
+
+engine::Vector3 CalculateBestThrowVelocity(engine::Vector3 origin, engine::Vector3 target,
+                                           float timeToTarget) {
+    const engine::Vector3 d = target - origin;
+    const engine::Vector3 h(d.x, 0, d.z);
+    const float g = engine::Physics::gravity().magnitude();
+    const engine::Vector3 horizontal = h.normalized() * (h.magnitude() / timeToTarget);
+    const float vertical = d.y / timeToTarget + g * 0.5f * timeToTarget;
+    return {horizontal.x, vertical, horizontal.z};
+}
+
+engine::Vector3 PlotTrajectoryAtTime(engine::Vector3 start, engine::Vector3 startVelocity, float time) {
+    return start + startVelocity * time + engine::Physics::gravity() * time * time * 0.5f;
+}
+
+std::string GetObjectPath(const engine::SceneObject& obj) {
+    std::string path = "/" + obj.name;
+    for (const engine::Transform* t = obj.transform().parent(); t; t = t->parent())
+        path = "/" + t->object().name + path;
+    return path;
+}
+
+}  // namespace Gadrin::Helper

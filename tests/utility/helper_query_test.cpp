@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_module.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d_module.h"
+#include "engine/scene/scene.h"
+#include "support/harness.h"
+#include "utility/misc/helper.h"
+
+using namespace Gadrin;
+using engine::Vector2;
+using engine::Vector3;
+using velmora::testing::Harness;
+
+namespace {
+
+std::vector<std::function<std::unique_ptr<engine::Module>()>> Modules() {
+    return {[] { return std::make_unique<engine::PhysicsModule>(); },
+            [] { return std::make_unique<engine::Physics2DModule>(); }};
+}
+
+/// Twelve boxes over the origin; the last one on layer 1.
+void TwelveBoxes(engine::Scene& scene) {
+    for (int i = 0; i < 12; ++i) {
+        engine::SceneObject& box = scene.CreateObject("box " + std::to_string(i));
+        box.Add<engine::BoxCollider2D>().size({2, 2});
+        if (i == 11) box.layer(1);
+    }
+    engine::SceneObject& far = scene.CreateObject("far");
+    far.transform().position(Vector2(20, 0));
+    far.Add<engine::BoxCollider2D>().size({2, 2});
+}
+
+}  // namespace
+
+TEST(HelperQueries, OverlapsWriteAtMostTenAndSelectALayerByItsLowBits) {
+    Harness game(TwelveBoxes, Modules());
+    int count = -1;
+    const auto& buffer = Helper::OverlapPoint({0, 0}, count);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(&buffer, &Helper::OverlapCircle({0, 0}, 1, count));
+    for (const auto& collider : buffer) EXPECT_TRUE(collider);
+
+    EXPECT_TRUE(Helper::IsOverlappingPoint({0, 0}, 33));
+    EXPECT_FALSE(Helper::IsOverlappingPoint({0, 0}, 2));
+    EXPECT_TRUE(Helper::IsOverlappingCircle({18.5f, 0}, 1));
+    EXPECT_FALSE(Helper::IsOverlappingCircle({18.5f, 0}, 1, 1));
+
+    // A smaller result leaves the entries beyond its count as they were.
+    const engine::Collider2D* tenth = buffer[9];
+    Helper::OverlapPoint({20, 0}, count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(buffer[0]->object().name, "far");
+    EXPECT_EQ(buffer[9].get(), tenth);
+    Helper::OverlapPoint({0, 0}, 33, count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(buffer[0]->object().name, "box 11");
+}
+
+TEST(HelperQueries, RaycastGivesTheNearestBufferedHitOrAnEmptyOne) {
+    Harness game(
+        [](engine::Scene& scene) {
+            for (float z : {8.0f, 3.0f, 5.0f}) {
+                engine::SceneObject& wall = scene.CreateObject("wall " + std::to_string(static_cast<int>(z)));
+                wall.transform().position(Vector3(0, 0, z));
+                wall.Add<engine::BoxCollider>().size(Vector3(4, 4, 0.5f));
+            }
+        },
+        Modules());
+    const engine::RaycastHit hit = Helper::Raycast(engine::Ray({0, 0, 0}, {0, 0, 1}));
+    ASSERT_TRUE(hit.collider);
+    EXPECT_EQ(hit.collider->object().name, "wall 3");
+    EXPECT_NEAR(hit.distance, 2.75f, 1e-3);
+    EXPECT_EQ(Helper::RaycastAll(engine::Ray({0, 0, 0}, {0, 0, 1})), 3);
+
+    const engine::RaycastHit miss = Helper::Raycast(engine::Ray({0, 0, 0}, {0, 1, 0}));
+    EXPECT_TRUE(std::isinf(miss.distance));
+    EXPECT_FALSE(miss.collider);
+}
+
+TEST(HelperQueries, ThrowsLandOnTheirTargetAndPathsNameTheAncestors) {
+    Harness game(
+        [](engine::Scene& scene) {
+            engine::SceneObject& root = scene.CreateObject("Root");
+            engine::SceneObject& parent = scene.CreateObject("Parent", &root.transform());
+            scene.CreateObject("Child", &parent.transform());
+        },
+        Modules());
+    const Vector3 origin(1, 2, 3), target(7, -1, 11);
+    const Vector3 velocity = Helper::CalculateBestThrowVelocity(origin, target, 1.5f);
+    const Vector3 landed = Helper::PlotTrajectoryAtTime(origin, velocity, 1.5f);
+    EXPECT_NEAR((landed - target).magnitude(), 0, 1e-3);
+
+    const engine::SceneObject* child = game.scene().Find("Root/Parent/Child");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(Helper::GetObjectPath(*child), "/Root/Parent/Child");
+}
+
+TEST(HelperQueries, TheCachedCameraCastsThroughTheMiddleOfTheScreen) {
+    engine::Screen::SetResolution(100, 100);
+    Harness game(
+        [](engine::Scene& scene) {
+            engine::SceneObject& eye =
+                scene.CreateObject("eye");  // no main camera tag: found as the first one
+            eye.transform().position({0, 0, -10});
+            eye.Add<engine::Camera>();
+            engine::SceneObject& wall = scene.CreateObject("wall");
+            wall.transform().position(Vector3(0, 0, 5));
+            wall.Add<engine::BoxCollider>().size(Vector3(4, 4, 1));
+        },
+        Modules());
+    ASSERT_NE(Helper::mainCamera(), nullptr);
+    EXPECT_EQ(Helper::mainCamera()->object().name, "eye");
+    const engine::Ray centre = Helper::GetCenterScreenRay();
+    EXPECT_NEAR(centre.direction.z, 1, 1e-5);
+    const engine::RaycastHit hit = Helper::RaycastFromScreenCenter();
+    ASSERT_TRUE(hit.collider);
+    EXPECT_EQ(hit.collider->object().name, "wall");
+    EXPECT_NEAR(Helper::ProjectIsometricRay(centre, 2).z, -2, 1e-4);
+    EXPECT_EQ(Helper::ProjectIsometricRay(engine::Ray({0, 0, -1}, {1, 0, 0}), 0),
+              Vector3(0, 0, -1));  // parallel
+}
