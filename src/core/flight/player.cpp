@@ -121,7 +121,7 @@ void Player::FixedUpdate() {
     const engine::Vector3 scale = engine::Vector3::MoveTowards(
         transform().localScale(), engine::Vector3::one() * targetSize, kGrowRate * dt);
     transform().localScale(scale);
-    if (scale == engine::Vector3::zero() && scale.x == 0) {
+    if (scale.x == 0 && scale.y == 0 && scale.z == 0) {
         canMove = false;
         aircraft->body->isKinematic(true);
     }
