@@ -85,7 +85,7 @@ private:
             if (!Number(width, kMaxAlignment)) return Fail("an alignment too large");
             SkipSpaces();
         }
-        std::string spec;
+        std::string numberFormat;
         if (Take(':')) {
             for (;;) {
                 if (_pos >= _pattern.size()) return Fail("an unclosed '{'");
@@ -95,12 +95,12 @@ private:
                     --_pos;
                     break;
                 }
-                spec += ch;
+                numberFormat += ch;
             }
         }
         if (!Take('}')) return Fail("an unclosed '{'");
-        std::optional<std::string> text = TryFormatNumber(_args[index], spec);
-        if (!text) return Fail(fmt::format("the bad number format \"{}\"", spec));
+        std::optional<std::string> text = TryFormatNumber(_args[index], numberFormat);
+        if (!text) return Fail(fmt::format("the bad number format \"{}\"", numberFormat));
         std::size_t size = static_cast<std::size_t>(width);
         if (!left && text->size() < size) out.append(size - text->size(), ' ');
         out += *text;
