@@ -119,29 +119,36 @@ MissionController::Operation* MissionController::IsOperationActive() {
     return currentOperation ? &*currentOperation : nullptr;
 }
 
+/// The boss level's value while the boss level is current, else the stage's.
+template <typename T>
+T MissionController::Current(T Stage::*stageValue, T BossLevel::*bossValue) {
+    velmora::Stage& stage = Stage();
+    return IsBossLevel() ? stage.bossLevel.*bossValue : stage.*stageValue;
+}
+
 float MissionController::PlayerSpeedMultiplier() {
-    return IsBossLevel() ? Stage().bossLevel.playerSpeedMultiplier : Stage().playerSpeedMultiplier;
+    return Current(&Stage::playerSpeedMultiplier, &BossLevel::playerSpeedMultiplier);
 }
 float MissionController::PlayerTorqueMultiplier() {
-    return IsBossLevel() ? Stage().bossLevel.playerTorqueMultiplier : Stage().playerTorqueMultiplier;
+    return Current(&Stage::playerTorqueMultiplier, &BossLevel::playerTorqueMultiplier);
 }
 float MissionController::SpeedBoostMultiplier() {
-    return IsBossLevel() ? Stage().bossLevel.speedBoostMultiplier : Stage().speedBoostMultiplier;
+    return Current(&Stage::speedBoostMultiplier, &BossLevel::speedBoostMultiplier);
 }
 float MissionController::SpeedBoostDuration() {
-    return IsBossLevel() ? Stage().bossLevel.speedBoostDuration : Stage().speedBoostDuration;
+    return Current(&Stage::speedBoostDuration, &BossLevel::speedBoostDuration);
 }
 float MissionController::AircraftSpawnStart() {
-    return IsBossLevel() ? Stage().bossLevel.aircraftSpawnStart : Stage().aircraftSpawnStart;
+    return Current(&Stage::aircraftSpawnStart, &BossLevel::aircraftSpawnStart);
 }
 int MissionController::AircraftBurstCount() {
-    return IsBossLevel() ? Stage().bossLevel.aircraftBurstCount : Stage().aircraftBurstCount;
+    return Current(&Stage::aircraftBurstCount, &BossLevel::aircraftBurstCount);
 }
 float MissionController::AircraftBurstDelta() {
-    return IsBossLevel() ? Stage().bossLevel.aircraftBurstDelta : Stage().aircraftBurstDelta;
+    return Current(&Stage::aircraftBurstDelta, &BossLevel::aircraftBurstDelta);
 }
 float MissionController::AircraftSpeedMultiplier() {
-    return IsBossLevel() ? Stage().bossLevel.aircraftSpeedMultiplier : Stage().aircraftSpeedMultiplier;
+    return Current(&Stage::aircraftSpeedMultiplier, &BossLevel::aircraftSpeedMultiplier);
 }
 float MissionController::FreezeDuration() {
     return Stage().freezeDuration;

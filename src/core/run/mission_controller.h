@@ -135,6 +135,8 @@ public:
     void Update() override;
 
 private:
+    template <typename T>
+    T Current(T velmora::Stage::*stageValue, T BossLevel::*bossValue);
     void EnsureInitialized();
     void BurstStep();
     void MissileStep();
