@@ -1,0 +1,7 @@
+#include "world/world.h"
+
+namespace velmora::world {
+
+void BuildField(World& /*world*/) {}
+
+}  // namespace velmora::world

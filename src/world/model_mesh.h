@@ -1,0 +1,27 @@
+#pragma once
+// Turns a model's text into one mesh: every primitive placed, scaled and coloured per vertex, so that a
+// model draws in a single call however many parts it has.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/mesh.h"
+#include "world/model_file.h"
+
+namespace velmora::world {
+
+/// A data file of the game that cannot be used; the message names the file and what is wrong in it.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The parts of `model` in one mesh; each primitive's `size` is its extent along its own axes.
+std::shared_ptr<engine::Mesh> BakeModel(const ModelData& model, std::string_view name);
+
+/// Reads and bakes `<assets>models/<name>.model`; throws DataError when it is missing or malformed.
+std::shared_ptr<engine::Mesh> LoadModel(const std::string& assets, std::string_view name);
+
+}  // namespace velmora::world

@@ -1,0 +1,35 @@
+#include "world/world.h"
+
+#include "engine/audio/audio_module.h"
+#include "engine/physics/physics_module.h"
+#include "engine/ui/ui_module.h"
+#include "world/model_mesh.h"
+
+namespace velmora::world {
+
+std::shared_ptr<engine::Mesh> World::Model(std::string_view name) {
+    auto found = _models.find(name);
+    if (found != _models.end()) return found->second;
+    std::shared_ptr<engine::Mesh> mesh = LoadModel(assets, name);
+    _models.emplace(std::string(name), mesh);
+    return mesh;
+}
+
+engine::Scene::Builder SceneBuilder(std::string assetFolder) {
+    return [assets = std::move(assetFolder)](engine::Scene& scene) {
+        World world{scene, assets};
+        BuildField(world);
+        BuildFlight(world);
+        BuildPlayScreens(world);
+        BuildMenuScreens(world);
+        WireGame(world);
+    };
+}
+
+std::vector<std::function<std::unique_ptr<engine::Module>()>> GameModules() {
+    return {[] { return std::make_unique<engine::PhysicsModule>(); },
+            [] { return std::make_unique<engine::AudioModule>(); },
+            [] { return std::make_unique<engine::UIModule>(); }};
+}
+
+}  // namespace velmora::world
