@@ -1,15 +1,17 @@
-// Draws the demo scene offscreen and writes a frame as PNG:
+// Draws the game's scene offscreen and writes a frame as PNG:
 //   velmora_frames OUTPUT.png [FRAMES] [WIDTH HEIGHT]
 // runs FRAMES frames (default 60) of 1/60 s each, writes the last, and prints what it cost.
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "desktop/platform/demo_scene.h"
 #include "desktop/platform/platform.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/screen.h"
+#include "world/model_mesh.h"
+#include "world/world.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -29,10 +31,18 @@ int main(int argc, char** argv) {
     if (argc >= 5) engine::Screen::SetResolution(std::atoi(argv[3]), std::atoi(argv[4]));
     int frames = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 60;
     engine::BootOptions boot;
-    boot.build = desktop::BuildDemoScene;
+    boot.build = velmora::world::SceneBuilder(options.assetFolder + "assets/");
     boot.seed = 1;
+    boot.dataFolder = std::filesystem::temp_directory_path() / "velmora_frames";
+    std::filesystem::create_directories(boot.dataFolder);
     boot.modules = platform->Modules();
-    engine::Loop::Boot(std::move(boot));
+    for (auto& make : velmora::world::GameModules()) boot.modules.push_back(std::move(make));
+    try {
+        engine::Loop::Boot(std::move(boot));
+    } catch (const velmora::world::DataError& fault) {
+        std::fprintf(stderr, "velmora_frames: %s\n", fault.what());
+        return 1;
+    }
     for (int i = 0; i < frames; ++i) engine::Loop::Frame(1.0 / 60.0);
     auto stats = engine::Loop::Find<engine::GraphicsModule>()->stats();
     bool saved = platform->SaveFrame(argv[1]);
