@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/combat/missile.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
-#include "core/combat/missile.h"
 
 namespace engine {
 class Camera;
@@ -63,10 +63,13 @@ struct World {
     engine::Ref<EffectManager> effects;
     engine::Ref<AudioManager> audio;
     engine::Ref<CharacterManager> characters;  ///< with the character list and each one's model
-    MissilePool* missilePool = nullptr;  ///< owned by the scene's asset store
+    MissilePool* missilePool = nullptr;        ///< owned by the scene's asset store
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
+    /// The menu screens' parent: above the HUD and the tutorial, below the pause screen, the continue offer
+    /// and the settings, which open over the menus too.
+    engine::Ref<engine::RectTransform> menuLayer;
     engine::Ref<UIManager> ui;
     engine::Ref<VoxelSelector> carousel;
     engine::Ref<ScreenshotTaker> screenshotTaker;
