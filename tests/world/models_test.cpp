@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,29 @@ TEST(Models, RotorsTurnAboutTheirHubAtTheOrigin) {
         EXPECT_LT(middle.magnitude(), 0.1f) << name;
         EXPECT_GT(mesh->bounds.size().x, 16) << name << " spans the helicopter";
         EXPECT_LT(mesh->bounds.size().y, 1) << name << " is flat";
+    }
+}
+
+TEST(Models, MirroredCopiesAreTrueReflections) {
+    // A turned cone and wedge, neither symmetric along y or z, reflected across each plane: every corner of
+    // the original, reflected, must be a corner of the copy.
+    for (const char* primitive : {"cone", "wedge", "box"}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            std::string line = std::string(primitive) + " c pos 3 2 1 size 1 2 3 rot 30 40 50 mirror ";
+            line += static_cast<char>('x' + axis);
+            auto parsed = velmora::ParseModel("colour c #FFFFFF\n" + line + "\n", "m");
+            ASSERT_TRUE(parsed.model) << parsed.error;
+            ASSERT_EQ(parsed.model->parts.size(), 2u);
+            velmora::ModelData original{{parsed.model->parts[0]}}, copy{{parsed.model->parts[1]}};
+            auto a = velmora::world::BakeModel(original, "original"),
+                 b = velmora::world::BakeModel(copy, "copy");
+            for (engine::Vector3 v : a->vertices) {
+                v[axis] = -v[axis];
+                float nearest = 1e9f;
+                for (engine::Vector3 w : b->vertices) nearest = std::min(nearest, (w - v).magnitude());
+                ASSERT_LT(nearest, 1e-3f) << line;
+            }
+        }
     }
 }
 
