@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/combat/missile.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
-#include "core/combat/missile.h"
 
 namespace engine {
 class Camera;
@@ -31,6 +31,7 @@ class CameraController;
 class CharacterManager;
 class EffectManager;
 class EnvironmentManager;
+class FightController;
 class GameManager;
 class MissionController;
 class Player;
@@ -63,7 +64,8 @@ struct World {
     engine::Ref<EffectManager> effects;
     engine::Ref<AudioManager> audio;
     engine::Ref<CharacterManager> characters;  ///< with the character list and each one's model
-    MissilePool* missilePool = nullptr;  ///< owned by the scene's asset store
+    MissilePool* missilePool = nullptr;        ///< owned by the scene's asset store
+    engine::Ref<FightController> fight;        ///< starts no fight by itself; scene bindings would
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
