@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/combat/missile.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
-#include "core/combat/missile.h"
 
 namespace engine {
 class Camera;
@@ -63,7 +63,7 @@ struct World {
     engine::Ref<EffectManager> effects;
     engine::Ref<AudioManager> audio;
     engine::Ref<CharacterManager> characters;  ///< with the character list and each one's model
-    MissilePool* missilePool = nullptr;  ///< owned by the scene's asset store
+    MissilePool* missilePool = nullptr;        ///< owned by the scene's asset store
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
@@ -81,6 +81,7 @@ private:
 
 /// The scene builder of the game: reads its data from `assetFolder` (with a trailing slash). A tuning,
 /// model or string file that is malformed stops the build with an error naming the file and the fault.
+/// Before building it opens the preference store on the loop's data folder and loads the game's settings.
 engine::Scene::Builder SceneBuilder(std::string assetFolder);
 
 /// The engine modules the game needs beside the platform's (input and graphics) and the services: physics
