@@ -1,6 +1,9 @@
 // The game's managers on one object, every binding between the parts of the scene, the layer matrix and
 // the wake order.
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "core/effects/effect_manager.h"
 #include "core/field/camera_controller.h"
 #include "core/flight/player.h"
@@ -30,6 +33,7 @@
 #include "meta/services/remote_variables.h"
 #include "meta/services/social_manager.h"
 #include "world/data_file.h"
+#include "world/flight_layers.h"
 #include "world/sign_in_on_start.h"
 #include "world/world.h"
 
@@ -40,6 +44,7 @@ namespace {
 using engine::SceneObject;
 
 constexpr std::string_view kStringTableAsset = "strings.json";
+constexpr int kLayerCount = 32;
 
 // The freeze turns the light of the whole field icy; the boost's extra speed fades out over its length.
 constexpr engine::Color kFreezeAmbient{0.55f, 0.78f, 1.0f, 1};
@@ -48,19 +53,29 @@ constexpr engine::Color kFreezeAmbient{0.55f, 0.78f, 1.0f, 1};
 constexpr int kRateUsEveryRuns = 6;
 constexpr int kNotificationRequestEveryRuns = 3;
 
-// Which layers never meet. Free aircraft touch each other and the craft through their triggers; the solid
-// colliders are only for the formation and the craft, which must never push each other.
+// Colliders on `layer` meet only those on the `partners` layers.
+void MeetOnly(int layer, std::initializer_list<int> partners) {
+    for (int other = 0; other < kLayerCount; ++other) {
+        const bool meets = std::find(partners.begin(), partners.end(), other) != partners.end();
+        engine::Physics::IgnoreLayerCollision(layer, other, !meets);
+    }
+}
+
+// Which layers meet. Free aircraft touch each other, the craft and the pads through triggers on the default
+// layer; the solid colliders of the craft and its formation are for the pads and missiles, and never push
+// each other. A released aircraft's solid collider is switched off, a crashed aircraft is out of play.
 void SetLayerMatrix() {
     using namespace velmora::Layers;
+    using namespace FlightLayers;
     engine::Physics::IgnoreLayerCollision(kCraft, kTaggedAircraft);
     engine::Physics::IgnoreLayerCollision(kTaggedAircraft, kTaggedAircraft);
     for (int layer : {kReleasedAircraft, kCraft, kTaggedAircraft})
         engine::Physics::IgnoreLayerCollision(kReleasedAircraft, layer);
-    // A crashed aircraft is gone from play; a fight enemy's crash layer is for the enemies alone.
-    for (int layer : {kReleasedAircraft, kCrashedAircraft, kCraft, kTaggedAircraft, kEnemyCrash})
-        engine::Physics::IgnoreLayerCollision(kCrashedAircraft, layer);
-    for (int layer : {kReleasedAircraft, kCraft, kTaggedAircraft, kEnemyCrash})
-        engine::Physics::IgnoreLayerCollision(kEnemyCrash, layer);
+    MeetOnly(kCrashedAircraft, {});
+    MeetOnly(kMissile, {kCraft, kTaggedAircraft});
+    MeetOnly(kCraftBullet, {kEnemy});
+    MeetOnly(kEnemyBullet, {kCraft});
+    MeetOnly(kEnemyCrash, {kEnemy});
 }
 
 // The screens first (the run controller writes to the level bar when it wakes), then the characters and
