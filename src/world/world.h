@@ -88,6 +88,7 @@ private:
 
 /// The scene builder of the game: reads its data from `assetFolder` (with a trailing slash). A tuning,
 /// model or string file that is malformed stops the build with an error naming the file and the fault.
+/// Before building it opens the preference store on the loop's data folder and loads the game's settings.
 engine::Scene::Builder SceneBuilder(std::string assetFolder);
 
 /// The engine modules the game needs beside the platform's (input and graphics) and the services: physics
