@@ -25,11 +25,11 @@ void BuildPlayScreens(World& world) {
     auto& ui = canvas.object().Add<UIManager>();
     world.ui = ui;
 
-    // Three layers, drawn in this order: what is over the field during a run, the menus, and the panels
-    // that open over either.
+    // What is over the field during a run, then the panels that open over it and over the menus, which
+    // are built after them; the menu builder puts the panels' layer back on top.
     engine::RectTransform& play = Group(canvas, "Play");
-    world.menuLayer = Group(canvas, "Menus");
     engine::RectTransform& panels = Group(canvas, "Panels");
+    world.panelLayer = panels;
 
     ui._levelUI = screens::BuildLevelBar(play);
     screens::Hud hud = screens::BuildHud(play);
@@ -39,7 +39,6 @@ void BuildPlayScreens(World& world) {
     ui._levelNotification = screens::BuildLevelBanner(play);
     ui._startGameArrows = screens::BuildStartArrows(play);
     ui._infinityHand = screens::BuildHandHint(play);
-    screens::BuildTapRegion(play);  // the registry finds it
     ui._tutorialUI = screens::BuildTutorialOverlay(play);
 
     ui._pauseUI = screens::BuildPauseScreen(panels);
