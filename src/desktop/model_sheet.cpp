@@ -205,6 +205,9 @@ int main(int argc, char** argv) {
 
     engine::BootOptions boot;
     boot.build = [&](engine::Scene& scene) {
+        // Clears what no cell covers; sees nothing itself.
+        AddCamera(scene, "Backdrop", Vector3::zero(), Vector3::forward(), Vector3::up(), {0, 0, 1, 1}, -1)
+            .cullingMask = engine::LayerMask{0};
         engine::SceneObject& sun = scene.CreateObject("Sun");
         sun.transform().rotation(Quaternion::Euler(58, -35, 0));
         auto& light = sun.Add<engine::Light>();
