@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/combat/missile.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
-#include "core/combat/missile.h"
 
 namespace engine {
 class Camera;
@@ -56,6 +56,7 @@ struct World {
     engine::Ref<CameraController> cameraController;
     engine::Ref<EnvironmentManager> environment;
     engine::Ref<engine::SceneObject> landingSpotRoot;  ///< parent of every airport's pads
+    float groundLevel = 0;  ///< y of the visible ground: aircraft fly at y = 0, well above it
 
     // The flight.
     engine::Ref<Player> player;
@@ -63,7 +64,7 @@ struct World {
     engine::Ref<EffectManager> effects;
     engine::Ref<AudioManager> audio;
     engine::Ref<CharacterManager> characters;  ///< with the character list and each one's model
-    MissilePool* missilePool = nullptr;  ///< owned by the scene's asset store
+    MissilePool* missilePool = nullptr;        ///< owned by the scene's asset store
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
