@@ -32,6 +32,7 @@ class CharacterManager;
 class CoinManager;
 class EffectManager;
 class EnvironmentManager;
+class FightController;
 class GameManager;
 class MissionController;
 class Player;
@@ -65,6 +66,7 @@ struct World {
     engine::Ref<AudioManager> audio;
     engine::Ref<CharacterManager> characters;  ///< with the character list and each one's model
     MissilePool* missilePool = nullptr;        ///< owned by the scene's asset store
+    engine::Ref<FightController> fight;        ///< starts no fight by itself; scene bindings would
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
@@ -86,6 +88,7 @@ private:
 
 /// The scene builder of the game: reads its data from `assetFolder` (with a trailing slash). A tuning,
 /// model or string file that is malformed stops the build with an error naming the file and the fault.
+/// Before building it opens the preference store on the loop's data folder and loads the game's settings.
 engine::Scene::Builder SceneBuilder(std::string assetFolder);
 
 /// The engine modules the game needs beside the platform's (input and graphics) and the services: physics
