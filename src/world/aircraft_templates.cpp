@@ -60,8 +60,8 @@ constexpr std::array kKinds{
 constexpr float kTriggerShare = 0.36f;
 constexpr float kSolidShare = 0.26f;
 constexpr float kBankDegrees = 38;      ///< at a full turn
-constexpr float kEngineVolume = 0.14f;  ///< thirty of them together stay well clear of clipping
-constexpr float kWarningVolume = 0.5f;
+constexpr float kEngineVolume = 0.22f;  ///< thirty quiet loops together, even in phase, do not clip
+constexpr float kWarningVolume = 0.35f;
 constexpr float kArrowInset = 11;
 constexpr float kArrowSize = 1.3f;
 constexpr float kSignGap = 6;  ///< between the aircraft's nose and its warning sign, up the screen
@@ -83,7 +83,7 @@ SceneObject& Model(World& world, SceneObject& root, const AircraftKind& kind, co
     model.transform().localPosition({0, kAircraftAltitude, 0});
     AddModel(model, mesh, look);
 
-    const Color trail = Color::Lerp(Color(1, 1, 1, 0.55f), TypeColor(kind.type), 0.2f);
+    const Color trail = Color::Lerp(Color(1, 1, 1, 0.8f), TypeColor(kind.type), 0.3f);
     if (kind.rotor) {
         AddTrail(model, {0, 0, bounds.min().z + 1}, 1.6f, trail, 0.5f);
         std::shared_ptr<engine::Mesh> blades = world.Model(kind.rotor);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/combat/bullet.h"
 #include "core/combat/enemy.h"
@@ -13,6 +14,7 @@
 #include "core/combat/health.h"
 #include "core/combat/missile.h"
 #include "core/effects/effect_manager.h"
+#include "core/field/landing_spot.h"
 #include "core/flight/aircraft.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
@@ -21,6 +23,7 @@
 #include "core/physics_layers.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -68,7 +71,7 @@ TEST_F(FlightWorldTest, TheCraftTagsAnAircraftItTouchesAndTowsIt) {
                 craft.aircraft->body->rotation().eulerAngles().y, 1);
 }
 
-TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadowAndLandsItOnThePad) {
+TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadow) {
     Fly();
     struct Case {
         AircraftType type;
@@ -91,6 +94,35 @@ TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadowAndLandsItOnTheP
         }
     }
     EXPECT_NEAR(parts.player->aircraft->meshTransform->position().y, world::kCraftAltitude, 1e-3f);
+}
+
+TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
+    Fly();
+    engine::Scene& scene = harness->scene();
+    engine::SceneObject& spot = scene.CreateObject("Pad");
+    spot.transform().position({60, 0, -40});
+    auto& area = spot.Add<engine::BoxCollider>();
+    area.size({30, 2, 20});
+    area.isTrigger(true);
+    auto& pad = spot.Add<LandingSpot>();
+    pad.landingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    pad.landDuration = 1;
+    pad.highlight = scene.CreateObject("Pad highlight", &spot.transform());
+    pad.landPoint = scene.CreateObject("Pad land point", &spot.transform()).transform();
+
+    Hostage& h = Spawn(*parts.aircraft, AircraftType::Plane, {60, 0, -100}, 0);
+    Steps(2);
+    h.aircraft->Land(pad, 0);
+    std::vector<float> heights;
+    for (int i = 0; i < 300 && h.object().activeSelf(); ++i) {
+        Steps(1);
+        heights.push_back(h.aircraft->meshTransform->position().y);
+    }
+    ASSERT_EQ(h.aircraft->state, AircraftState::Landed);
+    ASSERT_GT(heights.size(), 10u);
+    EXPECT_NEAR(heights.front(), world::kAircraftAltitude, 1e-3f) << "it flies to the pad at its height";
+    EXPECT_LT(heights.back(), world::kLandedAltitude + 1) << "and comes down onto it";
+    for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f);
 }
 
 TEST_F(FlightWorldTest, AMissileRunsDownACraftFlyingStraightButATurnThrowsItWide) {
