@@ -31,6 +31,7 @@ class CameraController;
 class CharacterManager;
 class EffectManager;
 class EnvironmentManager;
+class FightController;
 class GameManager;
 class MissionController;
 class Player;
@@ -64,6 +65,7 @@ struct World {
     engine::Ref<AudioManager> audio;
     engine::Ref<CharacterManager> characters;  ///< with the character list and each one's model
     MissilePool* missilePool = nullptr;        ///< owned by the scene's asset store
+    engine::Ref<FightController> fight;        ///< starts no fight by itself; scene bindings would
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
