@@ -87,7 +87,7 @@ void SetWakeOrder(engine::Scene& scene) {
 
 // GameManager finds these on its own object or below it.
 void Adopt(SceneObject& root, engine::Component* manager) {
-    if (manager) manager->transform().SetParent(&root.transform(), false);
+    if (manager) manager->transform().SetParent(&root.transform());
 }
 
 GameManager& AddGameManager(World& world, SceneObject& root) {
@@ -103,8 +103,9 @@ GameManager& AddGameManager(World& world, SceneObject& root) {
     return game;
 }
 
-MissionController& AddRunController(World& world, SceneObject& root) {
-    MissionController& run = world.scene.CreateObject("Run", &root.transform()).Add<MissionController>();
+// On a root object of its own: the run controller keeps itself across scene loads.
+MissionController& AddRunController(World& world) {
+    MissionController& run = world.scene.CreateObject("Run").Add<MissionController>();
     run.stages = LoadStages(world.assets);
     if (world.landingSpotRoot) run.landingSportRoot = world.landingSpotRoot;
     run.player = world.player;
@@ -131,20 +132,24 @@ void AddLocalisation(World& world, SceneObject& root) {
     local.uiLanguage = GameSettings::Current().uiLanguage;
 }
 
+// The stage data and the notifications are found by the game manager below its object; the others are kept
+// across scene loads, which only root objects are.
 void AddServices(World& world, SceneObject& root) {
-    SceneObject& services = world.scene.CreateObject("Services", &root.transform());
-    services.Add<AdHTTPService>();
-    services.Add<LocalNotification>();
-    services.Add<AdManager>();
-    RemoteVariables& rules = services.Add<RemoteVariables>();
+    SceneObject& found = world.scene.CreateObject("Services", &root.transform());
+    found.Add<AdHTTPService>();
+    found.Add<LocalNotification>();
+
+    SceneObject& kept = world.scene.CreateObject("Outside Services");
+    kept.Add<AdManager>();
+    RemoteVariables& rules = kept.Add<RemoteVariables>();
     rules.gameOver.rateusActive = true;
     rules.gameOver.rateusCount = kRateUsEveryRuns;
     rules.gameOver.notifCount = kNotificationRequestEveryRuns;
     rules.afterTutorailRM.notification = true;
-    services.Add<LeaderBoard>();
-    services.Add<SignInOnStart>();
-    services.Add<QZAnalytics>();
-    services.Add<SocialManager>();
+    kept.Add<LeaderBoard>();
+    kept.Add<SignInOnStart>();
+    kept.Add<QZAnalytics>();
+    kept.Add<SocialManager>();
 }
 
 void BindField(World& world) {
@@ -157,7 +162,7 @@ void BindField(World& world) {
 void WireGame(World& world) {
     SceneObject& root = world.scene.CreateObject("Game");
     world.game = AddGameManager(world, root);
-    world.mission = AddRunController(world, root);
+    world.mission = AddRunController(world);
     AddTutorial(world, root);
     AddPowerups(world, root);
     AddLocalisation(world, root);
