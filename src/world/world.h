@@ -29,6 +29,7 @@ class AircraftManager;
 class AudioManager;
 class CameraController;
 class CharacterManager;
+class CoinManager;
 class EffectManager;
 class EnvironmentManager;
 class FightController;
@@ -75,6 +76,7 @@ struct World {
     engine::Ref<UIManager> ui;
     engine::Ref<VoxelSelector> carousel;
     engine::Ref<ScreenshotTaker> screenshotTaker;
+    engine::Ref<CoinManager> coins;  ///< the field coins and the coin account; belongs under the game manager
 
     // The game.
     engine::Ref<GameManager> game;
