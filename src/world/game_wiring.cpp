@@ -99,7 +99,7 @@ GameManager& AddGameManager(World& world, SceneObject& root) {
     root.Add<SetupResolution>();
     Adopt(root, world.effects.get());
     Adopt(root, world.characters.get());
-    Adopt(root, world.scene.FindObjectOfType<CoinManager>(true));
+    Adopt(root, world.coins.get());
     return game;
 }
 
@@ -118,6 +118,12 @@ void AddPowerups(World& world, SceneObject& root) {
     PowerupManager& powerups = world.scene.CreateObject("Powerups", &root.transform()).Add<PowerupManager>();
     powerups.freezeAmbientColor = kFreezeAmbient;
     powerups.speedBoostCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
+}
+
+// The run controller counts every landing into the score. The HUD shows no running count, so the score
+// has no label of its own.
+void AddScore(World& world, SceneObject& root) {
+    world.scene.CreateObject("Score", &root.transform()).Add<Score>();
 }
 
 void AddTutorial(World& world, SceneObject& root) {
@@ -165,6 +171,7 @@ void WireGame(World& world) {
     world.mission = AddRunController(world);
     AddTutorial(world, root);
     AddPowerups(world, root);
+    AddScore(world, root);
     AddLocalisation(world, root);
     AddServices(world, root);
     BindField(world);
