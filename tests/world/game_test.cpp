@@ -25,7 +25,7 @@
 #include "meta/screens/start_menu.h"
 #include "meta/screens/tutorial_ui.h"
 #include "meta/screens/ui_manager.h"
-#include "support/game_fixture.h"
+#include "support/play/game_fixture.h"
 #include "support/play/autopilot.h"
 
 using ::testing::IsEmpty;
