@@ -3,10 +3,12 @@
 // and built again whenever one of them is rebuilt or the joint's placement settings change.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/base/mathf.h"
 #include "engine/physics/detail/world.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -117,7 +119,15 @@ void World::BuildJoint(JointRecord& joint) {
     Joint& component = *joint.joint;
     BodyRecord& own = *joint.own;
     auto* hinge = dynamic_cast<HingeJoint*>(&component);
-    btTransform inOwnObject(FrameBasis(component.axis, component.secondAxis(), hinge != nullptr ? 2 : 0),
+    Vector3 axis = component.axis, second = component.secondAxis();
+    if (auto* joint6 = dynamic_cast<ConfigurableJoint*>(&component);
+        joint6 && joint6->configuredInWorldSpace) {
+        // World directions, fixed in the body where it stands when the joint is built.
+        Quaternion toLocal = Quaternion::Inverse(own.current.rotation);
+        axis = toLocal * axis;
+        second = toLocal * second;
+    }
+    btTransform inOwnObject(FrameBasis(axis, second, hinge != nullptr ? 2 : 0),
                             ToBullet(Vector3::Scale(component.anchor, own.scale)));
     btTransform world = ToBullet(own.current) * inOwnObject;
     btTransform connectedObject =
@@ -180,12 +190,18 @@ void World::ApplyJoint(JointRecord& joint, float dt) {
         if (drive) joint.own->body->activate(true);
         return;
     }
+    ApplyConfigurable(joint, dt);
+}
+
+void World::ApplyConfigurable(JointRecord& joint, float dt) {
     auto& joint6 = static_cast<ConfigurableJoint&>(*joint.joint);
     auto& bullet = static_cast<btGeneric6DofSpring2Constraint&>(*joint.constraint);
     float reach = joint6.linearLimit.limit;
-    const ConfigurableJointMotion linear[] = {joint6.xMotion, joint6.yMotion, joint6.zMotion};
+    const ConfigurableJointMotion motions[] = {joint6.xMotion,        joint6.yMotion,
+                                               joint6.zMotion,        joint6.angularXMotion,
+                                               joint6.angularYMotion, joint6.angularZMotion};
     for (int i = 0; i < 3; ++i) {
-        auto [low, high] = Range(linear[i], -reach, reach);
+        auto [low, high] = Range(motions[i], -reach, reach);
         bullet.setLimit(i, low, high);
     }
     auto x = Range(joint6.angularXMotion, Radians(joint6.lowAngularXLimit.limit),
@@ -197,6 +213,84 @@ void World::ApplyJoint(JointRecord& joint, float dt) {
     bullet.setLimit(3, x.first, x.second);
     bullet.setLimit(4, yRange.first, yRange.second);
     bullet.setLimit(5, zRange.first, zRange.second);
+
+    // Soft limits: a spring and a damper become the stop's error reduction and constraint force mixing.
+    const SoftJointLimitSpring* springs[] = {&joint6.linearLimitSpring,    &joint6.linearLimitSpring,
+                                             &joint6.linearLimitSpring,    &joint6.angularXLimitSpring,
+                                             &joint6.angularYZLimitSpring, &joint6.angularYZLimitSpring};
+    const float bounces[] = {joint6.linearLimit.bounciness,   joint6.linearLimit.bounciness,
+                             joint6.linearLimit.bounciness,   joint6.lowAngularXLimit.bounciness,
+                             joint6.angularYLimit.bounciness, joint6.angularZLimit.bounciness};
+    for (int i = 0; i < 6; ++i) {
+        bullet.setBounce(i, std::clamp(bounces[i], 0.0f, 1.0f));
+        const SoftJointLimitSpring& soft = *springs[i];
+        float hk = dt * soft.spring;
+        if (soft.spring > 0 && hk + soft.damper > 0) {
+            bullet.setParam(BT_CONSTRAINT_STOP_ERP, hk / (hk + soft.damper), i);
+            bullet.setParam(BT_CONSTRAINT_STOP_CFM, 1 / (hk + soft.damper), i);
+        } else {
+            bullet.setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, i);  // the constraint's own hard stop
+            bullet.setParam(BT_CONSTRAINT_STOP_CFM, 0, i);
+        }
+    }
+
+    // Drives: a spring towards the target position and a motor towards the target velocity.
+    bool slerp = joint6.rotationDriveMode == RotationDriveMode::Slerp;
+    const JointDrive* drives[] = {&joint6.xDrive,
+                                  &joint6.yDrive,
+                                  &joint6.zDrive,
+                                  slerp ? &joint6.slerpDrive : &joint6.angularXDrive,
+                                  slerp ? &joint6.slerpDrive : &joint6.angularYZDrive,
+                                  slerp ? &joint6.slerpDrive : &joint6.angularYZDrive};
+    btVector3 turn;
+    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(
+        btMatrix3x3(ToBullet(Quaternion::Inverse(joint6.targetRotation))), turn);
+    const float targets[] = {joint6.targetPosition.x,
+                             joint6.targetPosition.y,
+                             joint6.targetPosition.z,
+                             turn.x(),
+                             turn.y(),
+                             turn.z()};
+    const float speeds[] = {joint6.targetVelocity.x,        joint6.targetVelocity.y,
+                            joint6.targetVelocity.z,        joint6.targetAngularVelocity.x,
+                            joint6.targetAngularVelocity.y, joint6.targetAngularVelocity.z};
+    bool driven = false;
+    for (int i = 0; i < 6; ++i) {
+        const JointDrive& drive = *drives[i];
+        bool moves = motions[i] != ConfigurableJointMotion::Locked;
+        bool spring = moves && drive.positionSpring > 0;
+        bullet.enableSpring(i, spring);
+        if (spring) {
+            bullet.setStiffness(i, drive.positionSpring);
+            bullet.setDamping(i, drive.positionDamper);
+            bullet.setEquilibriumPoint(i, targets[i]);
+        }
+        bool motor = moves && drive.positionDamper > 0 && speeds[i] != 0;
+        bullet.enableMotor(i, motor);
+        if (motor) {
+            bullet.setTargetVelocity(i, speeds[i]);
+            bullet.setMaxMotorForce(i, std::min(drive.maximumForce, 1e30f));
+        }
+        driven = driven || spring || motor;
+    }
+    if (driven) joint.own->body->activate(true);
+}
+
+void World::ApplyBreaking(JointRecord& joint, float dt) {
+    if (joint.constraint == nullptr) return;
+    float breaking = std::min(joint.joint->breakForce, joint.joint->breakTorque);
+    joint.constraint->setBreakingImpulseThreshold(std::isfinite(breaking) ? std::max(breaking, 0.0f) * dt
+                                                                          : SIMD_INFINITY);
+}
+
+void World::DestroyBrokenJoints() {
+    for (auto& record : _joints) {
+        if (record->constraint == nullptr || record->constraint->isEnabled() || record->broken) continue;
+        record->broken = true;
+        Joint& joint = *record->joint;
+        Log::Info("{}: its joint broke", joint.object().name);
+        joint.object().scene().Destroy(joint);
+    }
 }
 
 }  // namespace engine::detail
