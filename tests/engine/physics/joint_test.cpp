@@ -116,3 +116,40 @@ TEST_F(PhysicsTest, ALockedJointHoldsItsBodyStillAndLetsGoWhenDestroyed) {
     EXPECT_FALSE(toWorld);
     EXPECT_LT(held->position().y, 4) << "without its joint it falls";
 }
+
+TEST_F(PhysicsTest, AJointThatNeedsMoreThanItsBreakForceIsDestroyed) {
+    // A ball of mass 1 held against gravity needs about 9.8 newtons; the weak joint gives way, the strong
+    // one holds.
+    Ref<ConfigurableJoint> weak, strong;
+    Harness game(
+        [&](Scene& scene) {
+            weak = MakeBall(scene, "weak", {0, 5, 0}).Add<ConfigurableJoint>();
+            strong = MakeBall(scene, "strong", {5, 5, 0}).Add<ConfigurableJoint>();
+            weak->breakForce = 2;
+            strong->breakForce = 50;
+            for (ConfigurableJoint* joint : {weak.get(), strong.get()})
+                joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+        },
+        PhysicsModules());
+    Ref<Rigidbody> fell = weak->GetComponent<Rigidbody>();
+    game.Step(50, kStep);
+    EXPECT_FALSE(weak);
+    EXPECT_LT(fell->position().y, 3);
+    ASSERT_TRUE(strong);
+    EXPECT_NEAR(strong->transform().position().y, 5, 0.01f);
+}
+
+TEST_F(PhysicsTest, ADriveSpringPullsTheBodyToItsTargetPosition) {
+    Ref<ConfigurableJoint> joint;
+    Harness game(
+        [&](Scene& scene) {
+            joint = MakeBall(scene, "driven", {0, 5, 0}).Add<ConfigurableJoint>();
+            joint->GetComponent<Rigidbody>()->useGravity = false;
+            joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+            joint->xDrive = {30, 6, 1e6f};
+            joint->targetPosition = {2, 0, 0};
+        },
+        PhysicsModules());
+    game.Step(200, kStep);
+    ExpectNear(joint->transform().position(), {2, 5, 0}, 0.02f);
+}
