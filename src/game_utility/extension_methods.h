@@ -78,7 +78,10 @@ using Gadrin::GetWorldAnchor;
 using Gadrin::JoinAnchors;
 using Gadrin::MoveAnchor;
 using Gadrin::MoveConnectedAnchor;
-using Gadrin::Reset;
+/// The library's rebuild of a 2D hinge; its rebuild of a configurable joint is not offered here.
+inline engine::HingeJoint2D& Reset(engine::HingeJoint2D& h) {
+    return Gadrin::Reset(h);
+}
 using Gadrin::ResetConnectedAnchor;
 using Gadrin::SetLimits;
 using Gadrin::SetMotor;

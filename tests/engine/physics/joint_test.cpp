@@ -24,7 +24,7 @@ HingeJoint& Pendulum(Scene& scene, std::string name) {
 }  // namespace
 
 TEST_F(PhysicsTest, AHingeSwingsAboutItsPivotAndHoldsItsLimits) {
-    Ref<HingeJoint> free, limited;
+    Ref<HingeJoint> free, limited, flipped;
     Harness game(
         [&](Scene& scene) {
             free = Pendulum(scene, "free");
@@ -32,6 +32,10 @@ TEST_F(PhysicsTest, AHingeSwingsAboutItsPivotAndHoldsItsLimits) {
             limited->transform().position({10, 5, 0});
             limited->useLimits = true;
             limited->limits = {-30, 20, 0};
+            flipped = Pendulum(scene, "flipped");
+            flipped->transform().position({20, 5, 0});
+            flipped->useLimits = true;
+            flipped->limits = {20, -30, 0};  // the other way round: the same range
         },
         PhysicsModules());
 
@@ -40,6 +44,7 @@ TEST_F(PhysicsTest, AHingeSwingsAboutItsPivotAndHoldsItsLimits) {
         game.Step(1, kStep);
         lowest = std::min(lowest, limited->angle());
         highest = std::max(highest, limited->angle());
+        EXPECT_NEAR(flipped->angle(), limited->angle(), 1e-3f) << "step " << i;
         Vector3 pivot = {9, 5, 0};
         EXPECT_NEAR(Vector3::Distance(limited->transform().position(), pivot), 1, 0.02f) << "step " << i;
     }

@@ -174,8 +174,11 @@ void World::ApplyJoint(JointRecord& joint, float dt) {
     if (auto* hinge = dynamic_cast<HingeJoint*>(joint.joint)) {
         auto& bullet = static_cast<btHingeConstraint&>(*joint.constraint);
         if (hinge->useLimits) {
-            // Bullet's angle is the connected side's against the own body: the engine's, negated.
-            bullet.setLimit(-Radians(hinge->limits.max), -Radians(hinge->limits.min));
+            // Bullet's angle is the connected side's against the own body: the engine's, negated. It takes
+            // the low end first (the other way round frees the hinge); a flipped pair holds the same range.
+            float low = std::min(hinge->limits.min, hinge->limits.max);
+            float high = std::max(hinge->limits.min, hinge->limits.max);
+            bullet.setLimit(-Radians(high), -Radians(low));
         } else {
             bullet.setLimit(1, -1);
         }
