@@ -158,3 +158,25 @@ TEST_F(PhysicsTest, ADriveSpringPullsTheBodyToItsTargetPosition) {
     game.Step(200, kStep);
     ExpectNear(joint->transform().position(), {2, 5, 0}, 0.02f);
 }
+
+TEST_F(PhysicsTest, ASoftLinearLimitGivesLikeASpringWhereAHardOneStops) {
+    // Two balls hang on joints free to drop half a unit; the soft one's limit gives under its weight.
+    Ref<ConfigurableJoint> hard, soft;
+    Harness game(
+        [&](Scene& scene) {
+            hard = MakeBall(scene, "hard", {0, 5, 0}).Add<ConfigurableJoint>();
+            soft = MakeBall(scene, "soft", {5, 5, 0}).Add<ConfigurableJoint>();
+            for (ConfigurableJoint* joint : {hard.get(), soft.get()}) {
+                joint->xMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+                joint->yMotion = ConfigurableJointMotion::Limited;
+                joint->linearLimit.limit = 0.5f;
+            }
+            soft->linearLimitSpring = {20, 4};
+        },
+        PhysicsModules());
+    game.Step(150, kStep);
+    const float hardY = hard->transform().position().y, softY = soft->transform().position().y;
+    EXPECT_NEAR(hardY, 4.5f, 0.02f);
+    EXPECT_LT(softY, hardY - 0.1f) << "the soft limit sags";
+    EXPECT_NEAR(softY, 4.5f - 9.81f / 20, 0.05f) << "by weight / spring";
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/mathf.h"
@@ -193,52 +194,33 @@ void World::ApplyJoint(JointRecord& joint, float dt) {
         if (drive) joint.own->body->activate(true);
         return;
     }
-    ApplyConfigurable(joint, dt);
+    ApplyConfigurable(joint);
 }
 
-void World::ApplyConfigurable(JointRecord& joint, float dt) {
+void World::ApplyConfigurable(JointRecord& joint) {
     auto& joint6 = static_cast<ConfigurableJoint&>(*joint.joint);
     auto& bullet = static_cast<btGeneric6DofSpring2Constraint&>(*joint.constraint);
-    float reach = joint6.linearLimit.limit;
     const ConfigurableJointMotion motions[] = {joint6.xMotion,        joint6.yMotion,
                                                joint6.zMotion,        joint6.angularXMotion,
                                                joint6.angularYMotion, joint6.angularZMotion};
-    for (int i = 0; i < 3; ++i) {
-        auto [low, high] = Range(motions[i], -reach, reach);
-        bullet.setLimit(i, low, high);
-    }
-    auto x = Range(joint6.angularXMotion, Radians(joint6.lowAngularXLimit.limit),
-                   Radians(joint6.highAngularXLimit.limit));
-    float y = Radians(joint6.angularYLimit.limit);
-    float z = Radians(joint6.angularZLimit.limit);
-    auto yRange = Range(joint6.angularYMotion, -y, y);
-    auto zRange = Range(joint6.angularZMotion, -z, z);
-    bullet.setLimit(3, x.first, x.second);
-    bullet.setLimit(4, yRange.first, yRange.second);
-    bullet.setLimit(5, zRange.first, zRange.second);
-
-    // Soft limits: a spring and a damper become the stop's error reduction and constraint force mixing.
-    const SoftJointLimitSpring* springs[] = {&joint6.linearLimitSpring,    &joint6.linearLimitSpring,
-                                             &joint6.linearLimitSpring,    &joint6.angularXLimitSpring,
-                                             &joint6.angularYZLimitSpring, &joint6.angularYZLimitSpring};
+    const float reach = joint6.linearLimit.limit;
+    const float y = Radians(joint6.angularYLimit.limit), z = Radians(joint6.angularZLimit.limit);
+    const std::pair<float, float> ranges[] = {
+        Range(motions[0], -reach, reach),
+        Range(motions[1], -reach, reach),
+        Range(motions[2], -reach, reach),
+        Range(motions[3], Radians(joint6.lowAngularXLimit.limit), Radians(joint6.highAngularXLimit.limit)),
+        Range(motions[4], -y, y),
+        Range(motions[5], -z, z)};
+    const SoftJointLimitSpring* limitSprings[] = {&joint6.linearLimitSpring,    &joint6.linearLimitSpring,
+                                                  &joint6.linearLimitSpring,    &joint6.angularXLimitSpring,
+                                                  &joint6.angularYZLimitSpring, &joint6.angularYZLimitSpring};
     const float bounces[] = {joint6.linearLimit.bounciness,   joint6.linearLimit.bounciness,
                              joint6.linearLimit.bounciness,   joint6.lowAngularXLimit.bounciness,
                              joint6.angularYLimit.bounciness, joint6.angularZLimit.bounciness};
-    for (int i = 0; i < 6; ++i) {
-        bullet.setBounce(i, std::clamp(bounces[i], 0.0f, 1.0f));
-        const SoftJointLimitSpring& soft = *springs[i];
-        float hk = dt * soft.spring;
-        if (soft.spring > 0 && hk + soft.damper > 0) {
-            bullet.setParam(BT_CONSTRAINT_STOP_ERP, hk / (hk + soft.damper), i);
-            bullet.setParam(BT_CONSTRAINT_STOP_CFM, 1 / (hk + soft.damper), i);
-        } else {
-            bullet.setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, i);  // the constraint's own hard stop
-            bullet.setParam(BT_CONSTRAINT_STOP_CFM, 0, i);
-        }
-    }
 
     // Drives: a spring towards the target position and a motor towards the target velocity.
-    bool slerp = joint6.rotationDriveMode == RotationDriveMode::Slerp;
+    const bool slerp = joint6.rotationDriveMode == RotationDriveMode::Slerp;
     const JointDrive* drives[] = {&joint6.xDrive,
                                   &joint6.yDrive,
                                   &joint6.zDrive,
@@ -257,24 +239,44 @@ void World::ApplyConfigurable(JointRecord& joint, float dt) {
     const float speeds[] = {joint6.targetVelocity.x,        joint6.targetVelocity.y,
                             joint6.targetVelocity.z,        joint6.targetAngularVelocity.x,
                             joint6.targetAngularVelocity.y, joint6.targetAngularVelocity.z};
+
+    bullet.calculateTransforms();  // where the joint stands now, for the soft limits
     bool driven = false;
     for (int i = 0; i < 6; ++i) {
+        const auto [low, high] = ranges[i];
+        const SoftJointLimitSpring& soft = *limitSprings[i];
+        // Bullet's stops are hard. A soft one is no stop but a spring that pulls back to the limit once it
+        // is passed, and only then.
+        const bool softLimit = motions[i] == ConfigurableJointMotion::Limited && soft.spring > 0;
+        bullet.setLimit(i, softLimit ? 1 : low, softLimit ? -1 : high);
+        bullet.setBounce(i, std::clamp(bounces[i], 0.0f, 1.0f));
+        std::optional<float> passed;
+        if (softLimit) {
+            const float at = i < 3 ? bullet.getRelativePivotPosition(i) : bullet.getAngle(i - 3);
+            if (at < low) passed = low;
+            if (at > high) passed = high;
+        }
+
         const JointDrive& drive = *drives[i];
-        bool moves = motions[i] != ConfigurableJointMotion::Locked;
-        bool spring = moves && drive.positionSpring > 0;
-        bullet.enableSpring(i, spring);
-        if (spring) {
+        const bool moves = motions[i] != ConfigurableJointMotion::Locked;
+        const bool driveSpring = moves && drive.positionSpring > 0;
+        bullet.enableSpring(i, passed.has_value() || driveSpring);
+        if (passed) {
+            bullet.setStiffness(i, soft.spring);
+            bullet.setDamping(i, soft.damper);
+            bullet.setEquilibriumPoint(i, *passed);
+        } else if (driveSpring) {
             bullet.setStiffness(i, drive.positionSpring);
             bullet.setDamping(i, drive.positionDamper);
             bullet.setEquilibriumPoint(i, targets[i]);
         }
-        bool motor = moves && drive.positionDamper > 0 && speeds[i] != 0;
+        const bool motor = moves && drive.positionDamper > 0 && speeds[i] != 0;
         bullet.enableMotor(i, motor);
         if (motor) {
             bullet.setTargetVelocity(i, speeds[i]);
             bullet.setMaxMotorForce(i, std::min(drive.maximumForce, 1e30f));
         }
-        driven = driven || spring || motor;
+        driven = driven || passed || driveSpring || motor;
     }
     if (driven) joint.own->body->activate(true);
 }

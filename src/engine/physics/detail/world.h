@@ -188,7 +188,7 @@ private:
     void BuildJoint(JointRecord& joint);
     void DropJoint(JointRecord& joint);
     void ApplyJoint(JointRecord& joint, float dt);
-    void ApplyConfigurable(JointRecord& joint, float dt);
+    void ApplyConfigurable(JointRecord& joint);
     void ApplyBreaking(JointRecord& joint, float dt);
     /// Joints whose solver let go in the last step are destroyed.
     void DestroyBrokenJoints();
