@@ -24,12 +24,18 @@ Unit UnitOf(Primitive primitive) {
                                        cylinder = Mesh::Cylinder(16), cone = Mesh::Cone(16),
                                        capsule = Mesh::Capsule(16), wedge = Mesh::Wedge();
     switch (primitive) {
-        case Primitive::Box: return {box.get(), Vector3::one()};
-        case Primitive::Sphere: return {sphere.get(), Vector3::one()};
-        case Primitive::Cylinder: return {cylinder.get(), {1, 0.5f, 1}};  // two units high
-        case Primitive::Cone: return {cone.get(), Vector3::one()};
-        case Primitive::Capsule: return {capsule.get(), {1, 0.5f, 1}};  // two units high
-        case Primitive::Wedge: return {wedge.get(), Vector3::one()};
+        case Primitive::Box:
+            return {box.get(), Vector3::one()};
+        case Primitive::Sphere:
+            return {sphere.get(), Vector3::one()};
+        case Primitive::Cylinder:
+            return {cylinder.get(), {1, 0.5f, 1}};  // two units high
+        case Primitive::Cone:
+            return {cone.get(), Vector3::one()};
+        case Primitive::Capsule:
+            return {capsule.get(), {1, 0.5f, 1}};  // two units high
+        case Primitive::Wedge:
+            return {wedge.get(), Vector3::one()};
     }
     return {box.get(), Vector3::one()};
 }
@@ -41,8 +47,8 @@ std::shared_ptr<Mesh> BakeModel(const ModelData& model, std::string_view name) {
     mesh->name = std::string(name);
     for (const ModelPart& part : model.parts) {
         Unit unit = UnitOf(part.primitive);
-        engine::Matrix4x4 place = engine::Matrix4x4::TRS(part.position, engine::Quaternion::Euler(part.rotation),
-                                                         Vector3::Scale(part.size, unit.scale));
+        engine::Matrix4x4 place = engine::Matrix4x4::TRS(
+            part.position, engine::Quaternion::Euler(part.rotation), Vector3::Scale(part.size, unit.scale));
         mesh->Append(*unit.mesh, place, engine::Color32(part.color));
     }
     mesh->RecalculateBounds();

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/combat/missile.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
-#include "core/combat/missile.h"
 
 namespace engine {
 class Camera;
@@ -29,8 +29,10 @@ class AircraftManager;
 class AudioManager;
 class CameraController;
 class CharacterManager;
+class CoinManager;
 class EffectManager;
 class EnvironmentManager;
+class FightController;
 class GameManager;
 class MissionController;
 class Player;
@@ -63,13 +65,18 @@ struct World {
     engine::Ref<EffectManager> effects;
     engine::Ref<AudioManager> audio;
     engine::Ref<CharacterManager> characters;  ///< with the character list and each one's model
-    MissilePool* missilePool = nullptr;  ///< owned by the scene's asset store
+    MissilePool* missilePool = nullptr;        ///< owned by the scene's asset store
+    engine::Ref<FightController> fight;        ///< starts no fight by itself; scene bindings would
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
+    /// The menu screens' parent: above the HUD and the tutorial, below the pause screen, the continue offer
+    /// and the settings, which open over the menus too.
+    engine::Ref<engine::RectTransform> menuLayer;
     engine::Ref<UIManager> ui;
     engine::Ref<VoxelSelector> carousel;
     engine::Ref<ScreenshotTaker> screenshotTaker;
+    engine::Ref<CoinManager> coins;  ///< the field coins and the coin account; belongs under the game manager
 
     // The game.
     engine::Ref<GameManager> game;
@@ -81,6 +88,7 @@ private:
 
 /// The scene builder of the game: reads its data from `assetFolder` (with a trailing slash). A tuning,
 /// model or string file that is malformed stops the build with an error naming the file and the fault.
+/// Before building it opens the preference store on the loop's data folder and loads the game's settings.
 engine::Scene::Builder SceneBuilder(std::string assetFolder);
 
 /// The engine modules the game needs beside the platform's (input and graphics) and the services: physics

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/scene.h"
 #include "support/harness.h"
+#include "utility/misc/effect.h"
 #include "utility/misc/game_event.h"
 #include "utility/misc/random_range.h"
 #include "utility/misc/serialized_singleton.h"
@@ -85,4 +88,29 @@ TEST(SerializedSingleton, FindsTheAssetByItsTypeName) {
     GameSettings* added = settings.get();
     engine::Assets::Add("Resources/GameSettings.asset", std::move(settings));
     EXPECT_EQ(GameSettings::Instance(), added);
+}
+
+TEST(Effect, MakesOneInstanceAndMovesAndRestartsItAtEachPlay) {
+    using engine::ParticleSystem;
+    velmora::testing::Harness game([](engine::Scene& scene) {
+        engine::SceneObject& burst = scene.CreateTemplate("Burst");
+        burst.Add<ParticleSystem>().main.duration = 0.2f;
+        engine::SceneObject& sparks = scene.CreateObject("Sparks", &burst.transform());
+        sparks.Add<ParticleSystem>();
+        sparks.SetActive(false);  // an inactive child is still part of the effect
+        auto effect = std::make_unique<Effect>();
+        effect->m_effectTemplate = *burst.GetComponent<ParticleSystem>();
+        engine::Assets::Add("Effects/Burst", std::move(effect));
+    });
+    auto* effect = engine::Assets::Load<Effect>("Effects/Burst");
+    effect->Play({10, 0, 0});
+    game.Step();
+    effect->Play({0, 0, 30}, engine::Vector3::right());
+
+    // The template and its one copy, each with two systems.
+    EXPECT_EQ(engine::FindObjectsOfType<ParticleSystem>(true).size(), 2u);
+    ASSERT_EQ(effect->m_effectsLength, 2);
+    EXPECT_EQ(effect->m_effectTransform->position(), engine::Vector3(0, 0, 30));
+    EXPECT_EQ(effect->m_effectTransform->forward(), engine::Vector3::right());
+    EXPECT_TRUE(effect->m_effects[0]->isPlaying());
 }

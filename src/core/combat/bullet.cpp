@@ -6,6 +6,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "utility/misc/effect.h"
 #include "utility/scheduler/invoker.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ void Bullet::Init() {
     PooledObject<Bullet>::Init();
     trail = engine::Ref<engine::TrailRenderer>(GetComponent<engine::TrailRenderer>());
     body = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+    if (explodeEffect) explodeEffect->Init();
 }
 
 void Bullet::Prepare() {
@@ -47,6 +49,7 @@ void Bullet::Expire() {
 }
 
 void Bullet::Explode() {
+    if (explodeEffect) explodeEffect->Play(transform().position());
     object().SetActive(false);
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+// What the flight part of the scene shares between its pieces: the heights things fly at, the colours of the
+// aircraft types, the few materials and textures every flying thing draws with, and small helpers that
+// put a model, a trail or a soft particle system on an object. Sharing the materials keeps the aircraft in
+// a handful of draw calls however many fly.
+
+#include <memory>
+
+#include "core/flight/aircraft_type.h"
+#include "engine/base/color.h"
+#include "engine/base/vector3.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/particle_system.h"
+
+namespace engine {
+class SceneObject;
+class TrailRenderer;
+class MeshRenderer;
+class Texture2D;
+}  // namespace engine
+
+namespace velmora::world {
+
+// Bodies fly in the ground plane y = 0; what is seen of them flies this high above the ground, so that the
+// shadows fall beside them. The craft flies above the aircraft, so its shadow lies further out.
+inline constexpr float kAircraftAltitude = 16;
+inline constexpr float kCraftAltitude = 24;
+inline constexpr float kLandedAltitude = 1.5f;  ///< the model's height once it sits on its pad
+inline constexpr float kEffectAltitude = 30;    ///< effects play above everything that flies
+inline constexpr float kMarkerAltitude = 44;    ///< edge arrows and warning signs: never covered
+
+/// The accent of each aircraft type: its edge arrow and its trail; the pads of the field carry it too.
+engine::Color TypeColor(AircraftType type);
+
+/// The craft's own colour, which no aircraft type uses.
+inline constexpr engine::Color kCraftGlow{0.45f, 0.95f, 1.0f, 1};
+
+/// Materials and textures of the flight, made once a scene and shared by every copy.
+struct FlightLook {
+    std::shared_ptr<engine::Material> model;     ///< lit, white: the baked vertex colours show as they are
+    std::shared_ptr<engine::Material> marker;    ///< unlit, white: edge arrows and signs, tinted per renderer
+    std::shared_ptr<engine::Material> glow;      ///< additive soft ring, for the craft's halo
+    std::shared_ptr<engine::Material> ring;      ///< particles: an additive ring that grows into a shock wave
+    std::shared_ptr<engine::Material> flare;     ///< particles: an additive soft glow
+    std::shared_ptr<engine::Material> confetti;  ///< particles: small opaque squares
+    engine::Material* locked = nullptr;  ///< unlit dark: a locked character's look; in the asset store
+
+    /// Makes the materials, and the textures in the scene's asset store.
+    static FlightLook Make();
+};
+
+/// Adds a renderer of `mesh` with the shared model material; aircraft cast shadows on the ground but take
+/// none.
+engine::MeshRenderer& AddModel(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
+                               const FlightLook& look);
+
+/// A wingtip ribbon at `local` under `parent`: `color` at the head fading out over `seconds`.
+engine::TrailRenderer& AddTrail(engine::SceneObject& parent, engine::Vector3 local, float width,
+                                engine::Color color, float seconds);
+
+/// A particle system on a new child: one-shot, no emission until set, soft dots in world space.
+engine::ParticleSystem& AddParticles(engine::SceneObject& parent, const char* name, engine::Vector3 local);
+
+/// A colour over lifetime that holds `color` and fades out towards the end.
+engine::Gradient FadeOut(engine::Color from, engine::Color to, float holdUntil = 0.4f);
+
+}  // namespace velmora::world

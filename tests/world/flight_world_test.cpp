@@ -1,0 +1,242 @@
+// The flight part of the real scene: the craft tags what it touches, every aircraft flies its model above
+// its shadow, a missile chases the craft and a tight turn outruns it, an air fight hurts and kills, and a
+// broken character list stops the start with the file and the fault.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/combat/bullet.h"
+#include "core/combat/enemy.h"
+#include "core/combat/fight_controller.h"
+#include "core/combat/health.h"
+#include "core/combat/missile.h"
+#include "core/effects/effect_manager.h"
+#include "core/flight/aircraft.h"
+#include "core/flight/aircraft_manager.h"
+#include "core/flight/hostage.h"
+#include "core/flight/player.h"
+#include "core/flight/rotor.h"
+#include "core/physics_layers.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "flight_world.h"
+#include "meta/characters/character_model.h"
+#include "world/character_file.h"
+#include "world/flight_look.h"
+#include "world/model_mesh.h"
+
+namespace velmora::testing {
+namespace {
+
+Hostage& Spawn(AircraftManager& manager, AircraftType type, engine::Vector3 at, float yaw) {
+    EXPECT_TRUE(manager.SpawnHostage(type, false));
+    Hostage& h = *manager.activeHostages.back();
+    h.aircraft->body->position(at);
+    h.aircraft->body->rotation(engine::Quaternion::Euler(0, yaw, 0));
+    h.transform().SetPositionAndRotation(at, engine::Quaternion::Euler(0, yaw, 0));
+    return h;
+}
+
+float Distance(const engine::Transform& a, const engine::Transform& b) {
+    return (a.position() - b.position()).magnitude();
+}
+
+TEST_F(FlightWorldTest, TheCraftTagsAnAircraftItTouchesAndTowsIt) {
+    Fly();
+    Player& craft = *parts.player;
+    const engine::Vector3 ahead = craft.transform().position() + engine::Vector3(0, 0, 40);
+    Hostage& plane = Spawn(*parts.aircraft, AircraftType::Plane, ahead, 90);
+    for (int i = 0; i < 60 && !plane.pickedUp; ++i) Steps(1);
+
+    ASSERT_TRUE(plane.pickedUp);
+    ASSERT_EQ(craft.pickedUpHostages.size(), 1u);
+    EXPECT_TRUE(plane.aircraft->solidCollider->activeSelf());
+    EXPECT_EQ(plane.aircraft->solidCollider->layer(), Layers::kTaggedAircraft);
+    EXPECT_EQ(plane.aircraft->engine.maxSpeed, craft.aircraft->engine.maxSpeed);
+
+    // Towed, it turns with the craft and keeps beside it.
+    Steps(50);
+    EXPECT_EQ(plane.aircraft->state, AircraftState::Flying);
+    EXPECT_LT(Distance(plane.transform(), craft.transform()), 40);
+    EXPECT_NEAR(plane.aircraft->body->rotation().eulerAngles().y,
+                craft.aircraft->body->rotation().eulerAngles().y, 1);
+}
+
+TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadowAndLandsItOnThePad) {
+    Fly();
+    struct Case {
+        AircraftType type;
+        float x;
+    };
+    for (const Case& c :
+         {Case{AircraftType::Plane, -60}, Case{AircraftType::Jet, 0}, Case{AircraftType::Helicopter, 60}}) {
+        Hostage& h = Spawn(*parts.aircraft, c.type, {c.x, 0, 120}, 180);
+        Steps(2);
+        const engine::Transform& model = *h.aircraft->meshTransform;
+        EXPECT_NEAR(h.transform().position().y, 0, 1e-4f) << "the body flies in the ground plane";
+        EXPECT_NEAR(model.position().y, world::kAircraftAltitude, 1e-3f);
+        EXPECT_FALSE(h.aircraft->trails.empty());
+        if (c.type == AircraftType::Helicopter) {
+            Rotor* rotor = h.GetComponentInChildren<Rotor>();
+            ASSERT_NE(rotor, nullptr);
+            const float before = rotor->transform().localEulerAngles().y;
+            Steps(1);
+            EXPECT_NE(rotor->transform().localEulerAngles().y, before) << "the rotor spins";
+        }
+    }
+    EXPECT_NEAR(parts.player->aircraft->meshTransform->position().y, world::kCraftAltitude, 1e-3f);
+}
+
+TEST_F(FlightWorldTest, AMissileRunsDownACraftFlyingStraightButATurnThrowsItWide) {
+    Fly();
+    Player& craft = *parts.player;
+    parts.missiles->Init();
+    // The craft low in the view heading up it, the missile behind it pointing the same way.
+    auto launch = [&] {
+        craft.Prepare(true);
+        craft.transform().SetPositionAndRotation({0, 0, -150}, engine::Quaternion::identity());
+        Steps(1);
+        Missile& missile = parts.missiles->Pick();
+        missile.object().SetActive(true);
+        missile.ShootTarget(craft.transform(), {0, 0, -210}, engine::Quaternion::identity(), 10);
+        return &missile;
+    };
+    const float contact = 12;  // the missile's capsule and the craft's solid body
+
+    Missile* first = launch();
+    int steps = 0;
+    for (; !first->exploded && steps < 250; ++steps) Steps(1);
+    EXPECT_TRUE(first->exploded) << "it catches up once it points at the craft";
+    EXPECT_EQ(craft.aircraft->state, AircraftState::Crashed);
+
+    Missile* second = launch();
+    while (Distance(second->transform(), craft.transform()) > 30) Steps(1);
+    // A hard turn to the right: the drag keeps moving across the screen for half a second.
+    engine::Input::FeedMouseMove({200, 500});
+    engine::Input::FeedMouseButton(0, true);
+    Steps(1);
+    float closest = Distance(second->transform(), craft.transform());
+    for (int i = 1; i <= 25; ++i) {
+        engine::Input::FeedMouseMove({200.0f + 12 * static_cast<float>(i), 500});
+        Steps(1);
+        closest = std::min(closest, Distance(second->transform(), craft.transform()));
+    }
+    engine::Input::FeedMouseButton(0, false);
+    for (int i = 0; i < 40; ++i) {
+        Steps(1);
+        closest = std::min(closest, Distance(second->transform(), craft.transform()));
+    }
+    EXPECT_EQ(craft.aircraft->state, AircraftState::Flying) << "the missile could not turn with the craft";
+    EXPECT_FALSE(second->exploded);
+    EXPECT_GT(closest, contact);
+}
+
+TEST_F(FlightWorldTest, InAnAirFightGunHitsCostHealthAndAnEnemyGoesDown) {
+    Fly();
+    Player& craft = *parts.player;
+    FightController& controller = *parts.fight;
+    craft.ShowHealthBar(true);
+    Fight fight;
+    fight.enemyAmount = 3;
+    fight.duration = 60;
+    controller.StartFight(fight);
+    controller.StartMoving();
+    ASSERT_EQ(controller.activeEnemies.size(), 2u);
+
+    // One enemy chases from behind, in view and shooting; the other hangs still ahead, in the line of fire.
+    const engine::Vector3 at = craft.transform().position();
+    auto place = [](Enemy& enemy, engine::Vector3 position) {
+        const engine::Quaternion north = engine::Quaternion::identity();
+        enemy.aircraft->body->position(position);
+        enemy.aircraft->body->rotation(north);
+        enemy.transform().SetPositionAndRotation(position, north);
+        enemy.targetRot = north;
+    };
+    Enemy& chaser = *controller.activeEnemies[0];
+    Enemy& quarry = *controller.activeEnemies[1];
+    place(chaser, at - engine::Vector3(0, 0, 80));
+    place(quarry, at + engine::Vector3(0, 0, 110));
+    quarry.aircraft->engine.maxSpeed = 0;
+
+    const int full = craft.health->HP();
+    for (int i = 0; i < 150 && (craft.health->HP() == full || controller.enemiesKilled == 0); ++i) Steps(1);
+    EXPECT_LT(craft.health->HP(), full) << "the chaser's bullets hit the craft";
+    EXPECT_GE(controller.enemiesKilled, 1) << "the craft's bullets brought one down";
+    EXPECT_EQ(quarry.aircraft->state, AircraftState::Crashed);
+    EXPECT_FALSE(quarry.object().activeSelf());
+    EXPECT_EQ(controller.activeEnemies.size(), 2u) << "a replacement joined while fewer than three had come";
+}
+
+TEST_F(FlightWorldTest, TheCharactersComeFromTheStageFileWithTheirModels) {
+    const auto& characters = parts.characters->characters;
+    ASSERT_EQ(characters.size(), 20u);
+    EXPECT_TRUE(characters.front().defaultCharacter);
+    EXPECT_TRUE(characters.front().unlocked);
+    for (const Character& character : characters) {
+        ASSERT_TRUE(character.model) << character.productID;
+        EXPECT_FALSE(character.model->object().isTemplate()) << "the manager made its own instance";
+        EXPECT_FALSE(character.model->object().activeSelf());
+        EXPECT_EQ(character.model->trails.size(), 2u);
+        EXPECT_TRUE(character.model->smoke);
+        EXPECT_NE(character.Preview(), nullptr);
+        EXPECT_NE(character.LockedMat(), nullptr);
+    }
+    EXPECT_TRUE(characters[16].bonus);
+    EXPECT_EQ(characters[16].bonusDay, 3);
+    EXPECT_TRUE(characters[19].bonus);
+    EXPECT_EQ(characters[19].bonusDay, 7);
+}
+
+TEST(CharacterFile, AFaultyListNamesTheFileAndTheFault) {
+    const std::string good =
+        R"({"name":"A","defaultCharacter":true,"productID":"p.flight1","index":0,"order":0,)"
+        R"("canBuyForCoin":false,"coinPrice":0,"canUnlockWithAds":false,"adWatchPrice":0,)"
+        R"("unlocked":true,"hidden":false,"speedMultiplier":1,"extraTagCount":1,)"
+        R"("extraTagOnlyHelicopters":false,"extraTagOnlyBigPlanes":false,)"
+        R"("extraTagOnlySmallPlanes":false,"unlockFromStage":0,"untagEnabled":false,)"
+        R"("bonus":false,"bonusDay":0})";
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string flight = good;
+        flight.replace(flight.find(from), from.size(), to);
+        return flight;
+    };
+    EXPECT_EQ(world::ReadCharacters(R"({"flights":[)" + good + "]}", "stages.json").size(), 1u);
+    EXPECT_EQ(world::CharacterModelName(world::ReadCharacters(R"({"flights":[)" + good + "]}", "s")[0]),
+              "flight1");
+
+    struct Case {
+        std::string text, fault;
+    };
+    const Case cases[] = {
+        {"{\"flights\": [", "not JSON"},
+        {R"({"stages":[]})", "has no list \"flights\""},
+        {R"({"flights":[]})", "is empty"},
+        {R"({"flights":[3]})", "flight 1 is not an object"},
+        {R"({"flights":[)" + with(R"("coinPrice":0,)", "") + "]}", "flight 1: \"coinPrice\" is missing"},
+        {R"({"flights":[)" + with(R"("speedMultiplier":1)", R"("speedMultiplier":"fast")") + "]}",
+         "flight 1: \"speedMultiplier\" is \"fast\""},
+        {R"({"flights":[)" + with(R"("index":0)", R"("index":1.5)") + "]}", "flight 1: \"index\" is 1.5"},
+        {R"({"flights":[)" + good + "," + with(R"("index":0)", R"("index":1)") + "]}",
+         "flight 2: the productID p.flight1 is used twice"},
+        {R"({"flights":[)" + good + "," + with("p.flight1", "p.flight2") + "]}",
+         "flight 2: the index 0 is used twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            world::ReadCharacters(c.text, "assets/stages.json");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const world::DataError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("assets/stages.json: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora::testing
