@@ -118,6 +118,24 @@ TEST(SkinnedMesh, WeightsOnBonesTheSkinLacksAreLeftOutWithOneError) {
     EXPECT_EQ(skin->mesh->vertices, skin->sharedMesh->vertices);
 }
 
+TEST(SkinnedMesh, ACopyIsPosedByItsOwnBones) {
+    Ref<SkinnedMeshRenderer> skin, copy;
+    Harness game(
+        [&](Scene& scene) {
+            skin = Strip(scene, {0, 0, 0});
+            copy = scene.Instantiate(*skin);
+        },
+        {&NoDevice});
+    ASSERT_EQ(copy->bones.size(), 2u);
+    EXPECT_EQ(copy->bones[1]->parent(), &copy->transform()) << "the copy's bones are its own children";
+    EXPECT_EQ(copy->sharedMesh, skin->sharedMesh);
+    copy->bones[1]->localPosition({1, 1, 0});
+    game.Step(1);
+    EXPECT_NE(copy->mesh, skin->mesh);
+    EXPECT_EQ(skin->mesh->vertices, skin->sharedMesh->vertices) << "the original is not moved";
+    EXPECT_NE(copy->mesh->vertices, skin->sharedMesh->vertices);
+}
+
 class SkinRenderTest : public RenderTest {};
 
 TEST_F(SkinRenderTest, ThePosedMeshIsWhatIsDrawn) {
