@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/detail/debug_lines.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
@@ -107,9 +108,12 @@ TEST(InterfaceUtililyPointer, DrawABLineGivesThePressAndTheReleasePoints) {
     game.Step();
     EXPECT_FALSE(InterfaceUtilily::DrawABLine(a, b, 0));
     EXPECT_EQ(a, Vector3(9, 9, 9)) << "untouched until the release";
-    engine::Input::FeedMouseMove({60, 50});  // two units right on the 10-unit view
+    engine::Input::FeedMouseMove({60, 50});  // one unit right on the 10-unit view
     game.Step();
+    engine::detail::debugLines().clear();
     EXPECT_FALSE(InterfaceUtilily::DrawABLine(a, b, 0));
+    ASSERT_EQ(engine::detail::debugLines().size(), 1u) << "a line while the button is held";
+    EXPECT_LT(Vector3::Distance(engine::detail::debugLines()[0].end, {1, 0, 0}), 1e-4f);
     engine::Input::FeedMouseButton(0, false);
     game.Step();
     EXPECT_TRUE(InterfaceUtilily::DrawABLine(a, b, 0));
