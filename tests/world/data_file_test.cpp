@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "support/game_fixture.h"
+#include "support/play/game_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "world/model_mesh.h"

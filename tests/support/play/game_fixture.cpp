@@ -1,4 +1,4 @@
-#include "support/game_fixture.h"
+#include "support/play/game_fixture.h"
 
 #include <algorithm>
 #include <cmath>
