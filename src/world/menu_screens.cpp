@@ -16,8 +16,6 @@ void BuildMenuScreens(World& world) {
     BuildGameOverScreen(world);
     BuildDailyReward(world);
     BuildSharePanel(world);
-    // The pause screen, the continue offer and the settings open over the menus.
-    world.panelLayer->SetAsLastSibling();
     // The counter and its flying coins stay over every screen but the daily reward, which comes to the
     // front when it opens and shows the balance itself.
     world.ui->_coins->transform().SetAsLastSibling();

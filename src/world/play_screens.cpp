@@ -25,11 +25,11 @@ void BuildPlayScreens(World& world) {
     auto& ui = canvas.object().Add<UIManager>();
     world.ui = ui;
 
-    // What is over the field during a run, then the panels that open over it and over the menus, which
-    // are built after them; the menu builder puts the panels' layer back on top.
-    engine::RectTransform& play = Group(canvas, "Play");
-    engine::RectTransform& panels = Group(canvas, "Panels");
-    world.panelLayer = panels;
+    // Three layers, drawn in this order: what is over the field during a run, the menus, and the panels
+    // that open over either.
+    engine::RectTransform& play = Group(canvas, "PlayLayer");
+    world.menuLayer = Group(canvas, "MenuLayer");
+    engine::RectTransform& panels = Group(canvas, "PanelLayer");
 
     ui._levelUI = screens::BuildLevelBar(play);
     screens::Hud hud = screens::BuildHud(play);

@@ -71,9 +71,9 @@ struct World {
 
     // The screens.
     engine::Ref<engine::RectTransform> canvas;
-    /// The pause screen, the continue offer and the settings: they open over the menus too, so this layer
-    /// is drawn after every screen (but the coins).
-    engine::Ref<engine::RectTransform> panelLayer;
+    /// The menu screens' parent: above the HUD and the tutorial, below the pause screen, the continue offer
+    /// and the settings, which open over the menus too.
+    engine::Ref<engine::RectTransform> menuLayer;
     engine::Ref<UIManager> ui;
     engine::Ref<VoxelSelector> carousel;
     engine::Ref<ScreenshotTaker> screenshotTaker;
