@@ -1,3 +1,4 @@
+#include "core/combat/fight_controller.h"
 #include "core/combat/fight_timer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "world/screens/play_screens.h"
 #include "world/ui_kit.h"
+#include "world/world.h"
 
 namespace velmora::world::screens {
 
@@ -14,7 +16,7 @@ namespace {
 constexpr engine::Vector2 kTimerSize{200, kSecondRowHeight};
 }  // namespace
 
-engine::SceneObject& BuildFightHud(engine::RectTransform& layer) {
+engine::SceneObject& BuildFightHud(World& world, engine::RectTransform& layer) {
     // The HUD stays active and the timer hides itself until a fight starts, so that its start-up runs
     // with the scene's.
     engine::RectTransform& hud = Group(layer, "FightHud");
@@ -25,6 +27,11 @@ engine::SceneObject& BuildFightHud(engine::RectTransform& layer) {
     auto& timer = pill.object().Add<FightTimer>();
     timer.timeText = Label(at, "Time", "00:00", {{0, 0}, {1, 1}, {0, 0.5f}, {72, 0}, {-96, -12}},
                            {Type::kHeading, Palette::kWhite, engine::TextAnchor::MiddleLeft});
+    // The timer follows the fights.
+    if (world.fight) {
+        world.fight->onFightStarted.Wire(&timer, &FightTimer::OnFightStarted);
+        world.fight->onFightEnded.Wire(&timer, &FightTimer::OnFightEnded);
+    }
     return hud.object();
 }
 
