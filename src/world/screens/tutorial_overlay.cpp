@@ -37,10 +37,10 @@ void BuildInProgress(TutorialUI& overlay, engine::RectTransform& root) {
     auto& rect = static_cast<engine::RectTransform&>(group.transform());
     overlay.inProgressGroup = group;
     Scrim(rect, kScrimHeight);
-    overlay.tutorialLabel = Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin),
-                                  {Type::kButton, Palette::kPrimary});
+    overlay.tutorialLabel =
+        Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin), {Type::kBody, Palette::kPrimary});
     overlay.goalLabel = Label(rect, "Goal", "", Row(1, kGoalY, kGoalHeight, kMargin),
-                              {Type::kHeading, Palette::kWhite, engine::TextAnchor::MiddleCenter, true});
+                              {Type::kHeading});  // one line, shrunk to fit
 
     engine::RectTransform& arrows = Rect(rect, "Arrows", Row(0.5f, kArrowsY, kArrow, kMargin));
     overlay.leftArrow = &IconImage(arrows, "Left", "arrow_left", At(Anchor::kLeft, {0, 0}, {kArrow, kArrow}),
