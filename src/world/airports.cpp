@@ -52,10 +52,12 @@ constexpr float kSilhouetteOutlineLift = 0.5f;
 constexpr float kSilhouetteLift = 0.54f;
 constexpr float kSilhouetteFlatness = 0.01f;
 constexpr float kOutlineGrowth = 1.14f;
-constexpr float kHighlightAbove = 8;    ///< below the flight plane by this, above every roof and tree
-constexpr float kLandPointLift = 1.5f;  ///< a landed aircraft, at half its size, rests on the pad
+constexpr float kRotorAhead = 0.15f;  ///< of the body's half length
+/// Above every roof and tree (the scenery stays below 11 units) and below the flying models (16 and up).
+constexpr float kHighlightHeight = 12;
+constexpr float kLandPointLift = 0.5f;  ///< on the pad's sign; the landed model sits a little above
 
-constexpr float kTriggerHeight = 12;  ///< around the flight plane: the craft and aircraft touch it there
+constexpr float kTriggerHeight = 12;  ///< around the ground plane, where the bodies fly and touch it
 constexpr float kTaxiwayWidth = 9;
 constexpr float kApronLine = 0.6f;
 constexpr float kApronLineInset = 1.6f;
@@ -70,6 +72,7 @@ struct PadKind {
     std::string_view name;
     std::string_view model;       ///< the pad itself, along +z
     std::string_view silhouette;  ///< the model of the type, flattened onto the sign
+    std::string_view rotor;       ///< a helicopter's, over its body in the silhouette too
     Vector2 footprint;            ///< the pad's ground, with its shoulders
     Vector2 sign;                 ///< the coloured panel under the silhouette; zero: a round deck
     float signRadius;             ///< the round deck's, for the helicopters
@@ -80,44 +83,16 @@ struct PadKind {
     Color32 colour;
 };
 
+// clang-format off
 const std::array<PadKind, 3> kKinds{{
-    {AircraftType::Plane,
-     "Runway",
-     "prop_runway",
-     "plane_a",
-     {30, 114},
-     {22, 32},
-     0,
-     {21, 27},
-     22,
-     2.0f,
-     27,
+    {AircraftType::Plane, "Runway", "prop_runway", "plane_a", "", {30, 114}, {22, 32}, 0, {21, 27}, 22, 2.0f, 27,
      Hex(0x4A90E2)},
-    {AircraftType::Jet,
-     "Strip",
-     "prop_strip",
-     "jet_a",
-     {23, 67},
-     {17, 23},
-     0,
-     {16, 19},
-     10,
-     1.6f,
-     21,
+    {AircraftType::Jet, "Strip", "prop_strip", "jet_a", "", {23, 67}, {17, 23}, 0, {16, 19}, 10, 1.6f, 21,
      Hex(0xF5A623)},
-    {AircraftType::Helicopter,
-     "Helipad",
-     "prop_helipad",
-     "heli_a",
-     {42, 42},
-     {0, 0},
-     15,
-     {22, 22},
-     0,
-     1.4f,
-     25,
-     Hex(0x3FBF6A)},
+    {AircraftType::Helicopter, "Helipad", "prop_helipad", "heli_a", "heli_a_rotor", {42, 42}, {0, 0}, 15, {22, 22},
+     0, 1.4f, 25, Hex(0x3FBF6A)},
 }};
+// clang-format on
 
 const PadKind& KindOf(AircraftType type) {
     return *std::find_if(kKinds.begin(), kKinds.end(), [type](const PadKind& k) { return k.type == type; });
@@ -226,6 +201,13 @@ std::vector<Clearing> ClearingsOf(World& world, const AirportSpec& spec) {
 /// The type's model pressed flat in one colour, centred on `at` and as large as `fit` allows.
 void Silhouette(World& world, SceneryMesh& mesh, const PadKind& kind, Vector2 at, float yaw) {
     engine::Mesh flat = *world.Model(kind.silhouette);
+    if (!kind.rotor.empty()) {
+        // Where the helicopter carries it: over the body, a little ahead of its middle.
+        const engine::Bounds body = flat.bounds;
+        const Vector3 hub(0, body.max().y, body.center.z + body.extents.z * kRotorAhead);
+        flat.Append(*world.Model(kind.rotor),
+                    engine::Matrix4x4::TRS(hub, engine::Quaternion::identity(), Vector3::one()));
+    }
     const Vector3 size = flat.bounds.size(), centre = flat.bounds.center;
     const float scale = std::min(kind.silhouetteFit.x / size.x, kind.silhouetteFit.y / size.z);
     const engine::Matrix4x4 centred = engine::Matrix4x4::TRS({-centre.x, -centre.y, -centre.z},
@@ -317,7 +299,7 @@ LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
     spot.landSound = LandSound(world);
 
     engine::SceneObject& highlight = world.scene.CreateObject("Highlight", &object.transform());
-    highlight.transform().localPosition({0, -kHighlightAbove, 0});
+    highlight.transform().localPosition({0, kHighlightHeight, 0});
     auto material = std::make_shared<engine::Material>(kHighlight, false);
     material->transparent = true;
     auto& glow = highlight.Add<engine::MeshRenderer>(highlightMesh, material);
@@ -328,7 +310,7 @@ LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
     spot.highlight = highlight;
 
     engine::SceneObject& land = world.scene.CreateObject("Land Point", &object.transform());
-    land.transform().localPosition({0, -kGroundDepth + kLandPointLift, kind.landShift});
+    land.transform().localPosition({0, kLandPointLift, kind.landShift});
     spot.landPoint = land.transform();
     return spot;
 }
@@ -373,7 +355,6 @@ Airports BuildAirports(World& world, engine::SceneObject& root) {
         engine::SceneObject& airport = world.scene.CreateObject(
             "Airport " + std::to_string(i + 1) + " " + std::string(spec.name), &root.transform());
         engine::SceneObject& ground = world.scene.CreateObject("Scenery", &airport.transform());
-        ground.transform().localPosition({0, -kGroundDepth, 0});
         auto& renderer = ground.Add<engine::MeshRenderer>();
         renderer.mesh = AirportGround(world, spec);
         airports.scenery.emplace_back(renderer);

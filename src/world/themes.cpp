@@ -30,23 +30,22 @@ struct SwatchRow {
 
 // clang-format off
 constexpr SwatchRow kSwatches[] = {
-    {Swatch::Grass,     {Hex(0x92BE76), Hex(0xB3B56C), Hex(0xEDF2F6), Hex(0x8FBE72)}},
-    {Swatch::Meadow,    {Hex(0xA6C781), Hex(0xC8B46C), Hex(0xE2EBF2), Hex(0xA9CF86)}},
-    {Swatch::Wheat,     {Hex(0xE3D497), Hex(0xDDA85E), Hex(0xF5F7F9), Hex(0xEEDDA0)}},
-    {Swatch::Greens,    {Hex(0xB6CF8A), Hex(0xA9A35C), Hex(0xDDE6EE), Hex(0x7FAF62)}},
-    {Swatch::Soil,      {Hex(0xC3A37D), Hex(0x9E7452), Hex(0xCFD8E1), Hex(0xA88A68)}},
+    {Swatch::Grass,     {Hex(0xA0BE88), Hex(0xB3B56C), Hex(0xEDF2F6), Hex(0x8FBE72)}},
+    {Swatch::Meadow,    {Hex(0xB0C892), Hex(0xC8B46C), Hex(0xE2EBF2), Hex(0xA9CF86)}},
+    {Swatch::Wheat,     {Hex(0xE4D8A4), Hex(0xD6AE78), Hex(0xF5F7F9), Hex(0xEEDDA0)}},
+    {Swatch::Greens,    {Hex(0xC0D19C), Hex(0xA9A35C), Hex(0xDDE6EE), Hex(0x7FAF62)}},
+    {Swatch::Soil,      {Hex(0xC4AA8A), Hex(0x9E7452), Hex(0xCFD8E1), Hex(0xA88A68)}},
     {Swatch::Water,     {Hex(0x7BBBD4), Hex(0x6A9FB4), Hex(0x9CC3D6), Hex(0x4E7F9A)}},
     {Swatch::Shore,     {Hex(0xE2D6A6), Hex(0xD6C39A), Hex(0xF7F9FB), Hex(0xE6DDB8)}},
     {Swatch::Road,      {Hex(0xA0A4A8), Hex(0x9C9995), Hex(0xAAB1B8), Hex(0x8C9094)}},
     {Swatch::RoadLine,  {Hex(0xF2EEE2), Hex(0xEFE6D4), Hex(0xFFFFFF), Hex(0xF2EEE2)}},
-    {Swatch::Leaf,      {Hex(0x56985A), Hex(0xD2712F), Hex(0xB9C7C4), Hex(0x3F7E45)}},
-    {Swatch::LeafLight, {Hex(0x73AE66), Hex(0xE6A53C), Hex(0xF1F5F8), Hex(0x5F9E55)}},
-    {Swatch::Pine,      {Hex(0x3F7F57), Hex(0x5D7A47), Hex(0x3E6B57), Hex(0x2F5E44)}},
-    {Swatch::Trunk,     {Hex(0x8B6A4E), Hex(0x7A5840), Hex(0x6E5A4C), Hex(0x6B5240)}},
+    {Swatch::Leaf,      {Hex(0x5C9066), Hex(0xBF7A4A), Hex(0xB9C7C4), Hex(0x3F7E45)}},
+    {Swatch::LeafLight, {Hex(0x7CA872), Hex(0xD19E5C), Hex(0xF1F5F8), Hex(0x5F9E55)}},
+    {Swatch::Pine,      {Hex(0x4A7660), Hex(0x5D7A47), Hex(0x3E6B57), Hex(0x2F5E44)}},
     {Swatch::Roof,      {Hex(0xC9735D), Hex(0xB35E47), Hex(0xF4F7FA), Hex(0xB8604E)}},
     {Swatch::RoofGrey,  {Hex(0x8E9AA7), Hex(0x8A8F96), Hex(0xEEF2F6), Hex(0x7D8894)}},
     {Swatch::Wall,      {Hex(0xF0E9DC), Hex(0xEDE2D0), Hex(0xDDD4C8), Hex(0xF0E9DC)}},
-    {Swatch::Hedge,     {Hex(0x69A05E), Hex(0xA8693A), Hex(0xC2CFCB), Hex(0x4E8A48)}},
+    {Swatch::Hedge,     {Hex(0x72996A), Hex(0xA8693A), Hex(0xC2CFCB), Hex(0x4E8A48)}},
     {Swatch::Hay,       {Hex(0xD9B96A), Hex(0xC99A52), Hex(0xF0F3F6), Hex(0xD9C27E)}},
 };
 // clang-format on

@@ -29,7 +29,6 @@ enum class Swatch {
     Leaf,
     LeafLight,
     Pine,
-    Trunk,
     Roof,
     RoofGrey,
     Wall,
