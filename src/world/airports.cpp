@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "world/countryside.h"
+#include "world/flight_look.h"
 #include "world/scenery_mesh.h"
 #include "world/world.h"
 
@@ -27,19 +28,14 @@ using engine::Color32;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color32 Hex(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb), 255};
-}
-
-constexpr Color32 kAsphalt = Hex(0x4B5361);
-constexpr Color32 kTaxiway = Hex(0x626A77);
-constexpr Color32 kTaxiLine = Hex(0xE8C547);
-constexpr Color32 kConcrete = Hex(0xC9CDD1);
-constexpr Color32 kSignWhite = Hex(0xF7F7F2);
-constexpr Color32 kSignOutline = Hex(0x2A303A);
-constexpr Color32 kHighlightBright = Hex(0xFFE15A);
-constexpr Color32 kHighlightDark = Hex(0x1E2430);
+constexpr Color32 kAsphalt = Hex32(0x4B5361);
+constexpr Color32 kTaxiway = Hex32(0x626A77);
+constexpr Color32 kTaxiLine = Hex32(0xE8C547);
+constexpr Color32 kConcrete = Hex32(0xC9CDD1);
+constexpr Color32 kSignWhite = Hex32(0xF7F7F2);
+constexpr Color32 kSignOutline = Hex32(0x2A303A);
+constexpr Color32 kHighlightBright = Hex32(0xFFE15A);
+constexpr Color32 kHighlightDark = Hex32(0x1E2430);
 constexpr engine::Color kHighlight{1, 1, 1, 1};
 constexpr float kHighlightBand = 4.2f;
 constexpr float kHighlightRim = 1.2f;
@@ -80,17 +76,14 @@ struct PadKind {
     float landShift;              ///< the landed aircraft rolls this far along the pad
     float landDuration;
     float highlightRadius;
-    Color32 colour;
 };
 
 // clang-format off
 const std::array<PadKind, 3> kKinds{{
-    {AircraftType::Plane, "Runway", "prop_runway", "plane_a", "", {30, 114}, {22, 32}, 0, {21, 27}, 22, 2.0f, 27,
-     Hex(0x4A90E2)},
-    {AircraftType::Jet, "Strip", "prop_strip", "jet_a", "", {23, 67}, {17, 23}, 0, {16, 19}, 10, 1.6f, 21,
-     Hex(0xF5A623)},
+    {AircraftType::Plane, "Runway", "prop_runway", "plane_a", "", {30, 114}, {22, 32}, 0, {21, 27}, 22, 2.0f, 27},
+    {AircraftType::Jet, "Strip", "prop_strip", "jet_a", "", {23, 67}, {17, 23}, 0, {16, 19}, 10, 1.6f, 21},
     {AircraftType::Helicopter, "Helipad", "prop_helipad", "heli_a", "heli_a_rotor", {42, 42}, {0, 0}, 15, {22, 22},
-     0, 1.4f, 25, Hex(0x3FBF6A)},
+     0, 1.4f, 25},
 }};
 // clang-format on
 
@@ -224,14 +217,15 @@ void Silhouette(World& world, SceneryMesh& mesh, const PadKind& kind, Vector2 at
 /// The pad on the ground: the pad model, its coloured sign with the silhouette, and a one-way lane.
 void PadGround(World& world, SceneryMesh& mesh, const PadSpec& pad) {
     const PadKind& kind = KindOf(pad.type);
+    const Color32 colour(TypeColor(pad.type));
     mesh.Prop(kind.model, pad.at, pad.yaw);
     if (kind.signRadius > 0) {
         mesh.Disc(pad.at, kind.signRadius + 3, 0, kSignBorderLift - 0.04f, kAsphalt);
         mesh.Disc(pad.at, kind.signRadius + 1.6f, 0, kSignBorderLift, kSignWhite);
-        mesh.Disc(pad.at, kind.signRadius, 0, kSignLift, kind.colour);
+        mesh.Disc(pad.at, kind.signRadius, 0, kSignLift, colour);
     } else {
         mesh.Slab(kSignWhite, pad.at, kind.sign + Vector2(2, 2), pad.yaw, kSignBorderLift);
-        mesh.Slab(kind.colour, pad.at, kind.sign, pad.yaw, kSignLift);
+        mesh.Slab(colour, pad.at, kind.sign, pad.yaw, kSignLift);
     }
     Silhouette(world, mesh, kind, pad.at, pad.yaw);
     if (!pad.oneWay) return;
