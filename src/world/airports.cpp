@@ -17,6 +17,7 @@
 #include "engine/scene/transform.h"
 #include "world/countryside.h"
 #include "world/flight_look.h"
+#include "world/model_mesh.h"
 #include "world/scenery_mesh.h"
 #include "world/world.h"
 
@@ -263,16 +264,20 @@ std::shared_ptr<engine::AnimationClip> PulseClip() {
     return clip;
 }
 
+/// The pads' landing sound, loaded once. The field is built before the flight loads the game's sounds, so
+/// it keeps its own copy in the store under a name of its own.
 engine::AudioClip* LandSound(World& world) {
-    constexpr std::string_view kPath = "sounds/landing.wav";
-    if (auto* clip = engine::Assets::Load<engine::AudioClip>(kPath)) return clip;
-    std::unique_ptr<engine::AudioClip> loaded = engine::AudioClip::LoadWav(world.assets + std::string(kPath));
+    constexpr std::string_view kStorePath = "field/landing";
+    if (auto* clip = engine::Assets::Load<engine::AudioClip>(kStorePath)) return clip;
+    const std::string path = world.assets + "sounds/landing.wav";
+    std::unique_ptr<engine::AudioClip> loaded = engine::AudioClip::LoadWav(path);
+    if (!loaded) throw DataError(path + ": not a 16-bit PCM WAV file that can be read");
     engine::AudioClip* clip = loaded.get();
-    if (loaded) engine::Assets::Add(std::string(kPath), std::move(loaded));
+    engine::Assets::Add(std::string(kStorePath), std::move(loaded));
     return clip;
 }
 
-/// The pad's object at the flight plane: trigger, sound, landing spot, highlight and land point.
+/// The pad's object on the ground plane: trigger, sound, landing spot, highlight and land point.
 LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
                  const std::shared_ptr<engine::Mesh>& highlightMesh) {
     const PadKind& kind = KindOf(pad.type);
