@@ -39,27 +39,31 @@ struct AircraftKind {
     const char* name;
     AircraftType type;
     const char* model;
-    const char* rotor;  ///< a helicopter's, spinning over it
+    const char* rotor;  ///< a helicopter's, spinning over it at its hub
+    Vector3 hub;
     const char* engineSound;
     float maxSpeed;
 };
 
 constexpr std::array kKinds{
-    AircraftKind{"Plane A", AircraftType::Plane, "plane_a", nullptr, "engine_plane", 27},
-    AircraftKind{"Plane B", AircraftType::Plane, "plane_b", nullptr, "engine_plane", 25},
-    AircraftKind{"Jet A", AircraftType::Jet, "jet_a", nullptr, "engine_jet", 36},
-    AircraftKind{"Jet B", AircraftType::Jet, "jet_b", nullptr, "engine_jet", 34},
-    AircraftKind{"Heli A", AircraftType::Helicopter, "heli_a", "heli_a_rotor", "engine_helicopter", 30},
-    AircraftKind{"Heli B", AircraftType::Helicopter, "heli_b", "heli_b_rotor", "engine_helicopter", 28},
+    AircraftKind{"Plane A", AircraftType::Plane, "plane_a", nullptr, {}, "engine_plane", 27},
+    AircraftKind{"Plane B", AircraftType::Plane, "plane_b", nullptr, {}, "engine_plane", 25},
+    AircraftKind{"Jet A", AircraftType::Jet, "jet_a", nullptr, {}, "engine_jet", 36},
+    AircraftKind{"Jet B", AircraftType::Jet, "jet_b", nullptr, {}, "engine_jet", 34},
+    AircraftKind{
+        "Heli A", AircraftType::Helicopter, "heli_a", "heli_a_rotor", {0, 3.4f, 1}, "engine_helicopter", 30},
+    AircraftKind{
+        "Heli B", AircraftType::Helicopter, "heli_b", "heli_b_rotor", {0, 3.4f, 1}, "engine_helicopter", 28},
 };
 
 // Shares of the model's longest side: the trigger that tags and collides, and the solid body of a towed one.
 constexpr float kTriggerShare = 0.36f;
 constexpr float kSolidShare = 0.26f;
 constexpr float kBankDegrees = 38;      ///< at a full turn
-constexpr float kEngineVolume = 0.14f;  ///< thirty of them together stay well clear of clipping
-constexpr float kWarningVolume = 0.5f;
-constexpr float kArrowInset = 9;
+constexpr float kEngineVolume = 0.22f;  ///< thirty quiet loops together, even in phase, do not clip
+constexpr float kWarningVolume = 0.35f;
+constexpr float kArrowInset = 11;
+constexpr float kArrowSize = 1.3f;
 constexpr float kSignGap = 6;  ///< between the aircraft's nose and its warning sign, up the screen
 
 /// The engine sound: it plays with the music switch, from Aircraft::Prepare.
@@ -79,7 +83,7 @@ SceneObject& Model(World& world, SceneObject& root, const AircraftKind& kind, co
     model.transform().localPosition({0, kAircraftAltitude, 0});
     AddModel(model, mesh, look);
 
-    const Color trail = Color::Lerp(Color(1, 1, 1, 0.55f), TypeColor(kind.type), 0.2f);
+    const Color trail = Color::Lerp(Color(1, 1, 1, 0.8f), TypeColor(kind.type), 0.3f);
     if (kind.rotor) {
         AddTrail(model, {0, 0, bounds.min().z + 1}, 1.6f, trail, 0.5f);
         std::shared_ptr<engine::Mesh> blades = world.Model(kind.rotor);
@@ -144,6 +148,7 @@ SceneObject& EdgeArrow(World& world, SceneObject& root, std::shared_ptr<engine::
     renderer.castShadows = false;
     renderer.receiveShadows = false;
     auto& marker = arrow.Add<ScreenMarker>();
+    marker.size = kArrowSize;
     marker.anchor = root.transform();
     marker.pointAtAnchor = true;
     marker.height = kMarkerAltitude;

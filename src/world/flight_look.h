@@ -34,7 +34,7 @@ inline constexpr float kMarkerAltitude = 44;    ///< edge arrows and warning sig
 engine::Color TypeColor(AircraftType type);
 
 /// The craft's own colour, which no aircraft type uses.
-inline constexpr engine::Color kCraftGlow{0.45f, 0.95f, 1.0f, 1};
+inline constexpr engine::Color kCraftGlow{0.82f, 1.0f, 1.0f, 1};
 
 /// Materials and textures of the flight, made once a scene and shared by every copy.
 struct FlightLook {

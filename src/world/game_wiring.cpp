@@ -87,7 +87,7 @@ void SetWakeOrder(engine::Scene& scene) {
 
 // GameManager finds these on its own object or below it.
 void Adopt(SceneObject& root, engine::Component* manager) {
-    if (manager) manager->transform().SetParent(&root.transform(), false);
+    if (manager) manager->transform().SetParent(&root.transform());
 }
 
 GameManager& AddGameManager(World& world, SceneObject& root) {
@@ -99,12 +99,13 @@ GameManager& AddGameManager(World& world, SceneObject& root) {
     root.Add<SetupResolution>();
     Adopt(root, world.effects.get());
     Adopt(root, world.characters.get());
-    Adopt(root, world.scene.FindObjectOfType<CoinManager>(true));
+    Adopt(root, world.coins.get());
     return game;
 }
 
-MissionController& AddRunController(World& world, SceneObject& root) {
-    MissionController& run = world.scene.CreateObject("Run", &root.transform()).Add<MissionController>();
+// On a root object of its own: the run controller keeps itself across scene loads.
+MissionController& AddRunController(World& world) {
+    MissionController& run = world.scene.CreateObject("Run").Add<MissionController>();
     run.stages = LoadStages(world.assets);
     if (world.landingSpotRoot) run.landingSportRoot = world.landingSpotRoot;
     run.player = world.player;
@@ -119,6 +120,12 @@ void AddPowerups(World& world, SceneObject& root) {
     powerups.speedBoostCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
 }
 
+// The run controller counts every landing into the score. The HUD shows no running count, so the score
+// has no label of its own.
+void AddScore(World& world, SceneObject& root) {
+    world.scene.CreateObject("Score", &root.transform()).Add<Score>();
+}
+
 void AddTutorial(World& world, SceneObject& root) {
     world.scene.CreateObject("Tutorial", &root.transform()).Add<TutorialManager>();
 }
@@ -131,20 +138,24 @@ void AddLocalisation(World& world, SceneObject& root) {
     local.uiLanguage = GameSettings::Current().uiLanguage;
 }
 
+// The stage data and the notifications are found by the game manager below its object; the others are kept
+// across scene loads, which only root objects are.
 void AddServices(World& world, SceneObject& root) {
-    SceneObject& services = world.scene.CreateObject("Services", &root.transform());
-    services.Add<AdHTTPService>();
-    services.Add<LocalNotification>();
-    services.Add<AdManager>();
-    RemoteVariables& rules = services.Add<RemoteVariables>();
+    SceneObject& found = world.scene.CreateObject("Services", &root.transform());
+    found.Add<AdHTTPService>();
+    found.Add<LocalNotification>();
+
+    SceneObject& kept = world.scene.CreateObject("Outside Services");
+    kept.Add<AdManager>();
+    RemoteVariables& rules = kept.Add<RemoteVariables>();
     rules.gameOver.rateusActive = true;
     rules.gameOver.rateusCount = kRateUsEveryRuns;
     rules.gameOver.notifCount = kNotificationRequestEveryRuns;
     rules.afterTutorailRM.notification = true;
-    services.Add<LeaderBoard>();
-    services.Add<SignInOnStart>();
-    services.Add<QZAnalytics>();
-    services.Add<SocialManager>();
+    kept.Add<LeaderBoard>();
+    kept.Add<SignInOnStart>();
+    kept.Add<QZAnalytics>();
+    kept.Add<SocialManager>();
 }
 
 void BindField(World& world) {
@@ -157,9 +168,10 @@ void BindField(World& world) {
 void WireGame(World& world) {
     SceneObject& root = world.scene.CreateObject("Game");
     world.game = AddGameManager(world, root);
-    world.mission = AddRunController(world, root);
+    world.mission = AddRunController(world);
     AddTutorial(world, root);
     AddPowerups(world, root);
+    AddScore(world, root);
     AddLocalisation(world, root);
     AddServices(world, root);
     BindField(world);

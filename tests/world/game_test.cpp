@@ -109,8 +109,11 @@ TEST_F(GameTest, PlayThenATapStartsARunOfTheFirstStage) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+// Each line opens something from where the one before left the game, presses the back key once and looks
+// at what it did.
 TEST_F(GameTest, TheBackKeyAnswersWhatIsOpen) {
     BootPastTheTutorial();
+    FakeDialogs& dialogs = *game.services.dialogs;
     struct Case {
         const char* what;
         std::function<void()> open;
@@ -118,31 +121,50 @@ TEST_F(GameTest, TheBackKeyAnswersWhatIsOpen) {
     };
     const Case cases[] = {
         {"the start menu asks whether to quit", [] {},
-         [this] {
-             return !game.services.dialogs->shown.empty() &&
-                    game.services.dialogs->shown.back().message == "EXIT ?";
-         }},
-        {"the settings close", [] { UIManager::SettingsUI()->Show(); },
+         [&] { return !dialogs.shown.empty() && dialogs.shown.back().message == "EXIT ?"; }},
+        {"declining the quit dialog stays", [&] { dialogs.PressNegative(); },
+         [&] { return game.services.application->quits == 0 && UIManager::StartMenu()->IsVisible(); }},
+        {"the share panel closes", [&] { ASSERT_TRUE(game.Click("Share")); },
+         [] { return !Active(UIManager::SharePanelUI()); }},
+        {"the settings close", [&] { ASSERT_TRUE(game.Click("Settings")); },
          [] { return !Active(UIManager::SettingsUI()); }},
-        {"a run pauses",
-         [this] {
-             StartARun();
-             game.Run(1);
-         },
+        {"the daily reward closes", [] { UIManager::DailyRewardUI()->Show(1, true, {}); },
+         [&] {
+             game.Run(1.5);
+             return !Active(UIManager::DailyRewardUI());
+         }},
+        {"a run pauses", [&] { StartARun(); },
          [] { return GameManager::Instance()->IsPaused() && Active(UIManager::PauseUI()); }},
-        {"the pause screen counts down and resumes", [] {},
-         [this] {
+        {"the pause screen counts down, then the run goes on", [] {},
+         [&] {
              game.Run(4);
              return !GameManager::Instance()->IsPaused() && !Active(UIManager::PauseUI());
+         }},
+        {"the continue offer is declined and the run fails", [] { UIManager::ContinueUI()->Show(); },
+         [&] {
+             game.Run(2);
+             return !MissionController::Instance()->enabled() && UIManager::GameOverScreen()->IsVisible();
+         }},
+        {"the game-over screen continues to the start menu", [] {},
+         [&] {
+             game.Run(2);
+             return UIManager::StartMenu()->IsVisible();
          }},
     };
     for (const Case& c : cases) {
         c.open();
-        game.Run(0.5);
+        game.Run(1);
         game.Back();
         EXPECT_TRUE(c.answered()) << c.what;
     }
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(GameTest, ThePlayerIsSignedInSoTheLeaderboardButtonOpensItsView) {
+    BootPastTheTutorial();
+    EXPECT_TRUE(game.services.leaderboard->signedIn);
+    ASSERT_TRUE(game.Click("Leaderboard"));
+    EXPECT_EQ(game.services.leaderboard->leaderboardViews, 1);
 }
 
 TEST_F(GameTest, ProgressSurvivesARelaunch) {
