@@ -157,7 +157,7 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     // Play, or the ways to unlock the character in the centre.
     engine::RectTransform& actions = Rect(rect, "Actions", Row(0, kActionsY, kPlaySize.y));
     actions.object().Add<CentredRow>();
-    menu.playBTN = Button(actions, "Play", At(Anchor::kCentre, {0, 0}, kPlaySize), "play", "PLAY");
+    menu.playBTN = Button(actions, "PlayButton", At(Anchor::kCentre, {0, 0}, kPlaySize), "play", "PLAY");
     RhombButton& buy =
         Button(actions, "Buy", At(Anchor::kCentre, {0, 0}, kUnlockSize), "coin", "0", Palette::kAction);
     menu.buyCoinsBTN = PlainButton(buy);
