@@ -50,7 +50,7 @@ protected:
     }
     /// From the start menu: Play, then the tap that starts the run.
     void StartARun() {
-        ASSERT_TRUE(game.Click("Play")) << "the start menu's Play button";
+        ASSERT_TRUE(game.Click("PlayButton")) << "the start menu's Play button";
         game.Run(0.5);
         game.Click(kCentre);
         game.Run(0.5);
