@@ -22,6 +22,7 @@
 #include "core/flight/rotor.h"
 #include "core/physics_layers.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -33,6 +34,7 @@
 #include "world/character_file.h"
 #include "world/flight_look.h"
 #include "world/model_mesh.h"
+#include "world/tow_pulse.h"
 
 namespace velmora::testing {
 namespace {
@@ -69,6 +71,11 @@ TEST_F(FlightWorldTest, TheCraftTagsAnAircraftItTouchesAndTowsIt) {
     EXPECT_LT(Distance(plane.transform(), craft.transform()), 40);
     EXPECT_NEAR(plane.aircraft->body->rotation().eulerAngles().y,
                 craft.aircraft->body->rotation().eulerAngles().y, 1);
+    engine::ParticleSystem& pulse = *plane.GetComponent<world::TowPulse>()->pulse;
+    EXPECT_TRUE(pulse.isEmitting()) << "a towed aircraft is marked";
+    craft.DropHostages();
+    Steps(1);
+    EXPECT_FALSE(pulse.isEmitting());
 }
 
 TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadow) {
