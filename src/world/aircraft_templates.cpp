@@ -162,13 +162,13 @@ engine::ParticleSystem& TowRing(SceneObject& root, const FlightLook& look, float
     engine::ParticleSystem& ps = AddParticles(root, "Tow pulse", {0, kAircraftAltitude - 3, 0});
     ps.main.simulationSpace = engine::ParticleSimulationSpace::Local;
     ps.main.loop = true;
-    ps.main.duration = 1;
-    ps.emission.rateOverTime = 1.6f;
+    ps.main.duration = 0.7f;  // a ring each cycle, the first at once
+    ps.emission.bursts.push_back({0, 1});
     ps.shape.enabled = false;
     ps.main.startSpeed = 0;
     ps.main.startSize = span * 1.5f;
     ps.main.startLifetime = 0.9f;
-    ps.main.startColor = kCraftGlow;
+    ps.main.startColor = kCraftColor;
     ps.material = look.ring;
     ps.sizeOverLifetime.enabled = true;
     ps.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.55f, 1, 1);

@@ -80,8 +80,8 @@ void Alarm(SceneObject& mesh, const FlightLook& look) {
     ps.main.simulationSpace = engine::ParticleSimulationSpace::Local;
     ps.main.loop = true;
     ps.main.playOnAwake = true;
-    ps.main.duration = 1;
-    ps.emission.rateOverTime = 2.5f;
+    ps.main.duration = 0.4f;  // a ring each cycle, the first at launch
+    ps.emission.bursts.push_back({0, 1});
     ps.shape.enabled = false;
     ps.main.startSpeed = 0;
     ps.main.startSize = 30;

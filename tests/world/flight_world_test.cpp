@@ -300,6 +300,9 @@ TEST_F(FlightWorldTest, Pictures) {
         const float z = -170 + static_cast<float>(i / 5) * 62;
         Spawn(manager, types[i % 3], {x, 0, z}, static_cast<float>(i * 47 % 360));
     }
+    Steps(2);
+    craft.PickUpHostage(*manager.activeHostages[11]);
+    craft.PickUpHostage(*manager.activeHostages[12]);
     Steps(20);
     Frame("sky");
     const auto stats = engine::Loop::Find<engine::GraphicsModule>()->stats();
