@@ -8,8 +8,10 @@
 #include <string>
 
 #include "desktop/platform/platform.h"
+#include "desktop/services/desktop_services.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/screen.h"
+#include "meta/services/game_settings.h"
 #include "world/model_mesh.h"
 #include "world/world.h"
 
@@ -37,6 +39,14 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(boot.dataFolder);
     boot.modules = platform->Modules();
     for (auto& make : velmora::world::GameModules()) boot.modules.push_back(std::move(make));
+    // The game's own services, pointed at nothing outside: no remote settings, no stage server.
+    velmora::desktop::DesktopServiceSettings services;
+    services.identifier = "com.tornquill.velmora";
+    services.version = "1.0";
+    services.storeAddress = velmora::GameSettings::Read(options.assetFolder + "assets/").storeAddress;
+    boot.modules.push_back([services] {
+        return std::make_unique<engine::ServicesModule>(velmora::desktop::MakeDesktopServices(services));
+    });
     try {
         engine::Loop::Boot(std::move(boot));
     } catch (const velmora::world::DataError& fault) {

@@ -5,7 +5,6 @@
 
 #include "desktop/platform/platform.h"
 #include "desktop/services/desktop_services.h"
-#include "engine/base/preferences.h"
 #include "meta/services/game_settings.h"
 #include "world/model_mesh.h"
 #include "world/world.h"
@@ -20,8 +19,8 @@ int main() {
         std::fprintf(stderr, "velmora: %s\n", error.c_str());
         return 1;
     }
-    velmora::GameSettings::Load(assets);
-    const velmora::GameSettings& settings = velmora::GameSettings::Current();
+    // The services are made before the scene's builder loads the settings for the game.
+    const velmora::GameSettings settings = velmora::GameSettings::Read(assets);
     velmora::desktop::DesktopServiceSettings services;
     services.identifier = "com.tornquill.velmora";
     services.version = "1.0";

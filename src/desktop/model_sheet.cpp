@@ -1,8 +1,8 @@
 // Draws the game's models on a contact sheet, offscreen, and writes it as PNG:
-//   velmora_models OUTPUT.png [PREFIX...]
-// takes every model of assets/models (or those whose names start with one of the prefixes) and gives each a
-// cell: seen from above as the game sees it, a small inset at the game's own scale, and a three-quarter view;
-// all lit by one sun that casts shadows on a ground well below them.
+//   velmora_models OUTPUT.png [NAME...]
+// takes every model of assets/models (or those named; "jet*" names every one starting with "jet") and gives
+// each a cell: seen from above as the game sees it, a small inset at the game's own scale, and a
+// three-quarter view; all lit by one sun that casts shadows on a ground well below them.
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ using engine::Color;
 using engine::Quaternion;
 using engine::Vector3;
 
-constexpr int kColumns = 4;
+constexpr int kMostColumns = 4;
 constexpr int kView = 300;      ///< pixels of one view's side
 constexpr float kTopSize = 15;  ///< half the top view's height in world units: 30 units across
 constexpr float kGameUnitsPerPixel = 225.0f / 576.0f;  // the game's view: 225 units over 576 pixels
@@ -45,7 +45,12 @@ std::vector<std::string> ModelNames(const std::string& folder, int argc, char** 
         if (entry.path().extension() != ".model") continue;
         std::string name = entry.path().stem().string();
         bool wanted = argc < 3;
-        for (int i = 2; i < argc; ++i) wanted = wanted || name.rfind(argv[i], 0) == 0;
+        for (int i = 2; i < argc; ++i) {
+            std::string pattern = argv[i];
+            bool prefix = !pattern.empty() && pattern.back() == '*';
+            if (prefix) pattern.pop_back();
+            wanted = wanted || (prefix ? name.rfind(pattern, 0) == 0 : name == pattern);
+        }
         if (wanted) names.push_back(name);
     }
     // Natural order, so that flight2 comes before flight10.
@@ -69,16 +74,14 @@ engine::Camera& AddCamera(engine::Scene& scene, const std::string& name, Vector3
     return camera;
 }
 
-/// One model's cell: the model, its ground, its label and its three cameras.
-void BuildCell(engine::Scene& scene, const std::string& assets, const std::string& name, int index,
-               int rows) {
-    auto model = velmora::world::LoadModel(assets, name);
-    Vector3 centre(static_cast<float>(index) * kSpacing, 0, 0);
+/// The model `name` at `place`, with its helicopter rotor when it has one.
+void AddModel(engine::Scene& scene, const std::string& assets, const std::string& name, Vector3 place,
+              float yaw) {
     auto plain = std::make_shared<engine::Material>();
-
     engine::SceneObject& object = scene.CreateObject(name);
-    object.transform().position(centre);
-    object.Add<engine::MeshRenderer>(model, plain).receiveShadows = false;
+    object.transform().position(place);
+    object.transform().rotation(Quaternion::Euler(0, yaw, 0));
+    object.Add<engine::MeshRenderer>(velmora::world::LoadModel(assets, name), plain).receiveShadows = false;
     if (std::filesystem::exists(assets + "models/" + name + "_rotor.model")) {
         engine::SceneObject& rotor = scene.CreateObject(name + " rotor", &object.transform());
         rotor.transform().localPosition(kRotorHub);
@@ -86,12 +89,22 @@ void BuildCell(engine::Scene& scene, const std::string& assets, const std::strin
         rotor.Add<engine::MeshRenderer>(velmora::world::LoadModel(assets, name + "_rotor"), plain)
             .receiveShadows = false;
     }
+}
 
-    auto ground = std::make_shared<engine::Material>(kGround);
-    engine::SceneObject& field = scene.CreateObject(name + " ground");
+void AddGround(engine::Scene& scene, Vector3 centre, float across) {
+    engine::SceneObject& field = scene.CreateObject("Ground");
     field.transform().position(centre + Vector3(0, -kGroundDepth, 0));
-    field.transform().localScale({40, 1, 40});
-    field.Add<engine::MeshRenderer>(engine::Mesh::Plane(), ground).castShadows = false;
+    field.transform().localScale({across / 10, 1, across / 10});
+    field.Add<engine::MeshRenderer>(engine::Mesh::Plane(), std::make_shared<engine::Material>(kGround))
+        .castShadows = false;
+}
+
+/// One model's cell: the model, its ground, its label and its three cameras.
+void BuildCell(engine::Scene& scene, const std::string& assets, const std::string& name, int index,
+               int columns, int rows) {
+    Vector3 centre(static_cast<float>(index) * kSpacing, 0, 0);
+    AddModel(scene, assets, name, centre, 0);
+    AddGround(scene, centre, 400);
 
     engine::SceneObject& label = scene.CreateObject(name + " label");
     label.transform().position(centre + Vector3(-kTopSize + 1, 2, -kTopSize + 0.6f));
@@ -105,8 +118,8 @@ void BuildCell(engine::Scene& scene, const std::string& assets, const std::strin
     text.color = Color(1, 1, 1, 1);
     text.outlineWidth = 1.5f;
 
-    int column = index % kColumns, row = index / kColumns;
-    float width = 2.0f * kColumns * kView, height = static_cast<float>(rows * kView);
+    int column = index % columns, row = index / columns;
+    float width = 2.0f * static_cast<float>(columns * kView), height = static_cast<float>(rows * kView);
     float x = static_cast<float>(column * 2 * kView) / width;
     float y = 1 - static_cast<float>((row + 1) * kView) / height;
     float w = kView / width, h = kView / height;
@@ -121,7 +134,6 @@ void BuildCell(engine::Scene& scene, const std::string& assets, const std::strin
                   {x + w - kInset / width, y, kInset / width, kInset / height}, 1);
     inset.orthographic = true;
     inset.orthographicSize = kInset * 0.5f * kGameUnitsPerPixel;
-    inset.cullingMask = engine::LayerMask::Everything();
 
     Vector3 eye = centre + Vector3(-26, 22, 26);
     engine::Camera& side = AddCamera(scene, name + " three-quarter", eye, centre + Vector3(0, -2, 0),
@@ -129,11 +141,42 @@ void BuildCell(engine::Scene& scene, const std::string& assets, const std::strin
     side.fieldOfView = 40;
 }
 
+/// Every model in one frame of the game's view, rows of them with their noses turned a little this way and
+/// that.
+void BuildField(engine::Scene& scene, const std::string& assets, const std::vector<std::string>& names) {
+    constexpr int kFieldColumns = 5;
+    constexpr float kAcross = 44;
+    std::vector<std::string> shown;
+    for (const std::string& name : names) {
+        if (!name.ends_with("_rotor")) shown.push_back(name);  // a rotor is drawn on its helicopter
+    }
+    int rows = (static_cast<int>(shown.size()) + kFieldColumns - 1) / kFieldColumns;
+    float down = std::min(60.0f, 360.0f / static_cast<float>(rows));  // rows share the view's 400 units
+    float first = down * static_cast<float>(rows - 1) / 2;
+    int i = 0;
+    for (const std::string& name : shown) {
+        int column = i % kFieldColumns, row = i / kFieldColumns;
+        Vector3 place(kAcross * (static_cast<float>(column) - 2), 0, first - down * static_cast<float>(row));
+        AddModel(scene, assets, name, place, static_cast<float>(i * 37 % 60 - 30));
+        ++i;
+    }
+    AddGround(scene, Vector3::zero(), 600);
+    engine::Camera& eye =
+        AddCamera(scene, "Main Camera", {0, 100, 0}, Vector3::zero(), Vector3::forward(), {0, 0, 1, 1}, 0);
+    eye.orthographic = true;
+    eye.orthographicSize = 200;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool field = argc >= 2 && std::string(argv[1]) == "--field";
+    if (field) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora_models OUTPUT.png [PREFIX...]\n");
+        std::fprintf(stderr, "usage: velmora_models [--field] OUTPUT.png [NAME...]\n");
         return 2;
     }
     std::string error;
@@ -152,19 +195,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora_models: no models in %smodels\n", assets.c_str());
         return 1;
     }
-    int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;
-    engine::Screen::SetResolution(2 * kColumns * kView, rows * kView);
+    int columns = std::min(kMostColumns, static_cast<int>(names.size()));
+    int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
+    if (field) {
+        engine::Screen::SetResolution(576, 1024);
+    } else {
+        engine::Screen::SetResolution(2 * columns * kView, rows * kView);
+    }
 
     engine::BootOptions boot;
     boot.build = [&](engine::Scene& scene) {
+        // Clears what no cell covers; sees nothing itself.
+        AddCamera(scene, "Backdrop", Vector3::zero(), Vector3::forward(), Vector3::up(), {0, 0, 1, 1}, -1)
+            .cullingMask = engine::LayerMask{0};
         engine::SceneObject& sun = scene.CreateObject("Sun");
         sun.transform().rotation(Quaternion::Euler(58, -35, 0));
         auto& light = sun.Add<engine::Light>();
         light.color = Color(1, 0.97f, 0.9f, 1);
         light.intensity = 0.8f;
         engine::RenderSettings::ambientLight(Color(0.52f, 0.55f, 0.62f, 1));
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            BuildCell(scene, assets, names[i], static_cast<int>(i), rows);
+        if (field) {
+            BuildField(scene, assets, names);
+        } else {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                BuildCell(scene, assets, names[i], static_cast<int>(i), columns, rows);
+            }
         }
     };
     boot.dataFolder = std::filesystem::temp_directory_path() / "velmora_models";

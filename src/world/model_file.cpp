@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/base/quaternion.h"
+
 namespace velmora {
 
 namespace {
@@ -44,6 +46,23 @@ std::optional<Primitive> PrimitiveNamed(std::string_view word) {
     };
     auto found = kinds.find(word);
     return found == kinds.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// The part reflected across the plane through the origin whose normal is `axis` (0, 1, 2 for x, y, z). Every
+/// primitive is symmetric across its own x, so the image is the part itself turned by S·R·Sx (S the
+/// reflection, R the part's turn): a rotation. Across x that reverses the turns about y and z; across y or z
+/// it is that same turn followed by a half turn about z or y. Merely flipping angles would leave a cone's tip
+/// or a wedge's slope facing the wrong way across y or z.
+ModelPart Mirrored(ModelPart part, int axis) {
+    part.position[axis] = -part.position[axis];
+    part.rotation.y = -part.rotation.y;
+    part.rotation.z = -part.rotation.z;
+    if (axis == 0) return part;
+    engine::Vector3 halfTurn = axis == 1 ? engine::Vector3::forward() : engine::Vector3::up();
+    engine::Quaternion turned =
+        engine::Quaternion::AngleAxis(180, halfTurn) * engine::Quaternion::Euler(part.rotation);
+    part.rotation = turned.eulerAngles();
+    return part;
 }
 
 }  // namespace
@@ -113,17 +132,7 @@ ModelParseResult ParseModel(std::string_view text, std::string_view sourceName) 
         }
         if (part.size.x <= 0 || part.size.y <= 0 || part.size.z <= 0) return fail("sizes must be above 0");
         model.parts.push_back(part);
-        for (char axis : mirrors) {
-            // Reflect across the plane: the position's coordinate flips, and the turns about the other two
-            // axes.
-            ModelPart copy = part;
-            int a = axis - 'x';
-            copy.position[a] = -copy.position[a];
-            for (int other = 0; other < 3; ++other) {
-                if (other != a) copy.rotation[other] = -copy.rotation[other];
-            }
-            model.parts.push_back(copy);
-        }
+        for (char axis : mirrors) model.parts.push_back(Mirrored(part, axis - 'x'));
         if (start > text.size()) break;
     }
     if (model.parts.empty()) return fail("the model has no primitives");

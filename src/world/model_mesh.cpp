@@ -1,7 +1,9 @@
 #include "world/model_mesh.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/matrix4x4.h"
 #include "engine/base/quaternion.h"
@@ -19,34 +21,48 @@ struct Unit {
     Vector3 scale;
 };
 
-Unit UnitOf(Primitive primitive) {
-    static const std::shared_ptr<Mesh> box = Mesh::Box(), sphere = Mesh::Sphere(16),
-                                       cylinder = Mesh::Cylinder(16), cone = Mesh::Cone(16),
-                                       capsule = Mesh::Capsule(16), wedge = Mesh::Wedge();
-    switch (primitive) {
-        case Primitive::Box:
-            return {box.get(), Vector3::one()};
-        case Primitive::Sphere:
-            return {sphere.get(), Vector3::one()};
-        case Primitive::Cylinder:
-            return {cylinder.get(), {1, 0.5f, 1}};  // two units high
-        case Primitive::Cone:
-            return {cone.get(), Vector3::one()};
-        case Primitive::Capsule:
-            return {capsule.get(), {1, 0.5f, 1}};  // two units high
-        case Primitive::Wedge:
-            return {wedge.get(), Vector3::one()};
+/// The unit primitives at one roundness, made once each.
+const Mesh& UnitMesh(Primitive primitive, int segments) {
+    static std::map<std::pair<Primitive, int>, std::shared_ptr<Mesh>> made;
+    std::shared_ptr<Mesh>& mesh = made[{primitive, segments}];
+    if (!mesh) {
+        switch (primitive) {
+            case Primitive::Box:
+                mesh = Mesh::Box();
+                break;
+            case Primitive::Sphere:
+                mesh = Mesh::Sphere(segments);
+                break;
+            case Primitive::Cylinder:
+                mesh = Mesh::Cylinder(segments);
+                break;
+            case Primitive::Cone:
+                mesh = Mesh::Cone(segments);
+                break;
+            case Primitive::Capsule:
+                mesh = Mesh::Capsule(segments);
+                break;
+            case Primitive::Wedge:
+                mesh = Mesh::Wedge();
+                break;
+        }
     }
-    return {box.get(), Vector3::one()};
+    return *mesh;
+}
+
+Unit UnitOf(Primitive primitive, int segments) {
+    const Mesh* mesh = &UnitMesh(primitive, segments);
+    const bool twoHigh = primitive == Primitive::Cylinder || primitive == Primitive::Capsule;
+    return {mesh, twoHigh ? Vector3(1, 0.5f, 1) : Vector3::one()};  // those two are two units high
 }
 
 }  // namespace
 
-std::shared_ptr<Mesh> BakeModel(const ModelData& model, std::string_view name) {
+std::shared_ptr<Mesh> BakeModel(const ModelData& model, std::string_view name, int roundSegments) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = std::string(name);
     for (const ModelPart& part : model.parts) {
-        Unit unit = UnitOf(part.primitive);
+        Unit unit = UnitOf(part.primitive, roundSegments);
         engine::Matrix4x4 place = engine::Matrix4x4::TRS(
             part.position, engine::Quaternion::Euler(part.rotation), Vector3::Scale(part.size, unit.scale));
         mesh->Append(*unit.mesh, place, engine::Color32(part.color));
@@ -55,7 +71,7 @@ std::shared_ptr<Mesh> BakeModel(const ModelData& model, std::string_view name) {
     return mesh;
 }
 
-std::shared_ptr<Mesh> LoadModel(const std::string& assets, std::string_view name) {
+std::shared_ptr<Mesh> LoadModel(const std::string& assets, std::string_view name, int roundSegments) {
     std::string path = assets + "models/" + std::string(name) + ".model";
     std::ifstream file(path);
     if (!file) throw DataError(path + ": cannot be read");
@@ -63,7 +79,7 @@ std::shared_ptr<Mesh> LoadModel(const std::string& assets, std::string_view name
     text << file.rdbuf();
     ModelParseResult parsed = ParseModel(text.str(), path);
     if (!parsed.model) throw DataError(parsed.error);
-    return BakeModel(*parsed.model, name);
+    return BakeModel(*parsed.model, name, roundSegments);
 }
 
 }  // namespace velmora::world

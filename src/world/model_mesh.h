@@ -18,10 +18,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How many sides round primitives get: aircraft seen up close, and scenery that covers a few pixels.
+inline constexpr int kRoundSegments = 16;
+inline constexpr int kSceneryRoundSegments = 8;
+
 /// The parts of `model` in one mesh; each primitive's `size` is its extent along its own axes.
-std::shared_ptr<engine::Mesh> BakeModel(const ModelData& model, std::string_view name);
+std::shared_ptr<engine::Mesh> BakeModel(const ModelData& model, std::string_view name,
+                                        int roundSegments = kRoundSegments);
 
 /// Reads and bakes `<assets>models/<name>.model`; throws DataError when it is missing or malformed.
-std::shared_ptr<engine::Mesh> LoadModel(const std::string& assets, std::string_view name);
+std::shared_ptr<engine::Mesh> LoadModel(const std::string& assets, std::string_view name,
+                                        int roundSegments = kRoundSegments);
 
 }  // namespace velmora::world

@@ -105,7 +105,11 @@ engine::RectTransform& Group(engine::Transform& parent, std::string name) {
 
 engine::Text& Label(engine::Transform& parent, std::string name, std::string text, Place place,
                     TextStyle style) {
-    auto& label = Rect(parent, std::move(name), place).object().Add<engine::Text>();
+    return TextOn(Rect(parent, std::move(name), place), std::move(text), style);
+}
+
+engine::Text& TextOn(engine::RectTransform& rect, std::string text, TextStyle style) {
+    auto& label = rect.object().Add<engine::Text>();
     label.font(std::string(kDisplayFace));
     label.fontStyle(engine::FontStyle::Bold);
     label.fontSize(style.size);
@@ -202,38 +206,42 @@ RhombButton& Button(engine::Transform& parent, std::string name, Place place, st
     if (label.empty()) {
         IconImage(faceRect, "Icon", icon, At(Anchor::kCentre, {0, 0}, {iconSize, iconSize}), ink);
     } else {
-        float left = ends;
+        // The label stands in the middle of the face, the icon at its left end; the label keeps clear of
+        // the icon on both sides, so that it stays centred.
+        float inset = ends;
         if (!icon.empty()) {
             IconImage(faceRect, "Icon", icon, At(Anchor::kLeft, {ends, 0}, {iconSize, iconSize}), ink);
-            left += iconSize + kGap * 0.5f;
+            inset += iconSize + kGap * 0.5f;
         }
-        Place box = Fill();
-        box.position = {(left - ends) * 0.5f, 0};
-        box.size = {-(left + ends), 0};
-        Label(faceRect, "Label", std::move(label), box, {Type::kButton, ink});
+        Label(faceRect, "Label", std::move(label), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, 0}},
+              {Type::kButton, ink});
     }
     return rect.object().Add<RhombButton>();
 }
 
+Place SwitchRow(float anchorY, float y, float inset) {
+    // The pivot at the right edge puts the switch, drawn in its proportions about the pivot, at the end.
+    return {{0, anchorY}, {1, anchorY}, {1, 0.5f}, {-inset, y}, {-2 * inset, kSwitchSize.y}};
+}
+
 Morvane::MVNToggle& Switch(engine::Transform& parent, std::string name, Place place, std::string_view icon,
                            std::string caption) {
-    engine::RectTransform& rect = Rect(parent, std::move(name), place);
-    auto& track = rect.object().Add<engine::Image>();
+    engine::RectTransform& row = Rect(parent, std::move(name), place);
+    auto& track = row.object().Add<engine::Image>();
     track.preserveAspect(true);
-    auto& toggle = rect.object().Add<Morvane::MVNToggle>();
+    auto& toggle = row.object().Add<Morvane::MVNToggle>();
+    toggle.m_initializeOnAwake = true;
     toggle.m_toggleOnClick = true;
     toggle.m_onSprite = &Icon("switch_on", place.size.y);
     toggle.m_offSprite = &Icon("switch_off", place.size.y);
     toggle.m_isOn = true;
     track.sprite(toggle.m_onSprite);
 
-    // The row's icon and caption stand left of the switch, outside its rectangle, so that they hide with
-    // it and only the switch itself is tapped.
-    float iconSize = place.size.y * 0.75f;
-    float captionWidth = kSwitchCaptionWidth - iconSize - 2 * kGap;
-    IconImage(rect, "Icon", icon, At(Anchor::kLeft, {-kSwitchCaptionWidth, 0}, {iconSize, iconSize}));
-    Label(rect, "Caption", std::move(caption),
-          At(Anchor::kLeft, {-kSwitchCaptionWidth + iconSize + kGap, 0}, {captionWidth, place.size.y}),
+    float iconSize = place.size.y * 0.72f;
+    IconImage(row, "Icon", icon, At(Anchor::kLeft, {0, 0}, {iconSize, iconSize}));
+    Place text{
+        {0, 0}, {1, 1}, {0, 0.5f}, {iconSize + kGap, 0}, {-(iconSize + kGap + kSwitchSize.x + kGap), 0}};
+    Label(row, "Caption", std::move(caption), text,
           {Type::kBody, Palette::kWhite, engine::TextAnchor::MiddleLeft});
     return toggle;
 }

@@ -68,7 +68,7 @@ constexpr engine::Color Hex(std::uint32_t rgb, float alpha = 1) {
 namespace Palette {
 inline constexpr engine::Color kWhite = Hex(0xFFFFFF);
 inline constexpr engine::Color kInk = Hex(0x1B2340);           ///< dark text on bright faces
-inline constexpr engine::Color kCard = Hex(0x1F2A4D, 0.94f);   ///< panels and cards
+inline constexpr engine::Color kCard = Hex(0x1F2A4D);          ///< panels and cards
 inline constexpr engine::Color kPill = Hex(0x1B2340, 0.72f);   ///< small backings of HUD readouts
 inline constexpr engine::Color kShade = Hex(0x0B1022, 0.62f);  ///< the dim behind a panel
 inline constexpr engine::Color kMuted = Hex(0xA9B4D6);         ///< secondary text on cards
@@ -129,6 +129,10 @@ struct TextStyle {
 engine::Text& Label(engine::Transform& parent, std::string name, std::string text, Place place,
                     TextStyle style = {});
 
+/// The same text on an object that has its rectangle already, for a text sharing its object with a graphic
+/// drawn under it.
+engine::Text& TextOn(engine::RectTransform& rect, std::string text, TextStyle style = {});
+
 /// `assets/icons/<name>.svg` rasterised for `height` canvas units (crisp at twice the reference scale),
 /// made once a boot. Throws DataError when the file is missing or unreadable. `border` (in the SVG's own
 /// 96-unit height) nine-slices it.
@@ -153,12 +157,15 @@ RhombButton& Button(engine::Transform& parent, std::string name, Place place, st
 inline constexpr float kButtonHeight = 96;  ///< a panel's main buttons
 inline constexpr float kIconButton = 88;    ///< the square-ish icon buttons (pause, close)
 
-/// A switch: a slanted track whose knob shows the state, flipping on a press. The switch is the toggle's
-/// object; the row's icon and caption are its children, left of it, so they hide with it.
+/// A switch row: the caption's icon and text at the left, the slanted switch at the right, its knob showing
+/// the state. The whole row is the toggle's object, so the row hides with it and a press anywhere on it
+/// flips the switch. Place it with SwitchRow.
 Morvane::MVNToggle& Switch(engine::Transform& parent, std::string name, Place place, std::string_view icon,
                            std::string caption);
+/// A switch row spanning the parent's width less `inset` a side, its centre `y` from the parent's point at
+/// the fraction `anchorY` of its height.
+Place SwitchRow(float anchorY, float y, float inset);
 inline constexpr engine::Vector2 kSwitchSize{112, 64};
-inline constexpr float kSwitchCaptionWidth = 300;  ///< room left of a switch for its icon and caption
 
 /// The text colour that reads on a face of `face`'s colour.
 engine::Color InkOn(engine::Color face);

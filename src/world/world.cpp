@@ -1,8 +1,10 @@
 #include "world/world.h"
 
 #include "engine/audio/audio_module.h"
+#include "engine/base/preferences.h"
 #include "engine/physics/physics_module.h"
 #include "engine/ui/ui_module.h"
+#include "meta/services/game_settings.h"
 #include "world/model_mesh.h"
 
 namespace velmora::world {
@@ -17,6 +19,9 @@ std::shared_ptr<engine::Mesh> World::Model(std::string_view name) {
 
 engine::Scene::Builder SceneBuilder(std::string assetFolder) {
     return [assets = std::move(assetFolder)](engine::Scene& scene) {
+        // What every boot needs before anything wakes, whoever boots: the game, the frames program, a test.
+        engine::Preferences::Shared().Open(engine::Loop::dataFolder());
+        GameSettings::Load(assets);
         World world{scene, assets};
         BuildField(world);
         BuildFlight(world);

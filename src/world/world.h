@@ -29,6 +29,7 @@ class AircraftManager;
 class AudioManager;
 class CameraController;
 class CharacterManager;
+class CoinManager;
 class EffectManager;
 class EnvironmentManager;
 class FightController;
@@ -57,6 +58,7 @@ struct World {
     engine::Ref<CameraController> cameraController;
     engine::Ref<EnvironmentManager> environment;
     engine::Ref<engine::SceneObject> landingSpotRoot;  ///< parent of every airport's pads
+    float groundLevel = 0;  ///< y of the visible ground: aircraft fly at y = 0, well above it
 
     // The flight.
     engine::Ref<Player> player;
@@ -75,6 +77,7 @@ struct World {
     engine::Ref<UIManager> ui;
     engine::Ref<VoxelSelector> carousel;
     engine::Ref<ScreenshotTaker> screenshotTaker;
+    engine::Ref<CoinManager> coins;  ///< the field coins and the coin account; belongs under the game manager
 
     // The game.
     engine::Ref<GameManager> game;
@@ -86,6 +89,7 @@ private:
 
 /// The scene builder of the game: reads its data from `assetFolder` (with a trailing slash). A tuning,
 /// model or string file that is malformed stops the build with an error naming the file and the fault.
+/// Before building it opens the preference store on the loop's data folder and loads the game's settings.
 engine::Scene::Builder SceneBuilder(std::string assetFolder);
 
 /// The engine modules the game needs beside the platform's (input and graphics) and the services: physics

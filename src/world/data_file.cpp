@@ -1,0 +1,74 @@
+#include "world/data_file.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/base/file.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "meta/services/remote_stage.h"
+#include "world/model_mesh.h"
+
+namespace velmora::world {
+
+namespace {
+
+constexpr std::string_view kStagesFile = "stages.json";
+constexpr std::string_view kStringsFile = "strings.json";
+
+/// Runs `parse` and returns the first error line it logged, so that a parser that reports its faults in
+/// the log can name them in a DataError.
+std::string FirstErrorOf(const std::function<void()>& parse) {
+    std::optional<std::string> fault;
+    const int sink = engine::Log::AddSink([&fault](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error && !fault) fault = std::string(line);
+    });
+    parse();
+    engine::Log::RemoveSink(sink);
+    return fault.value_or("not valid");
+}
+
+[[noreturn]] void Fault(const std::string& assets, std::string_view name, std::string_view what) {
+    throw DataError(fmt::format("{}{}: {}", assets, name, what));
+}
+
+}  // namespace
+
+std::string ReadDataFile(const std::string& assets, std::string_view name) {
+    std::optional<std::string> text = engine::ReadFile(assets + std::string(name));
+    if (!text) Fault(assets, name, "cannot be read");
+    return std::move(*text);
+}
+
+std::deque<Stage> LoadStages(const std::string& assets) {
+    const std::string text = ReadDataFile(assets, kStagesFile);
+    std::optional<RemoteStage> document;
+    const std::string fault = FirstErrorOf([&] { document = RemoteStage::Parse(text); });
+    if (!document) Fault(assets, kStagesFile, fault);
+    if (document->stages.empty()) Fault(assets, kStagesFile, "has no stages");
+    for (std::size_t s = 0; s < document->stages.size(); ++s) {
+        const Stage& stage = document->stages[s];
+        for (std::size_t l = 0; l < stage.levels.size(); ++l) {
+            if (stage.levels[l].HostageCount() <= 0)
+                Fault(assets, kStagesFile,
+                      fmt::format("stage {} level {} asks for no aircraft", s + 1, l + 1));
+        }
+        if (stage.bossLevel.HostageCount() <= 0)
+            Fault(assets, kStagesFile, fmt::format("the boss level of stage {} asks for no aircraft", s + 1));
+    }
+    return {document->stages.begin(), document->stages.end()};
+}
+
+std::string LoadStringTable(const std::string& assets) {
+    std::string text = ReadDataFile(assets, kStringsFile);
+    std::optional<engine::json::Value> table;
+    const std::string fault = FirstErrorOf([&] { table = engine::json::Parse(text, kStringsFile); });
+    if (!table) Fault(assets, kStringsFile, fault);
+    if (!table->is_object() || !table->contains("list") || !table->at("list").is_array())
+        Fault(assets, kStringsFile, "is not an object with a \"list\" of entries");
+    return text;
+}
+
+}  // namespace velmora::world

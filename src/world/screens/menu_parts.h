@@ -1,0 +1,38 @@
+#pragma once
+// The parts of the menu screens, each built in a file of its own and run in this order by BuildMenuScreens,
+// and the few pieces they share.
+
+#include "engine/base/animation_curve.h"
+#include "world/world.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace velmora::world {
+
+/// The 3D character carousel: its row of cells in front of the main camera and the camera drawing it.
+void BuildCarousel(World& world);
+/// The height of the carousel's row on screen, as a share of the screen's height from the bottom: over the
+/// craft waiting between runs. The start menu lays itself out around it.
+float CarouselRow(const World& world);
+/// The coins of the play field, their pool and the coin account.
+void BuildFieldCoins(World& world);
+/// The coin counter at the top right, over every screen, and the animator of coins paid or taken there.
+void BuildCoinCounter(World& world);
+/// The start menu with the character menu, and the tap that starts a run after Play.
+void BuildStartMenu(World& world);
+void BuildGameOverScreen(World& world);
+void BuildDailyReward(World& world);
+/// The snapshot camera and the photo frame that shares its picture.
+void BuildSharePanel(World& world);
+
+/// An inactive interface coin to copy for a burst, under `parent`.
+engine::RectTransform& InterfaceCoin(engine::Transform& parent);
+/// How a burst's coin covers its way to the counter: slow off the mark, fast into the icon.
+engine::AnimationCurve CoinFlightCurve();
+/// The counter's coin icon, which every burst flies to.
+engine::RectTransform& CounterIcon(World& world);
+
+}  // namespace velmora::world

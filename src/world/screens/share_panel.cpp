@@ -1,0 +1,80 @@
+#include "meta/screens/share_panel.h"
+#include "core/flight/player.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/screens/rhomb_button.h"
+#include "meta/screens/screenshot_taker.h"
+#include "meta/screens/ui_manager.h"
+#include "widgets/raycaster.h"
+#include "world/screens/menu_parts.h"
+#include "world/ui_kit.h"
+
+namespace velmora::world {
+
+namespace {
+
+using namespace kit;
+
+/// The failed run's picture: a wide square around the craft. The character menu's share moves the camera
+/// to 20 below its mount and narrows it to 70 for a close-up; both framings hold the craft, which the mount
+/// sits 20 above.
+constexpr float kRunShotSize = 110;
+constexpr float kCloseUpDrop = 20;
+constexpr float kPhoto = 380;
+constexpr engine::Vector2 kShareSize{260, kButtonHeight};
+
+/// The snapshot camera, a child of the main camera looking the same way, centred on the craft's start. It
+/// draws the field and the craft, not the carousel's side cells.
+ScreenshotTaker& SnapshotCamera(World& world) {
+    engine::Camera& main = *world.mainCamera;
+    engine::Transform& eye = main.transform();
+    engine::Vector3 craft = world.player ? world.player->transform().position() : eye.position();
+    engine::Vector3 offset = craft - eye.position();
+    auto& mount = world.scene.CreateObject("SnapshotMount", &eye).transform();
+    mount.localPosition({engine::Vector3::Dot(offset, eye.right()),
+                         engine::Vector3::Dot(offset, eye.up()) + kCloseUpDrop, 0});
+    auto& object = world.scene.CreateObject("SnapshotCamera", &mount);
+    object.transform().localPosition({0, -kCloseUpDrop, 0});
+    auto& camera = object.Add<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kRunShotSize;
+    camera.nearClipPlane = main.nearClipPlane;
+    camera.farClipPlane = main.farClipPlane;
+    camera.backgroundColor = main.backgroundColor;
+    camera.cullingMask.value = ~engine::LayerMask::Of(engine::LayerMask::NameToLayer("UI")).value;
+    auto& taker = object.Add<ScreenshotTaker>();
+    object.SetActive(false);  // between shots
+    return taker;
+}
+
+}  // namespace
+
+void BuildSharePanel(World& world) {
+    world.screenshotTaker = SnapshotCamera(world);
+
+    // The whole screen catches the taps beside the share button, which close the panel.
+    engine::RectTransform& rect = Group(*world.menuLayer, "SharePanel");
+    rect.object().Add<Morvane::MVNRaycaster>();
+    auto& panel = rect.object().Add<SharePanel>();
+    Shade(rect).raycastTarget = false;
+
+    engine::RectTransform& frame =
+        Card(rect, "Frame", At(Anchor::kCentre, {0, 60}, {kPhoto + 2 * kMargin, kPhoto + 2 * kMargin + 120}))
+            .rectTransform();
+    panel.image =
+        Rect(frame, "Photo", At(Anchor::kTop, {0, -kMargin}, {kPhoto, kPhoto})).object().Add<engine::Image>();
+    panel.image->raycastTarget = false;
+    // A tap anywhere beside the button closes the panel; the cross in the frame's corner says so.
+    IconImage(frame, "Close", "close", At(Anchor::kTopRight, {18, 18}, {52, 52}));
+
+    engine::RectTransform& container =
+        Rect(frame, "Container", At(Anchor::kBottom, {0, kMargin}, kShareSize));
+    panel.shareBtn = Button(container, "ShareBtn", At(Anchor::kCentre, {0, 0}, kShareSize), "share", "SHARE",
+                            Palette::kGo);
+    world.ui->_sharePanel = panel;
+}
+
+}  // namespace velmora::world

@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game_utility/extension_methods.h"
+#include "meta/characters/voxel_selector.h"
+#include "meta/screens/character_menu.h"
+#include "meta/screens/rhomb_button.h"
+#include "meta/screens/start_menu.h"
+#include "meta/screens/tap_to_action_region.h"
+#include "meta/screens/ui_manager.h"
+#include "meta/services/leader_board.h"
+#include "world/screens/menu_parts.h"
+#include "world/ui_kit.h"
+
+namespace velmora::world {
+
+namespace {
+
+using namespace kit;
+
+constexpr engine::Vector2 kIconButtonSize{112, kIconButton};
+constexpr engine::Vector2 kArrowSize{72, 96};
+constexpr engine::Vector2 kArrowIcon{44, 56};
+constexpr engine::Vector2 kPlaySize{300, 112};
+constexpr engine::Vector2 kUnlockSize{232, kButtonHeight};
+// From the bottom up: the tools, the action row, the carousel's row over the craft, its "3/20" label, the
+// character's tuning with the videos still to watch, this far above the row.
+constexpr float kToolsY = kMargin + 40;
+constexpr float kActionsY = 178;
+constexpr float kStatsAboveRow = 190;
+constexpr float kStatsHeight = 168;
+constexpr float kTitleY = -236;  ///< the game's name, under the level bar
+constexpr int kTitleSize = 88;
+constexpr float kStatRowHeight = 40;
+constexpr float kStatCaptionWidth = 170;
+constexpr float kStatBarWidth = 230;
+
+/// Lines up its active children side by side, centred, `gap` apart, whenever their number changes: the
+/// action row shows Play alone, or the ways to unlock a character, whichever are offered.
+class CentredRow : public engine::Component {
+public:
+    float gap = kGap;
+
+    void LateUpdate() override {
+        std::vector<engine::RectTransform*> shown;
+        for (int i = 0; i < transform().childCount(); ++i) {
+            auto* child = dynamic_cast<engine::RectTransform*>(&transform().GetChild(i));
+            if (child != nullptr && child->object().activeSelf()) shown.push_back(child);
+        }
+        float width = -gap;
+        for (auto* child : shown) width += child->sizeDelta().x + gap;
+        float x = -width / 2;
+        for (auto* child : shown) {
+            child->anchoredPosition({x + child->sizeDelta().x / 2, 0});
+            x += child->sizeDelta().x + gap;
+        }
+    }
+};
+
+/// A rhombus button that clicks through the plain button on its object, as the character menu's
+/// settings, share, price and gift-day buttons are bound.
+engine::Button& PlainButton(RhombButton& rhomb) {
+    return rhomb.object().Add<engine::Button>();
+}
+
+engine::Slider& StatBar(engine::Transform& parent, std::string name, std::string caption, float y) {
+    engine::RectTransform& row = Rect(parent, name, Row(0.5f, y, kStatRowHeight));
+    Label(row, "Caption", std::move(caption), At(Anchor::kLeft, {0, 0}, {kStatCaptionWidth, kStatRowHeight}),
+          {Type::kCaption, Palette::kWhite, engine::TextAnchor::MiddleRight});
+    engine::RectTransform& bar =
+        Rect(row, "Bar", At(Anchor::kRight, {0, 0}, {kStatBarWidth, kStatRowHeight * 0.6f}));
+    Pill(bar, "Track", Fill(), Palette::kPill);
+    engine::Image& fill = Pill(bar, "Fill", Fill(), Palette::kGo);
+    auto& slider = bar.object().Add<engine::Slider>();
+    slider.fillRect = fill.rectTransform();
+    slider.interactable(false);  // it shows the character's tuning; dragging across it moves the carousel
+    return slider;
+}
+
+/// Steps the carousel one cell, as the arrow keys do.
+void Step(VoxelSelector& carousel, int direction) {
+    if (carousel.cells.empty()) return;
+    int target = direction > 0 ? NextIndex(carousel.cells, carousel.selected)
+                               : PreviousIndex(carousel.cells, carousel.selected);
+    carousel.SetCurrent(carousel.cells[target].index);
+}
+
+void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& start) {
+    engine::RectTransform& rect = Group(screen, "CharacterMenu");
+    auto& menu = rect.object().Add<CharacterMenu>();
+    start.characterMenu = menu;
+
+    // Top left: settings. The coin counter stands opposite, over every screen.
+    RhombButton& settings =
+        Button(rect, "Settings", At(Anchor::kTopLeft, {kMargin, -kMargin}, kIconButtonSize), "settings", "",
+               Palette::kAction);
+    menu.settingsBtn = PlainButton(settings);
+    menu.settingsBtn->onClick.AddListener(&menu, &CharacterMenu::OnSettingsClick);
+
+    Label(rect, "Title", "VELMORA", Row(1, kTitleY, kTitleSize + 8, kMargin), {kTitleSize, Palette::kWhite});
+
+    // The carousel's row: arrows at its ends step it.
+    VoxelSelector* carousel = world.carousel.get();
+    const float row = CarouselRow(world);
+    const float rowY = row * kReference.y;
+    for (int direction : {-1, 1}) {
+        engine::Vector2 anchor{direction < 0 ? 0.0f : 1.0f, row};
+        Place place{anchor, anchor, anchor, {0, 0}, kArrowSize};
+        engine::RectTransform& arrow = Rect(rect, direction < 0 ? "Previous" : "Next", place);
+        IconImage(arrow, "Icon", direction < 0 ? "arrow_left" : "arrow_right",
+                  At(Anchor::kCentre, {0, 0}, kArrowIcon));
+        auto& hit = arrow.object().Add<engine::Image>();
+        hit.color = {0, 0, 0, 0};
+        arrow.object().Add<RhombButton>().AddListener(
+            std::function<void()>([carousel, direction] { Step(*carousel, direction); }));
+    }
+
+    // The character's tuning, and the videos still to watch, on a backing that reads over any ground.
+    const float statsWidth = kStatCaptionWidth + kGap + kStatBarWidth;
+    engine::RectTransform& card =
+        Card(rect, "Stats",
+             At(Anchor::kBottom, {0, rowY + kStatsAboveRow}, {statsWidth + 2 * kMargin, kStatsHeight}),
+             Palette::kPill)
+            .rectTransform();
+    engine::RectTransform& stats =
+        Rect(card, "Bars", At(Anchor::kBottom, {-kGap / 2, kGap}, {statsWidth, 96}));
+    menu.speedSlider = StatBar(stats, "Speed", "SPEED", kStatRowHeight / 2 + 4);
+    menu.tagSlider = StatBar(stats, "Capacity", "CAPACITY", -kStatRowHeight / 2 - 4);
+    menu.adsRemainingLabel =
+        Label(card, "VideosLeft", "", Row(1, -kGap - 18, 36, kGap), {Type::kCaption, Palette::kPrimary});
+
+    // Play, or the ways to unlock the character in the centre.
+    engine::RectTransform& actions = Rect(rect, "Actions", Row(0, kActionsY, kPlaySize.y));
+    actions.object().Add<CentredRow>();
+    menu.playBTN = Button(actions, "Play", At(Anchor::kCentre, {0, 0}, kPlaySize), "play", "PLAY");
+    RhombButton& buy =
+        Button(actions, "Buy", At(Anchor::kCentre, {0, 0}, kUnlockSize), "coin", "0", Palette::kAction);
+    menu.buyCoinsBTN = PlainButton(buy);
+    menu.buyCoinsBTN->onClick.AddListener(&menu, &CharacterMenu::OnClickUnlockByCoins);
+    menu.watchVideoBTN =
+        Button(actions, "Watch", At(Anchor::kCentre, {0, 0}, kUnlockSize), "video", "WATCH", Palette::kGo);
+    RhombButton& gift = Button(actions, "GiftDay", At(Anchor::kCentre, {0, 0}, kUnlockSize), "gift", "DAY 7",
+                               Palette::kQuiet);
+    gift.animate = false;
+    menu.bonusDayBTN = PlainButton(gift);
+    menu.bonusDayBTN->interactable(false);
+
+    // Bottom: the leaderboard, the achievements and sharing the character.
+    engine::RectTransform& tools = Rect(rect, "Tools", Row(0, kToolsY, kIconButtonSize.y - 8));
+    tools.object().Add<CentredRow>();
+    menu.gameCenterBtn = Button(tools, "Leaderboard", At(Anchor::kCentre, {0, 0}, kIconButtonSize), "trophy",
+                                "", Palette::kAction);
+    Button(tools, "Achievements", At(Anchor::kCentre, {0, 0}, kIconButtonSize), "medal", "", Palette::kAction)
+        .AddListener(&LeaderBoard::ShowAchievements);
+    RhombButton& share =
+        Button(tools, "Share", At(Anchor::kCentre, {0, 0}, kIconButtonSize), "share", "", Palette::kAction);
+    menu.shareBtn = PlainButton(share);
+    menu.shareBtn->onClick.AddListener(&menu, &CharacterMenu::OnShareClick);
+}
+
+/// After Play: the whole screen waits for the tap that starts the run.
+void BuildTapToStart(World& world) {
+    engine::RectTransform& rect = Group(*world.menuLayer, "TapToStart");
+    rect.object().Add<engine::CanvasGroup>();
+    auto& catcher = rect.object().Add<engine::Image>();
+    catcher.color = {0, 0, 0, 0};
+    auto& region = rect.object().Add<TapToActionRegion>();
+    region.headerLabel = Label(rect, "Header", "", Row(0.5f, -200, 60, kMargin), {Type::kTitle});
+    region.contentLabel = Label(rect, "Content", "", Row(0.5f, -260, 40, kMargin), {Type::kBody});
+    auto& tap = rect.object().Add<RhombButton>();
+    tap.animate = false;
+    tap.AddListener(&region, &TapToActionRegion::OnClick);
+}
+
+}  // namespace
+
+void BuildStartMenu(World& world) {
+    engine::RectTransform& rect = Group(*world.menuLayer, "StartMenu");
+    rect.object().Add<engine::CanvasGroup>();
+    auto& start = rect.object().Add<StartMenu>();
+    BuildCharacterMenu(world, rect, start);
+    // The controls switch lives in the settings; the menu keeps its label, unshown, for Show to write.
+    engine::Text& controls = Label(rect, "ControlsLabel", "", At(Anchor::kCentre, {0, 0}, {10, 10}));
+    controls.object().SetActive(false);
+    start.controlsButtonLabel = controls;
+    BuildTapToStart(world);
+    world.ui->_startMenu = start;
+}
+
+}  // namespace velmora::world

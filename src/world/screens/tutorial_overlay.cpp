@@ -1,0 +1,86 @@
+#include "engine/graphics/animation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "meta/screens/fadeable_c_group.h"
+#include "meta/screens/rhomb_button.h"
+#include "meta/screens/tutorial_ui.h"
+#include "world/screens/play_screens.h"
+#include "world/ui_kit.h"
+
+namespace velmora::world::screens {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kCaptionY = -132;  ///< below the pause button and the lives
+constexpr float kGoalY = 296;      ///< clear of the level banner below it
+constexpr float kGoalHeight = 128;
+constexpr float kArrowsY = 0;
+constexpr float kArrow = 88;
+constexpr float kCardHeight = 440;
+constexpr float kMedal = 132;
+
+FadeableCGroup& FadingGroup(engine::RectTransform& parent, std::string name) {
+    engine::RectTransform& rect = Group(parent, std::move(name));
+    rect.object().Add<engine::CanvasGroup>();
+    return rect.object().Add<FadeableCGroup>();
+}
+
+void BuildInProgress(TutorialUI& overlay, engine::RectTransform& root) {
+    FadeableCGroup& group = FadingGroup(root, "InProgress");
+    auto& rect = static_cast<engine::RectTransform&>(group.transform());
+    overlay.inProgressGroup = group;
+    overlay.tutorialLabel = Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin),
+                                  {Type::kButton, Palette::kPrimary});
+    overlay.goalLabel = Label(rect, "Goal", "", Row(0.5f, kGoalY, kGoalHeight, kMargin),
+                              {Type::kHeading, Palette::kWhite, engine::TextAnchor::MiddleCenter, true});
+
+    engine::RectTransform& arrows = Rect(rect, "Arrows", Row(0.5f, kArrowsY, kArrow, kMargin));
+    overlay.leftArrow = &IconImage(arrows, "Left", "arrow_left", At(Anchor::kLeft, {0, 0}, {kArrow, kArrow}),
+                                   Palette::kPrimary)
+                             .object();
+    overlay.rightArrow = &IconImage(arrows, "Right", "arrow_right",
+                                    At(Anchor::kRight, {0, 0}, {kArrow, kArrow}), Palette::kPrimary)
+                              .object();
+    auto& animation = arrows.object().Add<engine::Animation>();
+    AddArrowClips(animation, {"Left", "Right"});
+    overlay.arrowAnimation = animation;
+}
+
+// The end card: a tap anywhere on the dimmed screen finishes the tutorial.
+void BuildEndCard(TutorialUI& overlay, engine::RectTransform& root) {
+    FadeableCGroup& group = FadingGroup(root, "End");
+    auto& rect = static_cast<engine::RectTransform&>(group.transform());
+    overlay.endGroup = group;
+    engine::Image& shade = Shade(rect);
+    auto& tap = shade.object().Add<RhombButton>();
+    tap.animate = false;
+    tap.m_clickEvent.Wire(&overlay, &TutorialUI::OnEndTutorialTap);
+
+    engine::Image& card = Card(rect, "Card", Row(0.5f, 40, kCardHeight, kMargin));
+    card.raycastTarget = false;
+    engine::Transform& at = card.transform();
+    engine::Image& medal =
+        Pill(at, "Medal", At(Anchor::kTop, {0, kMedal * 0.5f}, {kMedal * 1.3f, kMedal}), Palette::kGo);
+    IconImage(medal.transform(), "Check", "check",
+              At(Anchor::kCentre, {0, 0}, {kMedal * 0.6f, kMedal * 0.6f}));
+    Label(at, "Title", "WELL DONE!", Row(1, -160, 84, kMargin), {Type::kTitle});
+    Label(at, "Caption", "TUTORIAL", Row(1, -226, 40, kMargin), {Type::kBody, Palette::kMuted});
+    Label(at, "Hint", "TAP TO CONTINUE", Row(0, 70, 48, kMargin), {Type::kButton, Palette::kPrimary});
+}
+
+}  // namespace
+
+TutorialUI& BuildTutorialOverlay(engine::RectTransform& layer) {
+    engine::RectTransform& root = Group(layer, "Tutorial");
+    auto& overlay = root.object().Add<TutorialUI>();
+    BuildInProgress(overlay, root);
+    BuildEndCard(overlay, root);
+    return overlay;
+}
+
+}  // namespace velmora::world::screens

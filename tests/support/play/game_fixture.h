@@ -1,0 +1,83 @@
+#pragma once
+// The whole game in a test: boots the real scene from the source tree's assets with the game's modules and
+// fake services, without a window, on a 576 x 1024 screen. It steps frames, touches the screen with the
+// mouse (at points, or on buttons found by their object's name), presses keys, and keeps the log.
+//
+//     GameFixture game;
+//     game.Run(1);
+//     ASSERT_TRUE(game.Click("PlayBtn"));
+//     game.Click({288, 512});
+//     EXPECT_THAT(game.Errors(), IsEmpty());
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/rect.h"
+#include "engine/base/vector2.h"
+#include "engine/input/input.h"
+#include "support/fake_services.h"
+#include "support/harness.h"
+#include "support/log_capture.h"
+
+namespace engine {
+class GraphicsDevice;
+class SceneObject;
+}  // namespace engine
+
+namespace velmora::testing {
+
+class GameFixture {
+public:
+    static constexpr engine::Vector2 kScreen{576, 1024};
+
+    /// Boots at once; with a `device` the frames are drawn too (and can be read back).
+    explicit GameFixture(std::uint32_t seed = 1, engine::GraphicsDevice* device = nullptr);
+    ~GameFixture();
+    GameFixture(const GameFixture&) = delete;
+
+    /// The source tree's assets folder, with a trailing slash.
+    static std::string AssetFolder();
+
+    Harness& harness() { return *_harness; }
+    const std::string& dataFolder() const { return _harness->dataFolder(); }
+    FakeServices services;  ///< the fakes of the running boot
+
+    void Step(int frames = 1) { _harness->Step(frames); }
+    void Run(double seconds) { _harness->Run(seconds); }
+    /// Quits (the save is written) and boots again in the same data folder.
+    void Reboot() { _harness->Reboot(); }
+
+    // The mouse, in screen pixels from the bottom left; each call runs one frame.
+    void Press(engine::Vector2 point);
+    void Release(engine::Vector2 point);
+    void Click(engine::Vector2 point) {
+        Press(point);
+        Release(point);
+    }
+    /// Presses at `from`, moves to `to` over `seconds` (a frame a step), and releases there.
+    void Drag(engine::Vector2 from, engine::Vector2 to, double seconds = 0.5);
+    /// Down for one frame, then up: the back key is Escape.
+    void Key(engine::KeyCode key);
+    void Back() { Key(engine::KeyCode::Escape); }
+
+    /// The first active object of that name, searched depth first from the roots.
+    engine::SceneObject* Find(std::string_view name) const;
+    /// The screen rectangle of the active interface object of that name, or nothing.
+    std::optional<engine::Rect> ScreenRect(std::string_view name) const;
+    /// Clicks the centre of the named object's rectangle; false (and no frame) when there is none.
+    bool Click(std::string_view name);
+
+    const LogCapture& log() const { return *_log; }
+    /// Every error line logged since the boot.
+    std::vector<std::string> Errors() const;
+
+private:
+    std::unique_ptr<LogCapture> _log;
+    std::unique_ptr<Harness> _harness;
+};
+
+}  // namespace velmora::testing

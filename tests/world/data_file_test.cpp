@@ -1,0 +1,84 @@
+#include "world/data_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/play/game_fixture.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+#include "world/model_mesh.h"
+
+using namespace velmora;
+using ::testing::HasSubstr;
+
+namespace {
+
+class DataFile : public ::testing::Test {
+protected:
+    std::string Assets() const { return folder.path() + "/"; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name) << text;
+    }
+    /// The message of the DataError that `load` throws, or "" when it throws none.
+    template <typename F>
+    static std::string FaultOf(F&& load) {
+        try {
+            load();
+        } catch (const world::DataError& fault) {
+            return fault.what();
+        }
+        return "";
+    }
+
+    velmora::testing::LogCapture log;
+    velmora::testing::TempFolder folder;
+};
+
+TEST_F(DataFile, TheShippedStagesAndStringsLoad) {
+    const std::string assets = velmora::testing::GameFixture::AssetFolder();
+    std::deque<Stage> stages = world::LoadStages(assets);
+    ASSERT_GE(stages.size(), 1u);
+    // The tutorial's first two goals are the first stage's first two levels: one aircraft, then two.
+    ASSERT_GE(stages[0].levels.size(), 3u);
+    EXPECT_EQ(stages[0].levels[0].HostageCount(), 1);
+    EXPECT_EQ(stages[0].levels[1].HostageCount(), 2);
+    EXPECT_FALSE(world::LoadStringTable(assets).empty());
+}
+
+TEST_F(DataFile, AFaultyStageFileNamesItselfAndTheFault) {
+    struct Case {
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"{\"stages\": [", "stages.json: "},
+        {"[]", "stages.json: "},
+        {"{\"stages\": [{\"id\": \"one\"}]}", "stages.json: "},
+        {"{\"stages\": []}", "stages.json: has no stages"},
+        {"{\"stages\": [{\"levels\": [{\"helicopterCount\": 0}]}]}",
+         "stages.json: stage 1 level 1 asks for no aircraft"},
+        {"{\"stages\": [{\"levels\": [{}], \"bossLevel\": {\"helicopterCount\": 0}}]}",
+         "stages.json: the boss level of stage 1 asks for no aircraft"},
+    };
+    for (const Case& c : cases) {
+        Write("stages.json", c.text);
+        const std::string fault = FaultOf([&] { world::LoadStages(Assets()); });
+        EXPECT_THAT(fault, HasSubstr(c.fault)) << c.text;
+        EXPECT_THAT(fault, HasSubstr(folder.path())) << "the path of the file";
+    }
+    std::remove((folder / "stages.json").c_str());
+    EXPECT_THAT(FaultOf([&] { world::LoadStages(Assets()); }), HasSubstr("stages.json: cannot be read"));
+}
+
+TEST_F(DataFile, AStringTableMustBeAnObjectWithAList) {
+    for (const char* text : {"{\"list\": [", "[]", "{\"entries\": []}", "{\"list\": {}}"}) {
+        Write("strings.json", text);
+        EXPECT_THAT(FaultOf([&] { world::LoadStringTable(Assets()); }), HasSubstr("strings.json: ")) << text;
+    }
+    Write("strings.json", "{\"list\": []}");
+    EXPECT_EQ(FaultOf([&] { world::LoadStringTable(Assets()); }), "");
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The whole game through its real scene: start-up, the tutorial, the start menu, a run, the back key and a
+// relaunch, as a player meets them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/flight/aircraft_manager.h"
+#include "core/flight/player.h"
+#include "core/game_manager.h"
+#include "core/run/mission_controller.h"
+#include "core/save/save_manager.h"
+#include "core/tutorial/tutorial_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "meta/coins/coin_manager.h"
+#include "meta/screens/continue_ui.h"
+#include "meta/screens/daily_reward.h"
+#include "meta/screens/game_over_screen.h"
+#include "meta/screens/pause_ui.h"
+#include "meta/screens/settings_ui.h"
+#include "meta/screens/share_panel.h"
+#include "meta/screens/start_menu.h"
+#include "meta/screens/tutorial_ui.h"
+#include "meta/screens/ui_manager.h"
+#include "support/play/game_fixture.h"
+#include "support/play/autopilot.h"
+
+using ::testing::IsEmpty;
+
+namespace velmora::testing {
+namespace {
+
+constexpr engine::Vector2 kCentre{288, 512};
+
+bool Active(const engine::Component* screen) {
+    return screen && screen->object().activeSelf();
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    /// Boots on a data folder whose save says the tutorial was seen, as every launch after the first.
+    void BootPastTheTutorial() {
+        SaveManager::LoadedSave().initialTutorialSeen = true;
+        SaveManager::SaveCurrentLoadedSave();
+        game.Reboot();
+        game.Run(1.5);
+    }
+    /// From the start menu: Play, then the tap that starts the run.
+    void StartARun() {
+        ASSERT_TRUE(game.Click("Play")) << "the start menu's Play button";
+        game.Run(0.5);
+        game.Click(kCentre);
+        game.Run(0.5);
+    }
+    /// Flies with the autopilot until `done` holds or `seconds` have passed; true when it held.
+    bool FlyUntil(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < seconds / Harness::kFrame; ++frame) {
+            if (done()) break;
+            pilot.Fly();
+            game.Step();
+        }
+        pilot.Lift();
+        game.Step();
+        return done();
+    }
+
+    GameFixture game;
+    Autopilot pilot;
+};
+
+TEST_F(GameTest, AFreshDataFolderStartsTheTutorialAndNotTheMenu) {
+    game.Run(1);
+    EXPECT_TRUE(TutorialManager::InProgress());
+    EXPECT_FALSE(UIManager::StartMenu()->IsVisible());
+    EXPECT_FALSE(GameManager::Player()->canMove) << "the craft waits for the first touch";
+    game.Click(kCentre);
+    game.Run(1.5);
+    EXPECT_TRUE(GameManager::Player()->canMove);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(GameTest, TheTutorialLandsThreeAircraftThenItsEndCardLeadsToTheStartMenu) {
+    game.Run(1);
+    game.Click(kCentre);
+    ASSERT_TRUE(FlyUntil([] { return !TutorialManager::InProgress(); }, 180))
+        << "the tutorial ends after three landings";
+    EXPECT_TRUE(SaveManager::LoadedSave().initialTutorialSeen);
+    game.Run(3);
+    ASSERT_TRUE(UIManager::TutorialUI()->IsEndGroupVisible());
+    game.Click(kCentre);
+    game.Run(1.5);
+    EXPECT_TRUE(UIManager::StartMenu()->IsVisible());
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(GameTest, PlayThenATapStartsARunOfTheFirstStage) {
+    BootPastTheTutorial();
+    ASSERT_TRUE(UIManager::StartMenu()->IsVisible());
+    StartARun();
+    MissionController& run = *MissionController::Instance();
+    EXPECT_TRUE(run.enabled());
+    EXPECT_EQ(run.StageIndex(), 0);
+    game.Run(2.5);
+    ASSERT_NE(run.IsOperationActive(), nullptr);
+    EXPECT_GT(AircraftManager::Instance()->ActiveHostageCount(), 0) << "aircraft spawn";
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+// Each line opens something from where the one before left the game, presses the back key once and looks
+// at what it did.
+TEST_F(GameTest, TheBackKeyAnswersWhatIsOpen) {
+    BootPastTheTutorial();
+    FakeDialogs& dialogs = *game.services.dialogs;
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {"the start menu asks whether to quit", [] {},
+         [&] { return !dialogs.shown.empty() && dialogs.shown.back().message == "EXIT ?"; }},
+        {"declining the quit dialog stays", [&] { dialogs.PressNegative(); },
+         [&] { return game.services.application->quits == 0 && UIManager::StartMenu()->IsVisible(); }},
+        {"the share panel closes", [&] { ASSERT_TRUE(game.Click("Share")); },
+         [] { return !Active(UIManager::SharePanelUI()); }},
+        {"the settings close", [&] { ASSERT_TRUE(game.Click("Settings")); },
+         [] { return !Active(UIManager::SettingsUI()); }},
+        {"the daily reward closes", [] { UIManager::DailyRewardUI()->Show(1, true, {}); },
+         [&] {
+             game.Run(1.5);
+             return !Active(UIManager::DailyRewardUI());
+         }},
+        {"a run pauses", [&] { StartARun(); },
+         [] { return GameManager::Instance()->IsPaused() && Active(UIManager::PauseUI()); }},
+        {"the pause screen counts down, then the run goes on", [] {},
+         [&] {
+             game.Run(4);
+             return !GameManager::Instance()->IsPaused() && !Active(UIManager::PauseUI());
+         }},
+        {"the continue offer is declined and the run fails", [] { UIManager::ContinueUI()->Show(); },
+         [&] {
+             game.Run(2);
+             return !MissionController::Instance()->enabled() && UIManager::GameOverScreen()->IsVisible();
+         }},
+        {"the game-over screen continues to the start menu", [] {},
+         [&] {
+             game.Run(2);
+             return UIManager::StartMenu()->IsVisible();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        game.Run(1);
+        game.Back();
+        EXPECT_TRUE(c.answered()) << c.what;
+    }
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(GameTest, ThePlayerIsSignedInSoTheLeaderboardButtonOpensItsView) {
+    BootPastTheTutorial();
+    EXPECT_TRUE(game.services.leaderboard->signedIn);
+    ASSERT_TRUE(game.Click("Leaderboard"));
+    EXPECT_EQ(game.services.leaderboard->leaderboardViews, 1);
+}
+
+TEST_F(GameTest, ProgressSurvivesARelaunch) {
+    BootPastTheTutorial();
+    CoinManager::Amount(130);
+    MissionController::Instance()->LevelIndex(2);
+    game.Reboot();  // quitting writes the save
+    game.Run(1);
+    EXPECT_TRUE(UIManager::StartMenu()->IsVisible()) << "no tutorial again";
+    EXPECT_EQ(CoinManager::Amount(), 130);
+    EXPECT_EQ(MissionController::Instance()->LevelIndex(), 2);
+}
+
+TEST_F(GameTest, AMinuteOfPlayLogsNoError) {
+    BootPastTheTutorial();
+    StartARun();
+    FlyUntil([] { return false; }, 60);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmora::testing
