@@ -22,6 +22,7 @@
 #include "core/flight/rotor.h"
 #include "core/physics_layers.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -33,6 +34,7 @@
 #include "world/character_file.h"
 #include "world/flight_look.h"
 #include "world/model_mesh.h"
+#include "world/tow_pulse.h"
 
 namespace velmora::testing {
 namespace {
@@ -69,6 +71,11 @@ TEST_F(FlightWorldTest, TheCraftTagsAnAircraftItTouchesAndTowsIt) {
     EXPECT_LT(Distance(plane.transform(), craft.transform()), 40);
     EXPECT_NEAR(plane.aircraft->body->rotation().eulerAngles().y,
                 craft.aircraft->body->rotation().eulerAngles().y, 1);
+    engine::ParticleSystem& pulse = *plane.GetComponent<world::TowPulse>()->pulse;
+    EXPECT_TRUE(pulse.isEmitting()) << "a towed aircraft is marked";
+    craft.DropHostages();
+    Steps(1);
+    EXPECT_FALSE(pulse.isEmitting());
 }
 
 TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadow) {
@@ -108,7 +115,9 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     pad.landingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     pad.landDuration = 1;
     pad.highlight = scene.CreateObject("Pad highlight", &spot.transform());
-    pad.landPoint = scene.CreateObject("Pad land point", &spot.transform()).transform();
+    engine::SceneObject& point = scene.CreateObject("Pad land point", &spot.transform());
+    point.transform().localPosition({0, -28.5f, 0});  // on the ground, well below the flight plane
+    pad.landPoint = point.transform();
 
     Hostage& h = Spawn(*parts.aircraft, AircraftType::Plane, {60, 0, -100}, 0);
     Steps(2);
@@ -121,7 +130,7 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     ASSERT_EQ(h.aircraft->state, AircraftState::Landed);
     ASSERT_GT(heights.size(), 10u);
     EXPECT_NEAR(heights.front(), world::kAircraftAltitude, 1e-3f) << "it flies to the pad at its height";
-    EXPECT_LT(heights.back(), world::kLandedAltitude + 1) << "and comes down onto it";
+    EXPECT_LT(heights.back(), -27) << "and comes down onto it";
     for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f);
 }
 
@@ -293,6 +302,9 @@ TEST_F(FlightWorldTest, Pictures) {
         const float z = -170 + static_cast<float>(i / 5) * 62;
         Spawn(manager, types[i % 3], {x, 0, z}, static_cast<float>(i * 47 % 360));
     }
+    Steps(2);
+    craft.PickUpHostage(*manager.activeHostages[11]);
+    craft.PickUpHostage(*manager.activeHostages[12]);
     Steps(20);
     Frame("sky");
     const auto stats = engine::Loop::Find<engine::GraphicsModule>()->stats();
