@@ -14,6 +14,7 @@
 #include "core/combat/health.h"
 #include "core/combat/missile.h"
 #include "core/effects/effect_manager.h"
+#include "core/field/environment_manager.h"
 #include "core/field/landing_spot.h"
 #include "core/flight/aircraft.h"
 #include "core/flight/aircraft_manager.h"
@@ -290,6 +291,7 @@ namespace {
 // of them, thirty aircraft with the craft, must stay within the game's budget of draw calls.
 TEST_F(FlightWorldTest, Pictures) {
     if (!drawing()) GTEST_SKIP() << "set VELMORA_FLIGHT_FRAMES to a folder to draw the pictures";
+    parts.environment->airports.front()->SetActive(true);
     Fly();
     Player& craft = *parts.player;
     AircraftManager& manager = *parts.aircraft;
