@@ -14,13 +14,17 @@
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/selectable.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/pause_ui.h"
+#include "meta/screens/rhomb_button.h"
 #include "meta/screens/settings_ui.h"
 #include "meta/screens/share_panel.h"
 #include "meta/screens/start_menu.h"
@@ -191,6 +195,29 @@ TEST_F(GameTest, ThePlayerIsSignedInSoTheLeaderboardButtonOpensItsView) {
     EXPECT_TRUE(game.services.leaderboard->signedIn);
     ASSERT_TRUE(game.Click("StartMenu/Leaderboard"));
     EXPECT_EQ(game.services.leaderboard->leaderboardViews, 1);
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name;
+    for (engine::Transform* up = object.transform().parent(); up; up = up->parent())
+        path = up->object().name + "/" + path;
+    return path;
+}
+
+// A button clicks into something once the screens have bound theirs: beside the empty listener every
+// button starts with, a listener of its own or of the plain button on its object. The game-over screen's
+// automatic reward is a badge in a button's shape.
+TEST_F(GameTest, EveryButtonOfTheSceneDoesSomething) {
+    BootPastTheTutorial();
+    std::vector<std::string> dead;
+    for (RhombButton* button : engine::Scene::current().FindObjectsOfType<RhombButton>(true)) {
+        if (button == UIManager::GameOverScreen()->autoRewardButton.get()) continue;
+        const engine::Button* plain = button->GetComponent<engine::Button>();
+        const bool bound = button->m_clickEvent.listenerCount() > 1 || !button->m_clickEventParam.empty() ||
+                           (plain && (!plain->interactable() || !plain->onClick.empty()));
+        if (!bound) dead.push_back(PathOf(button->object()));
+    }
+    EXPECT_THAT(dead, IsEmpty());
 }
 
 TEST_F(GameTest, ProgressSurvivesARelaunch) {
