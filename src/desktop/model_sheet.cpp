@@ -145,12 +145,18 @@ void BuildCell(engine::Scene& scene, const std::string& assets, const std::strin
 /// that.
 void BuildField(engine::Scene& scene, const std::string& assets, const std::vector<std::string>& names) {
     constexpr int kFieldColumns = 5;
-    constexpr float kStep = 44;
-    int i = 0;
+    constexpr float kAcross = 44;
+    std::vector<std::string> shown;
     for (const std::string& name : names) {
-        if (name.ends_with("_rotor")) continue;  // drawn on its helicopter
+        if (!name.ends_with("_rotor")) shown.push_back(name);  // a rotor is drawn on its helicopter
+    }
+    int rows = (static_cast<int>(shown.size()) + kFieldColumns - 1) / kFieldColumns;
+    float down = std::min(60.0f, 360.0f / static_cast<float>(rows));  // rows share the view's 400 units
+    float first = down * static_cast<float>(rows - 1) / 2;
+    int i = 0;
+    for (const std::string& name : shown) {
         int column = i % kFieldColumns, row = i / kFieldColumns;
-        Vector3 place(kStep * (static_cast<float>(column) - 2), 0, 175 - kStep * static_cast<float>(row));
+        Vector3 place(kAcross * (static_cast<float>(column) - 2), 0, first - down * static_cast<float>(row));
         AddModel(scene, assets, name, place, static_cast<float>(i * 37 % 60 - 30));
         ++i;
     }
@@ -199,6 +205,9 @@ int main(int argc, char** argv) {
 
     engine::BootOptions boot;
     boot.build = [&](engine::Scene& scene) {
+        // Clears what no cell covers; sees nothing itself.
+        AddCamera(scene, "Backdrop", Vector3::zero(), Vector3::forward(), Vector3::up(), {0, 0, 1, 1}, -1)
+            .cullingMask = engine::LayerMask{0};
         engine::SceneObject& sun = scene.CreateObject("Sun");
         sun.transform().rotation(Quaternion::Euler(58, -35, 0));
         auto& light = sun.Add<engine::Light>();

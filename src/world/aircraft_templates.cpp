@@ -21,10 +21,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "world/altitude.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
 #include "world/screen_marker.h"
+#include "world/tow_pulse.h"
 
 namespace velmora::world {
 
@@ -39,27 +39,31 @@ struct AircraftKind {
     const char* name;
     AircraftType type;
     const char* model;
-    const char* rotor;  ///< a helicopter's, spinning over it
+    const char* rotor;  ///< a helicopter's, spinning over it at its hub
+    Vector3 hub;
     const char* engineSound;
     float maxSpeed;
 };
 
 constexpr std::array kKinds{
-    AircraftKind{"Plane A", AircraftType::Plane, "plane_a", nullptr, "engine_plane", 27},
-    AircraftKind{"Plane B", AircraftType::Plane, "plane_b", nullptr, "engine_plane", 25},
-    AircraftKind{"Jet A", AircraftType::Jet, "jet_a", nullptr, "engine_jet", 36},
-    AircraftKind{"Jet B", AircraftType::Jet, "jet_b", nullptr, "engine_jet", 34},
-    AircraftKind{"Heli A", AircraftType::Helicopter, "heli_a", "heli_a_rotor", "engine_helicopter", 30},
-    AircraftKind{"Heli B", AircraftType::Helicopter, "heli_b", "heli_b_rotor", "engine_helicopter", 28},
+    AircraftKind{"Plane A", AircraftType::Plane, "plane_a", nullptr, {}, "engine_plane", 27},
+    AircraftKind{"Plane B", AircraftType::Plane, "plane_b", nullptr, {}, "engine_plane", 25},
+    AircraftKind{"Jet A", AircraftType::Jet, "jet_a", nullptr, {}, "engine_jet", 36},
+    AircraftKind{"Jet B", AircraftType::Jet, "jet_b", nullptr, {}, "engine_jet", 34},
+    AircraftKind{
+        "Heli A", AircraftType::Helicopter, "heli_a", "heli_a_rotor", {0, 3.4f, 1}, "engine_helicopter", 30},
+    AircraftKind{
+        "Heli B", AircraftType::Helicopter, "heli_b", "heli_b_rotor", {0, 3.4f, 1}, "engine_helicopter", 28},
 };
 
 // Shares of the model's longest side: the trigger that tags and collides, and the solid body of a towed one.
 constexpr float kTriggerShare = 0.36f;
 constexpr float kSolidShare = 0.26f;
 constexpr float kBankDegrees = 38;      ///< at a full turn
-constexpr float kEngineVolume = 0.14f;  ///< thirty of them together stay well clear of clipping
-constexpr float kWarningVolume = 0.5f;
-constexpr float kArrowInset = 9;
+constexpr float kEngineVolume = 0.22f;  ///< thirty quiet loops together, even in phase, do not clip
+constexpr float kWarningVolume = 0.35f;
+constexpr float kArrowInset = 11;
+constexpr float kArrowSize = 1.3f;
 constexpr float kSignGap = 6;  ///< between the aircraft's nose and its warning sign, up the screen
 
 /// The engine sound: it plays with the music switch, from Aircraft::Prepare.
@@ -79,7 +83,7 @@ SceneObject& Model(World& world, SceneObject& root, const AircraftKind& kind, co
     model.transform().localPosition({0, kAircraftAltitude, 0});
     AddModel(model, mesh, look);
 
-    const Color trail = Color::Lerp(Color(1, 1, 1, 0.55f), TypeColor(kind.type), 0.2f);
+    const Color trail = Color::Lerp(Color(1, 1, 1, 0.8f), TypeColor(kind.type), 0.3f);
     if (kind.rotor) {
         AddTrail(model, {0, 0, bounds.min().z + 1}, 1.6f, trail, 0.5f);
         std::shared_ptr<engine::Mesh> blades = world.Model(kind.rotor);
@@ -144,11 +148,32 @@ SceneObject& EdgeArrow(World& world, SceneObject& root, std::shared_ptr<engine::
     renderer.castShadows = false;
     renderer.receiveShadows = false;
     auto& marker = arrow.Add<ScreenMarker>();
+    marker.size = kArrowSize;
     marker.anchor = root.transform();
     marker.pointAtAnchor = true;
     marker.height = kMarkerAltitude;
     marker.pulse = 0.12f;
     return arrow;
+}
+
+/// The ring that pulses under a towed aircraft.
+engine::ParticleSystem& TowRing(SceneObject& root, const FlightLook& look, float span) {
+    engine::ParticleSystem& ps = AddParticles(root, "Tow pulse", {0, kAircraftAltitude - 3, 0});
+    ps.main.simulationSpace = engine::ParticleSimulationSpace::Local;
+    ps.main.loop = true;
+    ps.main.duration = 0.7f;  // a ring each cycle, the first at once
+    ps.emission.bursts.push_back({0, 1});
+    ps.shape.enabled = false;
+    ps.main.startSpeed = 0;
+    ps.main.startSize = span * 1.5f;
+    ps.main.startLifetime = 0.9f;
+    ps.main.startColor = kCraftColor;
+    ps.material = look.ring;
+    ps.sizeOverLifetime.enabled = true;
+    ps.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.55f, 1, 1);
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.color = engine::Gradient({{Color::white(), 0}}, {{0, 0}, {0.9f, 0.2f}, {0, 1}});
+    return ps;
 }
 
 Hostage& Template(World& world, const AircraftKind& kind, const FlightLook& look,
@@ -178,17 +203,15 @@ Hostage& Template(World& world, const AircraftKind& kind, const FlightLook& look
     root.Add<SideMover>();
     EngineSound(root, kind.engineSound, kEngineVolume);
 
-    auto& altitude = root.Add<Altitude>();
-    altitude.aircraft = aircraft;
-    altitude.height = kAircraftAltitude;
-    altitude.landedHeight = kLandedAltitude;
-
     auto& indicator = root.Add<Indicator>();
     indicator.radius = kArrowInset;
     indicator.icon = EdgeArrow(world, root, arrowTint).transform();
 
     auto& hostage = root.Add<Hostage>();
     hostage.smoke = Exhaust(root, bounds);
+    auto& tow = root.Add<TowPulse>();
+    tow.hostage = hostage;
+    tow.pulse = TowRing(root, look, span);
     auto& warning = root.Add<HostageCollideIndicator>();
     warning.indicator = WarningSign(world, root, span, look);
     return hostage;

@@ -17,12 +17,10 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "world/altitude.h"
 #include "world/flight_layers.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
@@ -45,6 +43,8 @@ constexpr float kMissileTurnRate = 2.2f;
 constexpr int kMissiles = 6;
 constexpr float kMissileVolume = 0.45f;
 constexpr Color kMissileRed{0.92f, 0.2f, 0.26f, 1};
+constexpr float kMissileShownLength = 15;
+constexpr float kArrowSize = 1.3f;
 
 constexpr PlaneEngine kEnemyEngine{50, 120, 3};
 constexpr int kCraftBullets = 16;
@@ -63,12 +63,33 @@ engine::Transform& Arrow(World& world, SceneObject& root, Color color) {
     renderer.castShadows = false;
     renderer.receiveShadows = false;
     auto& marker = arrow.Add<ScreenMarker>();
+    marker.size = kArrowSize;
     marker.anchor = root.transform();
     marker.pointAtAnchor = true;
     marker.height = kMarkerAltitude;
     marker.pulse = 0.18f;
     marker.pulseRate = 5;
     return arrow.transform();
+}
+
+/// A red ring pulsing out of a flying missile: danger, readable on any ground.
+void Alarm(SceneObject& mesh, const FlightLook& look) {
+    engine::ParticleSystem& ps = AddParticles(mesh, "Missile alarm", Vector3::zero());
+    ps.main.simulationSpace = engine::ParticleSimulationSpace::Local;
+    ps.main.loop = true;
+    ps.main.playOnAwake = true;
+    ps.main.duration = 0.4f;  // a ring each cycle, the first at launch
+    ps.emission.bursts.push_back({0, 1});
+    ps.shape.enabled = false;
+    ps.main.startSpeed = 0;
+    ps.main.startSize = 30;
+    ps.main.startLifetime = 0.5f;
+    ps.main.startColor = kMissileRed;
+    ps.material = look.ring;
+    ps.sizeOverLifetime.enabled = true;
+    ps.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.3f, 1, 1);
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.color = FadeOut(Color::white(), Color::white(), 0.1f);
 }
 
 MissilePool& Missiles(World& world, const FlightLook& look) {
@@ -82,11 +103,16 @@ MissilePool& Missiles(World& world, const FlightLook& look) {
     capsule.radius(0.1f);  // times the boss level's missile size
     capsule.height(0.45f);
 
+    // The shown missile is drawn as long as its collider; the launch sets the mesh object's own scale.
     SceneObject& mesh = world.scene.CreateObject("Missile mesh", &root.transform());
     mesh.transform().localPosition({0, kCraftAltitude, 0});
     std::shared_ptr<engine::Mesh> model = world.Model("missile");
-    const engine::Bounds bounds = model->bounds;
-    AddModel(mesh, model, look);
+    const float grow = kMissileShownLength / model->bounds.size().z;
+    const engine::Bounds bounds{model->bounds.center * grow, model->bounds.size() * grow};
+    SceneObject& shown = world.scene.CreateObject("Missile model", &mesh.transform());
+    shown.transform().localScale({grow, grow, grow});
+    AddModel(shown, model, look);
+    Alarm(mesh, look);
 
     // The smoke and its ribbon hang from the body, so that they stay when the spent missile shrinks away.
     engine::ParticleSystem& smoke = AddParticles(root, "Missile smoke", {0, kCraftAltitude, bounds.min().z});
@@ -98,7 +124,7 @@ MissilePool& Missiles(World& world, const FlightLook& look) {
     smoke.main.startSpeed = {0.5f, 2.5f};
     smoke.main.startSize = {2.4f, 3.6f};
     smoke.main.startLifetime = {0.7f, 1.1f};
-    smoke.main.startColor = Color(0.94f, 0.94f, 0.96f, 0.75f);
+    smoke.main.startColor = {Color(0.7f, 0.7f, 0.74f, 0.85f), Color(0.86f, 0.86f, 0.9f, 0.85f)};
     smoke.colorOverLifetime.enabled = true;
     smoke.colorOverLifetime.color = engine::Gradient({{Color(1, 0.8f, 0.5f, 1), 0}, {Color::white(), 0.12f}},
                                                      {{1, 0}, {0.6f, 0.4f}, {0, 1}});
@@ -106,8 +132,8 @@ MissilePool& Missiles(World& world, const FlightLook& look) {
     smoke.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.6f, 1, 2.0f);
     smoke.main.maxParticles = 60;
     Color streak = kMissileRed;
-    streak.a = 0.7f;
-    AddTrail(smoke.object(), Vector3::zero(), 1.6f, streak, 0.35f).object().Add<TrailReset>();
+    streak.a = 0.9f;
+    AddTrail(smoke.object(), Vector3::zero(), 2.6f, streak, 0.4f).object().Add<TrailReset>();
 
     auto& sound = root.Add<engine::AudioSource>();
     sound.playOnAwake = false;
@@ -190,10 +216,6 @@ Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) 
     aircraft.engine = kEnemyEngine;
     aircraft.meshTiltCurve = engine::AnimationCurve::Linear(0, 0, 1, 35);
     aircraft.meshTransform = model.transform();
-    auto& altitude = root.Add<Altitude>();
-    altitude.aircraft = aircraft;
-    altitude.height = kAircraftAltitude + 2;
-    altitude.landedHeight = kAircraftAltitude + 2;
 
     SceneObject& muzzle = world.scene.CreateObject("Enemy gun", &root.transform());
     muzzle.transform().localPosition({0, 0, bounds.max().z + 4});
@@ -209,22 +231,6 @@ Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) 
 }
 
 }  // namespace
-
-void IgnoreFlightCollisions() {
-    using engine::Physics::IgnoreLayerCollision;
-    namespace L = FlightLayers;
-    // Towed aircraft fly beside the craft and each other without pushing.
-    IgnoreLayerCollision(Layers::kCraft, Layers::kTaggedAircraft);
-    IgnoreLayerCollision(Layers::kTaggedAircraft, Layers::kTaggedAircraft);
-    for (int layer = 0; layer < 32; ++layer) {
-        if (layer != L::kEnemy) IgnoreLayerCollision(L::kCraftBullet, layer);
-        if (layer != Layers::kCraft) IgnoreLayerCollision(L::kEnemyBullet, layer);
-        if (layer != Layers::kCraft && layer != Layers::kTaggedAircraft)
-            IgnoreLayerCollision(L::kMissile, layer);
-        if (layer != Layers::kCraft && layer != L::kCraftBullet && layer != Layers::kEnemyCrash)
-            IgnoreLayerCollision(L::kEnemy, layer);
-    }
-}
 
 void BuildCombat(World& world, const FlightLook& look) {
     world.missilePool = &Missiles(world, look);

@@ -38,7 +38,7 @@ constexpr float kGunReach = 14;  ///< bullets leave ahead of the nose
 constexpr float kBulletSpeed = 190;
 constexpr float kBulletLifetime = 1.4f;
 constexpr int kHitPoints = 5;
-constexpr float kBarLength = 16;
+constexpr float kBarLength = 22;
 constexpr float kTaggedDistance = 26;
 
 /// The halo: a soft ring of light just under the craft's model, breathing slowly.
@@ -75,11 +75,11 @@ Health& HealthBar(World& world, SceneObject& craft) {
         renderer.receiveShadows = false;
         return &part;
     };
-    bar(holder, "Craft health back", Vector3::zero(), {kBarLength + 1.2f, 0.4f, 3.2f},
+    bar(holder, "Craft health back", Vector3::zero(), {kBarLength + 1.4f, 0.4f, 4.2f},
         {0.1f, 0.12f, 0.18f, 1});
     SceneObject& pivot = world.scene.CreateObject("Craft health fill", &holder.transform());
     pivot.transform().localPosition({-kBarLength / 2, 0.3f, 0});
-    bar(pivot, "Craft health fill bar", {kBarLength / 2, 0, 0}, {kBarLength, 0.4f, 2},
+    bar(pivot, "Craft health fill bar", {kBarLength / 2, 0, 0}, {kBarLength, 0.4f, 2.8f},
         {0.36f, 0.9f, 0.46f, 1});
     auto& health = holder.Add<Health>();
     health.maxHP = kHitPoints;
@@ -128,7 +128,6 @@ void BuildCraft(World& world, const FlightLook& look) {
     auto& altitude = craft.Add<Altitude>();
     altitude.aircraft = aircraft;
     altitude.height = kCraftAltitude;
-    altitude.landedHeight = kCraftAltitude;
 
     Halo(world, craft, look);
     HealthBar(world, craft);

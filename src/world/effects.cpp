@@ -4,6 +4,7 @@
 // they read at above the field.
 
 #include <string>
+#include <tuple>
 
 #include "core/effects/effect_manager.h"
 #include "core/effects/pooled_particle_effect.h"
@@ -25,12 +26,13 @@ using engine::Vector3;
 
 constexpr int kPoolCapacity = 4;
 constexpr int kRisingTextCapacity = 6;
-constexpr float kTextEm = 11;  ///< world units: a rising text reads clearly over the field
+constexpr float kTextEm = 14;  ///< world units: a rising text reads clearly over the field
 
 // Effects lie flat in the field: the cone's disc faces the camera and its particles spread over the ground.
 const engine::Quaternion kFlat = engine::Quaternion::Euler(90, 0, 0);
 
-constexpr Color kYellow{1.0f, 0.84f, 0.22f, 1};
+constexpr Color kYellow{1.0f, 0.85f, 0.1f, 1};
+constexpr Color kAmber{0.93f, 0.52f, 0.0f, 0.9f};
 constexpr Color kWarmWhite{1.0f, 0.97f, 0.86f, 1};
 
 Color Lighter(Color c, float t) {
@@ -104,91 +106,103 @@ void Pool(ParticleEffectPooled& effect, engine::SceneObject& carrier) {
     effect.pool.template_ = *carrier.GetComponent<PooledParticleEffect>();
 }
 
-/// A fireball in the colour of the ground theme it shows on, with sparks, a flash, a shock ring and smoke.
+/// Fire and dark smoke, whatever the ground, with sparks and a shock ring in the colour of the ground theme
+/// it shows on.
 void Explosion(World& world, const FlightLook& look, ParticleEffectPooled& effect, const char* name,
                Color color) {
-    engine::SceneObject& root = Carrier(world, name, 1.2f);
+    engine::SceneObject& root = Carrier(world, name, 1.4f);
     const float y = kEffectAltitude;
 
-    ParticleSystem& smoke = Burst(root, "Smoke", y - 2, 10);
+    ParticleSystem& smoke = Burst(root, "Smoke", y - 2, 12);
     smoke.shape.shapeType = engine::ParticleShape::Sphere;
     smoke.shape.radius = 4;
-    smoke.main.startSpeed = {4, 11};
-    smoke.main.startSize = {9, 14};
-    smoke.main.startLifetime = {0.8f, 1.3f};
-    smoke.main.startColor = Color(0.28f, 0.27f, 0.3f, 0.55f);
+    smoke.main.startSpeed = {6, 16};
+    smoke.main.startSize = {11, 17};
+    smoke.main.startLifetime = {0.9f, 1.5f};
+    smoke.main.startColor = {Color(0.2f, 0.19f, 0.22f, 0.7f), Color(0.34f, 0.32f, 0.36f, 0.6f)};
     smoke.colorOverLifetime.enabled = true;
-    smoke.colorOverLifetime.color = FadeOut(Color::white(), Color::white(), 0.3f);
+    smoke.colorOverLifetime.color = FadeOut(Color::white(), Color::white(), 0.35f);
     smoke.sizeOverLifetime.enabled = true;
-    smoke.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.6f, 1, 1.6f);
+    smoke.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.6f, 1, 1.8f);
 
-    ParticleSystem& fire = Burst(root, "Fireball", y, 26);
+    Swell(root, "Shock", y - 1, look.ring, 88, 0.1f, 0.5f, color);
+
+    ParticleSystem& fire = Burst(root, "Fireball", y, 40);
     fire.shape.shapeType = engine::ParticleShape::Sphere;
-    fire.shape.radius = 2.5f;
-    fire.main.startSpeed = {10, 34};
-    fire.main.startSize = {7, 12};
-    fire.main.startLifetime = {0.35f, 0.7f};
+    fire.shape.radius = 4;
+    fire.main.startSpeed = {14, 46};
+    fire.main.startSize = {12, 21};
+    fire.main.startLifetime = {0.35f, 0.75f};
     fire.main.startColor = kWarmWhite;
     fire.colorOverLifetime.enabled = true;
-    fire.colorOverLifetime.color = engine::Gradient(
-        {{kWarmWhite, 0}, {Lighter(color, 0.25f), 0.22f}, {color, 0.5f}, {Darker(color, 0.55f), 1}},
-        {{1, 0}, {1, 0.55f}, {0, 1}});
+    fire.colorOverLifetime.color = engine::Gradient({{kWarmWhite, 0},
+                                                     {Color(1.0f, 0.82f, 0.25f, 1), 0.18f},
+                                                     {Color(1.0f, 0.45f, 0.12f, 1), 0.45f},
+                                                     {Darker(color, 0.45f), 1}},
+                                                    {{1, 0}, {1, 0.55f}, {0, 1}});
     fire.sizeOverLifetime.enabled = true;
     fire.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 1, 1, 0.4f);
 
-    Radial(root, "Sparks", y + 0.5f, 18, {55, 95}, {1.4f, 2.4f}, {0.25f, 0.5f}, kWarmWhite,
-           Lighter(color, 0.3f));
-    Swell(root, "Flash", y + 1, look.flare, 52, 0.6f, 0.2f, Lighter(color, 0.6f));
-    Swell(root, "Shock", y + 1, look.ring, 74, 0.12f, 0.45f, Lighter(color, 0.45f));
+    Radial(root, "Sparks", y + 0.5f, 22, {60, 110}, {1.8f, 3}, {0.25f, 0.55f}, Lighter(color, 0.5f), color);
+    Swell(root, "Flash", y + 1, look.flare, 64, 0.6f, 0.18f, Color(1, 0.95f, 0.75f, 0.95f));
     Pool(effect, root);
 }
 
-/// The tag: a yellow shock wave around the aircraft, a second one behind it, and a spray of sparkles.
+/// The tag: a yellow shock wave around the aircraft with a darker rim that reads on a bright ground, a second
+/// wave behind it, and a spray of sparkles.
 void Nova(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
-    engine::SceneObject& root = Carrier(world, "Nova Yellow", 0.6f);
-    const float y = kAircraftAltitude + 5;
-    Swell(root, "Flash", y, look.flare, 34, 0.5f, 0.22f, kWarmWhite);
-    Swell(root, "Wave", y + 0.5f, look.ring, 62, 0.15f, 0.5f, kYellow);
-    ParticleSystem& echo = Swell(root, "Echo", y + 0.5f, look.ring, 44, 0.15f, 0.45f, Lighter(kYellow, 0.4f));
-    echo.main.startDelay = 0.1f;
-    Radial(root, "Sparkles", y, 24, {38, 62}, {1.8f, 3}, {0.3f, 0.5f}, kWarmWhite, kYellow);
+    engine::SceneObject& root = Carrier(world, "Nova Yellow", 0.7f);
+    const float y = kAircraftAltitude - 4;  // under the aircraft, which stays in sight
+    Swell(root, "Flash", y, look.flare, 40, 0.5f, 0.22f, Color(1, 0.95f, 0.6f, 0.9f));
+    Swell(root, "Rim", y + 0.4f, look.ring, 70, 0.15f, 0.5f, kAmber);
+    Swell(root, "Wave", y + 0.5f, look.ring, 64, 0.15f, 0.5f, kYellow);
+    ParticleSystem& echo = Swell(root, "Echo", y + 0.5f, look.ring, 44, 0.15f, 0.45f, kYellow);
+    echo.main.startDelay = 0.12f;
+    Radial(root, "Sparkles", y, 26, {40, 70}, {2, 3.4f}, {0.3f, 0.55f}, kWarmWhite, kYellow);
     Pool(effect, root);
 }
 
-/// The landing: a column of light on the pad, seen from above as a glowing core with rings pulsing out of
-/// it and motes drifting up towards the camera, swelling as they come.
+/// The landing: a column of light rising off the pad, seen from above as a glowing core with rings that
+/// draw in towards it as they rise, and motes shrinking away up the beam.
 void Beam(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
-    engine::SceneObject& root = Carrier(world, "Beam Up Yellow", 1.3f);
+    engine::SceneObject& root = Carrier(world, "Beam Up Yellow", 1.4f);
     const float y = 3;
-    ParticleSystem& core = Swell(root, "Core", y, look.flare, 40, 0.7f, 1.1f, kYellow);
+    ParticleSystem& core = Swell(root, "Core", y, look.flare, 44, 0.5f, 1.3f, Color(1, 0.9f, 0.35f, 0.95f));
     core.colorOverLifetime.color =
-        engine::Gradient({{Color::white(), 0}}, {{0, 0}, {1, 0.12f}, {0.9f, 0.6f}, {0, 1}});
-    ParticleSystem& rings = Swell(root, "Rings", y + 0.5f, look.ring, 46, 0.25f, 0.7f, kYellow);
-    rings.emission.bursts = {{0, 1, 3, 0.28f}};
+        engine::Gradient({{Color::white(), 0}}, {{0, 0}, {1, 0.15f}, {0.9f, 0.65f}, {0, 1}});
+    core.sizeOverLifetime.size =
+        engine::AnimationCurve({{0, 0.5f, 0, 3}, {0.2f, 1.1f, 0, 0}, {1, 0.8f, 0, 0}});
+    for (auto [name, colour, size] :
+         {std::tuple{"Rim", kAmber, 66.0f}, std::tuple{"Rings", kYellow, 62.0f}}) {
+        ParticleSystem& rings = Swell(root, name, y + 0.5f, look.ring, size, 1, 0.55f, colour);
+        rings.emission.bursts = {{0, 1, 4, 0.22f}};
+        // Drawing in: full size at the ground, a point up the beam.
+        rings.sizeOverLifetime.size = engine::AnimationCurve({{0, 1, 0, -1.2f}, {1, 0.12f, -0.6f, 0}});
+        rings.colorOverLifetime.color = engine::Gradient({{Color::white(), 0}}, {{0, 0}, {1, 0.25f}, {0, 1}});
+    }
 
     ParticleSystem& motes = AddParticles(root, "Motes", {0, y + 1, 0});
     motes.main.simulationSpace = engine::ParticleSimulationSpace::Local;
     motes.transform().localRotation(engine::Quaternion::Euler(-90, 0, 0));
-    motes.main.duration = 0.8f;
-    motes.emission.rateOverTime = 45;
+    motes.main.duration = 0.9f;
+    motes.emission.rateOverTime = 55;
     motes.shape.shapeType = engine::ParticleShape::Cone;
-    motes.shape.angle = 12;
-    motes.shape.radius = 9;
-    motes.main.startSpeed = {10, 26};
-    motes.main.startSize = {1.6f, 3.2f};
-    motes.main.startLifetime = {0.6f, 1.1f};
+    motes.shape.angle = 5;
+    motes.shape.radius = 13;
+    motes.main.startSpeed = {20, 40};
+    motes.main.startSize = {2.4f, 4};
+    motes.main.startLifetime = {0.6f, 1.0f};
     motes.main.startColor = {kWarmWhite, kYellow};
     motes.colorOverLifetime.enabled = true;
     motes.colorOverLifetime.color = engine::Gradient({{Color::white(), 0}}, {{0, 0}, {1, 0.2f}, {0, 1}});
     motes.sizeOverLifetime.enabled = true;
-    motes.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.7f, 1, 1.5f);
+    motes.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 1, 1, 0.2f);
     Pool(effect, root);
 }
 
 void RadarRings(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
     engine::SceneObject& root = Carrier(world, "Radar Rings", 1.2f);
-    ParticleSystem& rings =
-        Swell(root, "Rings", kEffectAltitude, look.ring, 90, 0.05f, 0.9f, Lighter(kCraftGlow, 0.3f));
+    ParticleSystem& rings = Swell(root, "Rings", kEffectAltitude, look.ring, 90, 0.05f, 0.9f, kCraftColor);
     rings.emission.bursts = {{0, 1, 3, 0.3f}};
     Pool(effect, root);
 }
@@ -233,7 +247,7 @@ void Confetti(World& world, const FlightLook& look, EffectManager& effects) {
 }
 
 /// Embers rise from the bottom of the view, warm and flickering, when a level is completed.
-void Embers(World& world, EffectManager& effects) {
+void Embers(World& world, const FlightLook& look, EffectManager& effects) {
     engine::SceneObject& holder = world.scene.CreateObject("Rising Embers", &effects.transform());
     holder.transform().position({0, kMarkerAltitude + 2, -215});
     ParticleSystem& ps = AddParticles(holder, "Embers", Vector3::zero());
@@ -242,8 +256,9 @@ void Embers(World& world, EffectManager& effects) {
     ps.shape.shapeType = engine::ParticleShape::Box;
     ps.shape.boxSize = {230, 2, 2};
     ps.main.startSpeed = {40, 95};
-    ps.main.startSize = {1.4f, 3.6f};
+    ps.main.startSize = {3, 7};
     ps.main.startLifetime = {2.2f, 3.6f};
+    ps.material = look.flare;
     ps.main.startColor = {Color(1.0f, 0.55f, 0.18f, 1), Color(1.0f, 0.86f, 0.35f, 1)};
     ps.main.maxParticles = 600;
     ps.colorOverLifetime.enabled = true;
@@ -264,8 +279,8 @@ void RisingTexts(World& world, EffectManager& effects) {
     mesh.characterSize = kTextEm * 10 / 64;
     mesh.anchor = engine::TextAnchor::MiddleCenter;
     mesh.alignment = engine::TextAlignment::Center;
-    mesh.outlineWidth = 6;
-    mesh.outlineColor = Color(0.1f, 0.12f, 0.2f, 0.85f);
+    mesh.outlineWidth = 5;
+    mesh.outlineColor = Color(0.12f, 0.1f, 0.22f, 1);
     text.Add<RisingText>();
     effects.risingTextPool.capacity = kRisingTextCapacity;
     effects.risingTextPool.template_ = *text.GetComponent<RisingText>();
@@ -284,7 +299,7 @@ void BuildEffects(World& world, const FlightLook& look) {
     Nova(world, look, effects.novaYellow);
     Beam(world, look, effects.beamUpYellow);
     Confetti(world, look, effects);
-    Embers(world, effects);
+    Embers(world, look, effects);
     RisingTexts(world, effects);
     world.effects = effects;
 }

@@ -63,15 +63,16 @@ std::shared_ptr<engine::Material> Particles(const engine::Texture2D* texture, bo
 }  // namespace
 
 engine::Color TypeColor(AircraftType type) {
+    // The hues of the models: sky-blue big planes, orange small planes, green helicopters, the red enemy.
     switch (type) {
         case AircraftType::Plane:
-            return {0.93f, 0.36f, 0.26f, 1};  // coral
+            return {0.29f, 0.565f, 0.886f, 1};
         case AircraftType::Jet:
-            return {0.18f, 0.74f, 0.64f, 1};  // teal
+            return {0.96f, 0.65f, 0.14f, 1};
         case AircraftType::Helicopter:
-            return {0.98f, 0.72f, 0.16f, 1};  // amber
+            return {0.247f, 0.749f, 0.416f, 1};
         case AircraftType::Fighter:
-            return {0.86f, 0.16f, 0.28f, 1};  // the enemy's crimson
+            return {0.878f, 0.188f, 0.247f, 1};
     }
     return engine::Color::white();
 }
@@ -90,8 +91,9 @@ FlightLook FlightLook::Make() {
     look.glow->transparent = true;
     look.glow->additive = true;
 
-    look.ring = Particles(ring, true);
-    look.flare = Particles(flare, true);
+    // Blended, not added: over a bright ground added light turns white and the colour is lost.
+    look.ring = Particles(ring, false);
+    look.flare = Particles(flare, false);
     look.confetti = Particles(square, false);
 
     auto locked = std::make_unique<engine::Material>(engine::Color(0.16f, 0.18f, 0.24f, 1), false);

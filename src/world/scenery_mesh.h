@@ -1,7 +1,8 @@
 #pragma once
 // Static scenery gathered into one mesh, so that a whole airport with its fields, trees and buildings draws
-// in one call. Everything is placed on the ground: y = 0 of the mesh is the ground's surface, and flat
-// things lie a little above it in the order they are meant to cover each other.
+// in one call. Everything stands on the ground plane y = 0, where the bodies fly while their models are
+// seen higher up; flat things lie a little above it in the order they are meant to cover each other, and
+// nothing rises above 11 units, under the lowest flying model.
 
 #include <map>
 #include <memory>
@@ -75,9 +76,5 @@ private:
 engine::Vector2 Turn(engine::Vector2 v, float yaw);
 /// The yaw that turns +z along `direction`.
 float YawOf(engine::Vector2 direction);
-
-/// Where the ground lies below the flight plane (aircraft fly at y = 0), so that their shadows fall well
-/// beside them and a descent onto a pad reads.
-inline constexpr float kGroundDepth = 30;
 
 }  // namespace velmora::world

@@ -25,11 +25,9 @@ void ScreenMarker::LateUpdate() {
         at.y = height;
         own.SetPositionAndRotation(at, engine::Quaternion::identity());
     }
-    if (pulse > 0) {
-        const auto phase = static_cast<float>(engine::Time::time()) * pulseRate * 2 * engine::Mathf::PI;
-        const float size = 1 + pulse * 0.5f * (1 + std::sin(phase));
-        own.localScale({size, size, size});
-    }
+    const auto phase = static_cast<float>(engine::Time::time()) * pulseRate * 2 * engine::Mathf::PI;
+    const float swollen = size * (1 + pulse * 0.5f * (1 + std::sin(phase)));
+    own.localScale({swollen, swollen, swollen});
 }
 
 }  // namespace velmora::world

@@ -17,6 +17,7 @@ public:
     engine::Vector3 offset;
     float height = 0;  ///< world height, above what it marks
     bool pointAtAnchor = false;
+    float size = 1;       ///< its scale, which the pulse swells
     float pulse = 0;      ///< share of its size it swells by
     float pulseRate = 3;  ///< swells a second
 

@@ -146,6 +146,8 @@ engine::Image& Card(engine::Transform& parent, std::string name, Place place,
 /// A pill-shaped backing for a HUD readout (a slanted bar, the buttons' shape).
 engine::Image& Pill(engine::Transform& parent, std::string name, Place place,
                     engine::Color color = Palette::kPill);
+/// A shade over the top of its parent, `height` high, fading out downwards: texts over the field read on it.
+engine::Image& Scrim(engine::Transform& parent, float height, engine::Color color = Palette::kShade);
 /// The dim behind a panel, covering the screen and catching every pointer so nothing below is tapped.
 engine::Image& Shade(engine::Transform& parent, engine::Color color = Palette::kShade);
 

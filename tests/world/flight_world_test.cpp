@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/combat/bullet.h"
 #include "core/combat/enemy.h"
@@ -13,13 +14,17 @@
 #include "core/combat/health.h"
 #include "core/combat/missile.h"
 #include "core/effects/effect_manager.h"
+#include "core/field/landing_spot.h"
 #include "core/flight/aircraft.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
 #include "core/flight/player.h"
 #include "core/flight/rotor.h"
 #include "core/physics_layers.h"
+#include "engine/graphics/graphics_module.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -29,6 +34,7 @@
 #include "world/character_file.h"
 #include "world/flight_look.h"
 #include "world/model_mesh.h"
+#include "world/tow_pulse.h"
 
 namespace velmora::testing {
 namespace {
@@ -65,9 +71,14 @@ TEST_F(FlightWorldTest, TheCraftTagsAnAircraftItTouchesAndTowsIt) {
     EXPECT_LT(Distance(plane.transform(), craft.transform()), 40);
     EXPECT_NEAR(plane.aircraft->body->rotation().eulerAngles().y,
                 craft.aircraft->body->rotation().eulerAngles().y, 1);
+    engine::ParticleSystem& pulse = *plane.GetComponent<world::TowPulse>()->pulse;
+    EXPECT_TRUE(pulse.isEmitting()) << "a towed aircraft is marked";
+    craft.DropHostages();
+    Steps(1);
+    EXPECT_FALSE(pulse.isEmitting());
 }
 
-TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadowAndLandsItOnThePad) {
+TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadow) {
     Fly();
     struct Case {
         AircraftType type;
@@ -90,6 +101,37 @@ TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadowAndLandsItOnTheP
         }
     }
     EXPECT_NEAR(parts.player->aircraft->meshTransform->position().y, world::kCraftAltitude, 1e-3f);
+}
+
+TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
+    Fly();
+    engine::Scene& scene = harness->scene();
+    engine::SceneObject& spot = scene.CreateObject("Pad");
+    spot.transform().position({60, 0, -40});
+    auto& area = spot.Add<engine::BoxCollider>();
+    area.size({30, 2, 20});
+    area.isTrigger(true);
+    auto& pad = spot.Add<LandingSpot>();
+    pad.landingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    pad.landDuration = 1;
+    pad.highlight = scene.CreateObject("Pad highlight", &spot.transform());
+    engine::SceneObject& point = scene.CreateObject("Pad land point", &spot.transform());
+    point.transform().localPosition({0, -28.5f, 0});  // on the ground, well below the flight plane
+    pad.landPoint = point.transform();
+
+    Hostage& h = Spawn(*parts.aircraft, AircraftType::Plane, {60, 0, -100}, 0);
+    Steps(2);
+    h.aircraft->Land(pad, 0);
+    std::vector<float> heights;
+    for (int i = 0; i < 300 && h.object().activeSelf(); ++i) {
+        Steps(1);
+        heights.push_back(h.aircraft->meshTransform->position().y);
+    }
+    ASSERT_EQ(h.aircraft->state, AircraftState::Landed);
+    ASSERT_GT(heights.size(), 10u);
+    EXPECT_NEAR(heights.front(), world::kAircraftAltitude, 1e-3f) << "it flies to the pad at its height";
+    EXPECT_LT(heights.back(), -27) << "and comes down onto it";
+    for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f);
 }
 
 TEST_F(FlightWorldTest, AMissileRunsDownACraftFlyingStraightButATurnThrowsItWide) {
@@ -236,6 +278,100 @@ TEST(CharacterFile, AFaultyListNamesTheFileAndTheFault) {
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
     }
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// Pictures of the flight for looking at, drawn only when VELMORA_FLIGHT_FRAMES names a folder; the busiest
+// of them, thirty aircraft with the craft, must stay within the game's budget of draw calls.
+TEST_F(FlightWorldTest, Pictures) {
+    if (!drawing()) GTEST_SKIP() << "set VELMORA_FLIGHT_FRAMES to a folder to draw the pictures";
+    Fly();
+    Player& craft = *parts.player;
+    AircraftManager& manager = *parts.aircraft;
+    EffectManager& effects = *parts.effects;
+
+    // A full sky: ten of each type across the view, the craft towing two.
+    const AircraftType types[] = {AircraftType::Plane, AircraftType::Jet, AircraftType::Helicopter};
+    for (int i = 0; i < 30; ++i) {
+        const float x = -90 + static_cast<float>(i % 5) * 45 + (i / 5 % 2) * 20;
+        const float z = -170 + static_cast<float>(i / 5) * 62;
+        Spawn(manager, types[i % 3], {x, 0, z}, static_cast<float>(i * 47 % 360));
+    }
+    Steps(2);
+    craft.PickUpHostage(*manager.activeHostages[11]);
+    craft.PickUpHostage(*manager.activeHostages[12]);
+    Steps(20);
+    Frame("sky");
+    const auto stats = engine::Loop::Find<engine::GraphicsModule>()->stats();
+    EXPECT_LE(stats.drawCalls, 60);
+
+    manager.DisableAllHostages();
+    craft.transform().SetPositionAndRotation({0, 0, -60}, engine::Quaternion::identity());
+    Hostage& plane = Spawn(manager, AircraftType::Plane, {-40, 0, 40}, 90);
+    Hostage& heli = Spawn(manager, AircraftType::Helicopter, {40, 0, 0}, 200);
+    Spawn(manager, AircraftType::Jet, {-60, 0, 150}, 160);
+    Steps(2);
+    craft.PickUpHostage(plane);
+    effects.novaYellow.Play(plane.transform().position());
+    Steps(6);
+    Frame("tag");
+
+    effects.ColoredExplosion().Play(heli.transform().position());
+    heli.aircraft->Crash();
+    Steps(8);
+    Frame("explosion");
+
+    const engine::Vector3 pad{40, 0, 90};
+    effects.beamUpYellow.Play(pad);
+    effects.SpawnRisingText(pad + engine::Vector3(0, 20, 0), "PERFECT  +1");
+    Steps(20);
+    Frame("landing");
+
+    manager.DisableAllHostages();
+    Hostage& a = Spawn(manager, AircraftType::Jet, {-30, 0, 60}, 90);
+    Spawn(manager, AircraftType::Plane, {25, 0, 70}, 270);
+    Spawn(manager, AircraftType::Helicopter, {150, 0, -20}, 270);
+    Spawn(manager, AircraftType::Plane, {-20, 0, 230}, 180);
+    (void)a;
+    Steps(12);
+    Frame("warning");
+
+    manager.DisableAllHostages();
+    parts.missiles->Init();
+    craft.transform().SetPositionAndRotation({0, 0, -20}, engine::Quaternion::Euler(0, 60, 0));
+    Missile& missile = parts.missiles->Pick();
+    missile.object().SetActive(true);
+    missile.ShootTarget(craft.transform(), {-60, 0, -140}, engine::Quaternion::Euler(0, 20, 0), 10);
+    Steps(40);
+    Frame("missile");
+
+    effects.confetti.Play();
+    effects.risingEmbers.Play();
+    Steps(45);
+    Frame("celebration");
+
+    // An air fight on the craft's last life: smoke pours from it, its health bar shows, bullets fly.
+    missile.Disable();
+    craft.Prepare(true);
+    craft.transform().SetPositionAndRotation({0, 0, -100}, engine::Quaternion::identity());
+    craft.ShowHealthBar(true);
+    craft.smoke->Play();
+    Fight fight;
+    parts.fight->StartFight(fight);
+    parts.fight->StartMoving();
+    Enemy& chaser = *parts.fight->activeEnemies[0];
+    chaser.aircraft->body->position({30, 0, -190});
+    chaser.transform().position({30, 0, -190});
+    Enemy& ahead = *parts.fight->activeEnemies[1];
+    ahead.aircraft->body->position({-20, 0, 60});
+    ahead.transform().position({-20, 0, 60});
+    Steps(50);
+    Frame("fight");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ protected:
     }
     /// From the start menu: Play, then the tap that starts the run.
     void StartARun() {
-        ASSERT_TRUE(game.Click("StartMenu/Play")) << "the start menu's Play button";
+        ASSERT_TRUE(game.Click("PlayButton")) << "the start menu's Play button";
         game.Run(0.5);
         game.Click(kCentre);
         game.Run(0.5);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flight/player.h"
 #include "engine/base/bounds.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -17,18 +18,20 @@ namespace velmora::world {
 
 namespace {
 
-// The row sits between the main camera and the ground, across the screen at this height (0 bottom, 1 top),
-// where the start menu leaves a band free for it. The row counts in cells: its parent is scaled so that one
-// of its units is kUnit world units, and the carousel's own tuning (spacing 2, growth 2.5, its fling and
-// glide) keeps the feel it was tuned for.
-constexpr float kRowViewportY = 0.575f;
+// The row sits between the main camera and the ground, across the screen where the craft waits between
+// runs, so that the centre cell stands over the craft wearing the same model. The row counts in cells: its
+// parent is scaled so that one of its units is kUnit world units, and the carousel's own tuning (spacing 2,
+// growth 2.5, its fling and glide) keeps the feel it was tuned for.
+constexpr float kRowWithoutCraft = 0.36f;  ///< of the screen's height, up from the bottom
+constexpr float kLowestRow = 0.3f;
+constexpr float kHighestRow = 0.6f;
 constexpr float kRowDepth = 60;        ///< in front of the camera, well above every flying aircraft's shadow
 constexpr float kUnit = 36;            ///< world units a carousel unit: neighbours show at the screen's edges
 constexpr float kPreviewSize = 0.8f;   ///< a preview's longest side, in carousel units, before it grows
 constexpr float kCentreLift = 0.5f;    ///< towards the camera
 constexpr float kCentreDrop = -0.35f;  ///< towards the screen's bottom, so it stands out of the row
 constexpr float kCellTilt = -32;       ///< degrees: every cell shows its top and its nose a little
-constexpr float kLabelDrop = -1.45f;   ///< the "3/20" label, below the centre cell
+constexpr float kLabelRise = 1.5f;     ///< the "3/20" label, over the centre cell
 constexpr int kLabelSize = 30;
 constexpr float kLabelScale = 4;  ///< of a unit of text in carousel units: about 30 pixels high
 
@@ -64,9 +67,11 @@ void AddCarouselCamera(engine::Scene& scene, engine::Camera& main) {
 }
 
 /// The row's parent: x along the screen, y towards the camera, z up the screen.
-engine::Transform& PlaceRoot(engine::Scene& scene, engine::Transform& parent, const engine::Camera& main) {
+engine::Transform& PlaceRoot(World& world, engine::Transform& parent) {
+    const engine::Camera& main = *world.mainCamera;
     const engine::Transform& eye = main.transform();
-    const float up = (kRowViewportY - 0.5f) * 2 * main.orthographicSize;
+    const float up = (CarouselRow(world) - 0.5f) * 2 * main.orthographicSize;
+    engine::Scene& scene = world.scene;
     auto& root = scene.CreateObject("Cells", &parent).transform();
     root.position(eye.position() + eye.forward() * kRowDepth + eye.up() * up);
     root.rotation(eye.rotation() * engine::Quaternion::Euler(-90, 0, 0));
@@ -76,7 +81,7 @@ engine::Transform& PlaceRoot(engine::Scene& scene, engine::Transform& parent, co
 
 engine::TextMesh& AddLabel(engine::Scene& scene, engine::Transform& root) {
     auto& object = scene.CreateObject("Count", &root);
-    object.transform().localPosition({0, kCentreLift, kLabelDrop});
+    object.transform().localPosition({0, kCentreLift, kLabelRise});
     object.transform().localRotation(engine::Quaternion::Euler(90, 0, 0));
     object.layer(engine::LayerMask::NameToLayer("UI"));
     auto& label = object.Add<engine::TextMesh>();
@@ -130,6 +135,17 @@ engine::SceneObject& FittedPreview(engine::Scene& scene, const engine::SceneObje
 
 }  // namespace
 
+float CarouselRow(const World& world) {
+    if (!world.player) return kRowWithoutCraft;
+    const engine::Camera& main = *world.mainCamera;
+    const engine::Transform& eye = main.transform();
+    const float craftUp =
+        engine::Vector3::Dot(world.player->transform().position() - eye.position(), eye.up());
+    // The centre cell drops below the row: the row stands that much above the craft.
+    const float row = craftUp - kCentreDrop * kUnit;
+    return std::clamp(0.5f + row / (2 * main.orthographicSize), kLowestRow, kHighestRow);
+}
+
 void BuildCarousel(World& world) {
     engine::Scene& scene = world.scene;
     engine::Camera& main = *world.mainCamera;
@@ -137,7 +153,7 @@ void BuildCarousel(World& world) {
 
     auto& object = scene.CreateObject("Carousel");
     auto& carousel = object.Add<VoxelSelector>();
-    carousel.root = PlaceRoot(scene, object.transform(), main);
+    carousel.root = PlaceRoot(world, object.transform());
     auto& cellTemplate = scene.CreateObject("CellTemplate", carousel.root.get()).transform();
     cellTemplate.localRotation(engine::Quaternion::Euler(kCellTilt, 0, 0));
     carousel.cellTemplate = cellTemplate;

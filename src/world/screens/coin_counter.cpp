@@ -54,7 +54,7 @@ engine::RectTransform& CounterIcon(World& world) {
 }
 
 void BuildCoinCounter(World& world) {
-    engine::RectTransform& canvas = *world.canvas;
+    engine::RectTransform& canvas = *world.menuLayer;
     // The readout: a pill with the coin at its right end and the amount left of it.
     engine::RectTransform& counter =
         Rect(canvas, "CoinCounter", At(Anchor::kTopRight, {-kMargin, -kMargin}, kCounterSize));

@@ -84,7 +84,7 @@ std::array<Day, 7> MakeDays(engine::Transform& card) {
 }  // namespace
 
 void BuildDailyReward(World& world) {
-    engine::RectTransform& rect = Group(*world.canvas, "DailyReward");
+    engine::RectTransform& rect = Group(*world.menuLayer, "DailyReward");
     auto& popup = rect.object().Add<DailyReward>();
     popup.group = rect.object().Add<engine::CanvasGroup>();
     Shade(rect);

@@ -53,7 +53,7 @@ RhombButton& RewardButton(engine::Transform& parent) {
 }  // namespace
 
 void BuildGameOverScreen(World& world) {
-    engine::RectTransform& rect = Group(*world.canvas, "GameOver");
+    engine::RectTransform& rect = Group(*world.menuLayer, "GameOver");
     rect.object().Add<engine::CanvasGroup>();
     auto& over = rect.object().Add<GameOverScreen>();
     Shade(rect);

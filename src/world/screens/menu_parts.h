@@ -14,6 +14,9 @@ namespace velmora::world {
 
 /// The 3D character carousel: its row of cells in front of the main camera and the camera drawing it.
 void BuildCarousel(World& world);
+/// The height of the carousel's row on screen, as a share of the screen's height from the bottom: over the
+/// craft waiting between runs. The start menu lays itself out around it.
+float CarouselRow(const World& world);
 /// The coins of the play field, their pool and the coin account.
 void BuildFieldCoins(World& world);
 /// The coin counter at the top right, over every screen, and the animator of coins paid or taken there.

@@ -24,7 +24,6 @@ class LifeBar;
 class PauseUI;
 class SettingsUI;
 class StartGameArrows;
-class TapToActionRegion;
 class TutorialUI;
 }  // namespace velmora
 
@@ -44,8 +43,6 @@ LevelNotification& BuildLevelBanner(engine::RectTransform& layer);
 InfinityHand& BuildHandHint(engine::RectTransform& layer);
 /// Two arrows beside the hand, for the scene to play.
 StartGameArrows& BuildStartArrows(engine::RectTransform& layer);
-/// The full-screen layer that waits for one tap.
-TapToActionRegion& BuildTapRegion(engine::RectTransform& layer);
 /// The tutorial's goal, caption and arrows, and the end card tapped to finish.
 TutorialUI& BuildTutorialOverlay(engine::RectTransform& layer);
 /// The air fight's HUD: its timer.

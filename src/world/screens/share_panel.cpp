@@ -56,7 +56,7 @@ void BuildSharePanel(World& world) {
     world.screenshotTaker = SnapshotCamera(world);
 
     // The whole screen catches the taps beside the share button, which close the panel.
-    engine::RectTransform& rect = Group(*world.canvas, "SharePanel");
+    engine::RectTransform& rect = Group(*world.menuLayer, "SharePanel");
     rect.object().Add<Morvane::MVNRaycaster>();
     auto& panel = rect.object().Add<SharePanel>();
     Shade(rect).raycastTarget = false;

@@ -29,16 +29,20 @@ using namespace kit;
 constexpr engine::Vector2 kIconButtonSize{112, kIconButton};
 constexpr engine::Vector2 kArrowSize{72, 96};
 constexpr engine::Vector2 kArrowIcon{44, 56};
-constexpr float kArrowsY = 0.575f;  ///< the carousel's row, as a share of the screen's height
 constexpr engine::Vector2 kPlaySize{300, 112};
 constexpr engine::Vector2 kUnlockSize{232, kButtonHeight};
-constexpr float kActionsY = 204;  ///< the action row's centre above the bottom edge
+// From the bottom up: the tools, the action row, the carousel's row over the craft, its "3/20" label, the
+// character's tuning with the videos still to watch, this far above the row.
 constexpr float kToolsY = kMargin + 40;
-constexpr float kStatsY = 356;
+constexpr float kActionsY = 178;
+constexpr float kStatsAboveRow = 190;
+constexpr float kStatsHeight = 124;
+constexpr float kVideosLeftHeight = 48;
+constexpr float kTitleY = -236;  ///< the game's name, under the level bar
+constexpr int kTitleSize = 88;
 constexpr float kStatRowHeight = 40;
 constexpr float kStatCaptionWidth = 170;
 constexpr float kStatBarWidth = 230;
-constexpr float kVideosLeftY = 282;
 
 /// Lines up its active children side by side, centred, `gap` apart, whenever their number changes: the
 /// action row shows Play alone, or the ways to unlock a character, whichever are offered.
@@ -60,6 +64,15 @@ public:
             x += child->sizeDelta().x + gap;
         }
     }
+};
+
+/// Shows a label's backing only while the label has something to say.
+class BackingWhileSet : public engine::Component {
+public:
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::Image> backing;
+
+    void LateUpdate() override { backing->enabled(!label->text().empty()); }
 };
 
 /// A rhombus button that clicks through the plain button on its object, as the character menu's
@@ -102,10 +115,14 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     menu.settingsBtn = PlainButton(settings);
     menu.settingsBtn->onClick.AddListener(&menu, &CharacterMenu::OnSettingsClick);
 
+    Label(rect, "Title", "VELMORA", Row(1, kTitleY, kTitleSize + 8, kMargin), {kTitleSize, Palette::kWhite});
+
     // The carousel's row: arrows at its ends step it.
     VoxelSelector* carousel = world.carousel.get();
+    const float row = CarouselRow(world);
+    const float rowY = row * kReference.y;
     for (int direction : {-1, 1}) {
-        engine::Vector2 anchor{direction < 0 ? 0.0f : 1.0f, kArrowsY};
+        engine::Vector2 anchor{direction < 0 ? 0.0f : 1.0f, row};
         Place place{anchor, anchor, anchor, {0, 0}, kArrowSize};
         engine::RectTransform& arrow = Rect(rect, direction < 0 ? "Previous" : "Next", place);
         IconImage(arrow, "Icon", direction < 0 ? "arrow_left" : "arrow_right",
@@ -116,19 +133,31 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
             std::function<void()>([carousel, direction] { Step(*carousel, direction); }));
     }
 
-    // The character's tuning.
-    engine::RectTransform& stats = Rect(
-        rect, "Stats", At(Anchor::kBottom, {0, kStatsY}, {kStatCaptionWidth + kGap + kStatBarWidth, 96}));
+    // The character's tuning on a backing that reads over any ground, and over it, when the character
+    // unlocks by videos, how many are still to watch.
+    const float statsWidth = kStatCaptionWidth + kGap + kStatBarWidth;
+    const float cardWidth = statsWidth + 2 * kMargin;
+    engine::RectTransform& card =
+        Card(rect, "Stats", At(Anchor::kBottom, {0, rowY + kStatsAboveRow}, {cardWidth, kStatsHeight}),
+             Palette::kPill)
+            .rectTransform();
+    engine::RectTransform& stats = Rect(card, "Bars", At(Anchor::kCentre, {-kGap / 2, 0}, {statsWidth, 96}));
     menu.speedSlider = StatBar(stats, "Speed", "SPEED", kStatRowHeight / 2 + 4);
     menu.tagSlider = StatBar(stats, "Capacity", "CAPACITY", -kStatRowHeight / 2 - 4);
-
-    menu.adsRemainingLabel =
-        Label(rect, "VideosLeft", "", Row(0, kVideosLeftY, 40, kMargin), {Type::kCaption, Palette::kMuted});
+    engine::Image& backing =
+        Pill(card, "VideosLeft",
+             At(Anchor::kTop, {0, kVideosLeftHeight + kGap / 2}, {cardWidth, kVideosLeftHeight}));
+    menu.adsRemainingLabel = Label(backing.rectTransform(), "Label", "",
+                                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-4 * kMargin, -8}},
+                                   {Type::kCaption, Palette::kPrimary});
+    auto& shown = backing.object().Add<BackingWhileSet>();
+    shown.label = menu.adsRemainingLabel;
+    shown.backing = backing;
 
     // Play, or the ways to unlock the character in the centre.
     engine::RectTransform& actions = Rect(rect, "Actions", Row(0, kActionsY, kPlaySize.y));
     actions.object().Add<CentredRow>();
-    menu.playBTN = Button(actions, "Play", At(Anchor::kCentre, {0, 0}, kPlaySize), "play", "PLAY");
+    menu.playBTN = Button(actions, "PlayButton", At(Anchor::kCentre, {0, 0}, kPlaySize), "play", "PLAY");
     RhombButton& buy =
         Button(actions, "Buy", At(Anchor::kCentre, {0, 0}, kUnlockSize), "coin", "0", Palette::kAction);
     menu.buyCoinsBTN = PlainButton(buy);
@@ -156,7 +185,7 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
 
 /// After Play: the whole screen waits for the tap that starts the run.
 void BuildTapToStart(World& world) {
-    engine::RectTransform& rect = Group(*world.canvas, "TapToStart");
+    engine::RectTransform& rect = Group(*world.menuLayer, "TapToStart");
     rect.object().Add<engine::CanvasGroup>();
     auto& catcher = rect.object().Add<engine::Image>();
     catcher.color = {0, 0, 0, 0};
@@ -171,7 +200,7 @@ void BuildTapToStart(World& world) {
 }  // namespace
 
 void BuildStartMenu(World& world) {
-    engine::RectTransform& rect = Group(*world.canvas, "StartMenu");
+    engine::RectTransform& rect = Group(*world.menuLayer, "StartMenu");
     rect.object().Add<engine::CanvasGroup>();
     auto& start = rect.object().Add<StartMenu>();
     BuildCharacterMenu(world, rect, start);
