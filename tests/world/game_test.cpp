@@ -97,6 +97,17 @@ TEST_F(GameTest, AFreshDataFolderStartsTheTutorialAndNotTheMenu) {
     EXPECT_TRUE(TutorialManager::InProgress());
     EXPECT_FALSE(UIManager::StartMenu()->IsVisible());
     EXPECT_FALSE(GameManager::Player()->canMove) << "the craft waits for the first touch";
+    // What the game manager finds below its object, and what the scene hands it.
+    EXPECT_NE(GameManager::Effects(), nullptr);
+    EXPECT_NE(GameManager::Powerups(), nullptr);
+    EXPECT_NE(GameManager::Coins(), nullptr);
+    EXPECT_NE(GameManager::Tutorial(), nullptr);
+    EXPECT_NE(GameManager::Characters(), nullptr);
+    EXPECT_NE(GameManager::LocalNotification(), nullptr);
+    EXPECT_NE(GameManager::HttpService(), nullptr);
+    EXPECT_NE(GameManager::CamController(), nullptr);
+    EXPECT_NE(GameManager::Environment(), nullptr);
+    EXPECT_NE(GameManager::CharacterSelector(), nullptr);
     game.Click(kCentre);
     game.Run(1.5);
     EXPECT_TRUE(GameManager::Player()->canMove);
