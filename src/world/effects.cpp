@@ -202,8 +202,7 @@ void Beam(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
 
 void RadarRings(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
     engine::SceneObject& root = Carrier(world, "Radar Rings", 1.2f);
-    ParticleSystem& rings =
-        Swell(root, "Rings", kEffectAltitude, look.ring, 90, 0.05f, 0.9f, Lighter(kCraftGlow, 0.3f));
+    ParticleSystem& rings = Swell(root, "Rings", kEffectAltitude, look.ring, 90, 0.05f, 0.9f, kCraftColor);
     rings.emission.bursts = {{0, 1, 3, 0.3f}};
     Pool(effect, root);
 }
