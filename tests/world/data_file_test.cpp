@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "support/play/game_fixture.h"
 #include "support/log_capture.h"
+#include "support/play/game_fixture.h"
 #include "support/temp_folder.h"
 #include "world/model_mesh.h"
 
