@@ -70,7 +70,7 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
     if (std::getenv("AP_TRACE"))
         std::fprintf(stderr, "menu=%d daily=%d\n", UIManager::StartMenu()->IsVisible(),
                      Active(UIManager::DailyRewardUI()));
-    if (!_game.Click("Play")) return run;
+    if (!_game.Click("PlayButton")) return run;
     // The tap that starts the run, again while nothing happens, as a person taps.
     for (double waited = 0; !mission.enabled() && waited < kPatience; waited += 0.5) {
         _game.Run(0.5);
