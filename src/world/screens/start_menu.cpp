@@ -35,11 +35,9 @@ constexpr engine::Vector2 kUnlockSize{232, kButtonHeight};
 // character's tuning with the videos still to watch, this far above the row.
 constexpr float kToolsY = kMargin + 40;
 constexpr float kActionsY = 178;
-constexpr float kStatsAboveRow = 190;
+constexpr float kStatsAboveRow = 170;
 constexpr float kStatsHeight = 124;
 constexpr float kVideosLeftHeight = 48;
-constexpr float kTitleY = -236;  ///< the game's name, under the level bar
-constexpr int kTitleSize = 88;
 constexpr float kStatRowHeight = 40;
 constexpr float kStatCaptionWidth = 170;
 constexpr float kStatBarWidth = 230;
@@ -108,14 +106,12 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     auto& menu = rect.object().Add<CharacterMenu>();
     start.characterMenu = menu;
 
-    // Top left: settings. The coin counter stands opposite, over every screen.
+    // Under the level bar: settings at the left; the coin counter stands opposite, over every screen.
     RhombButton& settings =
-        Button(rect, "Settings", At(Anchor::kTopLeft, {kMargin, -kMargin}, kIconButtonSize), "settings", "",
-               Palette::kAction);
+        Button(rect, "Settings", At(Anchor::kTopLeft, {kMargin, -kUnderLevelBar}, kIconButtonSize),
+               "settings", "", Palette::kAction);
     menu.settingsBtn = PlainButton(settings);
     menu.settingsBtn->onClick.AddListener(&menu, &CharacterMenu::OnSettingsClick);
-
-    Label(rect, "Title", "VELMORA", Row(1, kTitleY, kTitleSize + 8, kMargin), {kTitleSize, Palette::kWhite});
 
     // The carousel's row: arrows at its ends step it.
     VoxelSelector* carousel = world.carousel.get();
