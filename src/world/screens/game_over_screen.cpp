@@ -39,6 +39,7 @@ engine::Text& Score(engine::Transform& parent, std::string name, std::string cap
 RhombButton& RewardButton(engine::Transform& parent) {
     RhombButton& button =
         Button(parent, "Reward", At(Anchor::kBottom, {0, 140}, kWideButton), "video", "+40", Palette::kGo);
+    LabelBesideIcon(button);
     engine::Transform& face = *button.transform().Find("Face");
     face.object().name = "Image";
     auto& label = static_cast<engine::RectTransform&>(*face.Find("Label"));
@@ -79,6 +80,7 @@ void BuildGameOverScreen(World& world) {
     // Continue, the card's last line.
     over.continueButton =
         Button(card, "Continue", At(Anchor::kBottom, {0, 28}, kWideButton), "arrow_right", "CONTINUE");
+    LabelBesideIcon(*over.continueButton);
     // Continue reads the same after a win and a failure: both lead back to the start menu.
     auto* edge = over.continueButton->GetComponent<engine::Image>();
     auto* face = over.continueButton->transform().GetChild(0).object().GetComponent<engine::Image>();

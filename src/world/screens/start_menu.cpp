@@ -56,12 +56,23 @@ public:
         }
         float width = -gap;
         for (auto* child : shown) width += child->sizeDelta().x + gap;
-        float x = -width / 2;
+        // On a narrow screen the row shrinks as a whole to keep its margins.
+        auto* row = dynamic_cast<engine::RectTransform*>(&transform());
+        const float room = row != nullptr ? row->rect().width - 2 * kMargin : width;
+        const float scale = width > room && width > 0 ? room / width : 1;
+        float x = -width * scale / 2;
         for (auto* child : shown) {
-            child->anchoredPosition({x + child->sizeDelta().x / 2, 0});
-            x += child->sizeDelta().x + gap;
+            const float w = child->sizeDelta().x * scale;
+            // Only a change of the room rescales, so that a button's press animation keeps its own scale.
+            if (scale != lastScale) child->localScale(engine::Vector3(scale, scale, 1));
+            child->anchoredPosition({x + w / 2, 0});
+            x += w + gap * scale;
         }
+        lastScale = scale;
     }
+
+private:
+    float lastScale = 1;
 };
 
 /// Shows a label's backing only while the label has something to say.
@@ -165,6 +176,7 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     gift.animate = false;
     menu.bonusDayBTN = PlainButton(gift);
     menu.bonusDayBTN->interactable(false);
+    for (RhombButton* button : {&buy, menu.watchVideoBTN.get(), &gift}) LabelBesideIcon(*button);
 
     // Bottom: the leaderboard, the achievements and sharing the character.
     engine::RectTransform& tools = Rect(rect, "Tools", Row(0, kToolsY, kIconButtonSize.y - 8));
