@@ -121,6 +121,7 @@ engine::ServiceSet FakeServices::Make() {
     set.share = keep(share, std::make_unique<FakeShare>());
     set.haptics = keep(haptics, std::make_unique<FakeHaptics>());
     set.application = keep(application, std::make_unique<FakeApplication>());
+    application->languageValue = deviceLanguage;
     return set;
 }
 

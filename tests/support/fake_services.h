@@ -185,6 +185,8 @@ public:
     FakeShare* share = nullptr;
     FakeHaptics* haptics = nullptr;
     FakeApplication* application = nullptr;
+    /// The device's language in every boot from now on: each boot makes its fakes afresh.
+    engine::SystemLanguage deviceLanguage = engine::SystemLanguage::English;
 
     /// A ServicesModule of new fakes; keep this object alive while the harness runs.
     std::function<std::unique_ptr<engine::Module>()> Module();
