@@ -50,11 +50,11 @@ constexpr float kSilhouetteLift = 0.54f;
 constexpr float kSilhouetteFlatness = 0.01f;
 constexpr float kOutlineGrowth = 1.14f;
 constexpr float kRotorAhead = 0.15f;  ///< of the body's half length
-/// Above every roof and tree (the scenery stays below 11 units) and below the flying models (16 and up).
-constexpr float kHighlightHeight = 12;
-constexpr float kLandPointLift = 0.5f;  ///< on the pad's sign; the landed model sits a little above
+/// Under the flight plane by this: over every roof and tree, under what flies.
+constexpr float kHighlightBelowFlight = 8;
+constexpr float kLandPointLift = 1;  ///< over the pad's sign: a landed model, at half its size, rests on it
 
-constexpr float kTriggerHeight = 12;  ///< around the ground plane, where the bodies fly and touch it
+constexpr float kTriggerHeight = 12;  ///< around the flight plane, where the bodies fly and touch it
 constexpr float kTaxiwayWidth = 9;
 constexpr float kApronLine = 0.6f;
 constexpr float kApronLineInset = 1.6f;
@@ -277,7 +277,7 @@ engine::AudioClip* LandSound(World& world) {
     return clip;
 }
 
-/// The pad's object on the ground plane: trigger, sound, landing spot, highlight and land point.
+/// The pad's object in the flight plane: trigger, sound, landing spot, highlight and land point.
 LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
                  const std::shared_ptr<engine::Mesh>& highlightMesh) {
     const PadKind& kind = KindOf(pad.type);
@@ -298,7 +298,7 @@ LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
     spot.landSound = LandSound(world);
 
     engine::SceneObject& highlight = world.scene.CreateObject("Highlight", &object.transform());
-    highlight.transform().localPosition({0, kHighlightHeight, 0});
+    highlight.transform().localPosition({0, -kHighlightBelowFlight, 0});
     auto material = std::make_shared<engine::Material>(kHighlight, false);
     material->transparent = true;
     auto& glow = highlight.Add<engine::MeshRenderer>(highlightMesh, material);
@@ -309,7 +309,7 @@ LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
     spot.highlight = highlight;
 
     engine::SceneObject& land = world.scene.CreateObject("Land Point", &object.transform());
-    land.transform().localPosition({0, kLandPointLift, kind.landShift});
+    land.transform().localPosition({0, kGroundLevel + kLandPointLift, kind.landShift});
     spot.landPoint = land.transform();
     return spot;
 }
@@ -354,6 +354,7 @@ Airports BuildAirports(World& world, engine::SceneObject& root) {
         engine::SceneObject& airport = world.scene.CreateObject(
             "Airport " + std::to_string(i + 1) + " " + std::string(spec.name), &root.transform());
         engine::SceneObject& ground = world.scene.CreateObject("Scenery", &airport.transform());
+        ground.transform().localPosition({0, kGroundLevel, 0});
         auto& renderer = ground.Add<engine::MeshRenderer>();
         renderer.mesh = AirportGround(world, spec);
         airports.scenery.emplace_back(renderer);

@@ -22,7 +22,7 @@ struct Airports {
     std::vector<engine::Ref<LandingSpot>> pads;
 };
 
-/// Builds the airports under `root`, on the ground plane y = 0.
+/// Builds the airports under `root`, which stands in the flight plane; their ground lies at kGroundLevel.
 Airports BuildAirports(World& world, engine::SceneObject& root);
 
 }  // namespace velmora::world

@@ -21,6 +21,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "world/altitude.h"
 #include "world/flight_layers.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
@@ -216,6 +217,10 @@ Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) 
     aircraft.engine = kEnemyEngine;
     aircraft.meshTiltCurve = engine::AnimationCurve::Linear(0, 0, 1, 35);
     aircraft.meshTransform = model.transform();
+    auto& altitude = root.Add<Altitude>();
+    altitude.aircraft = aircraft;
+    altitude.height = kAircraftAltitude + 2;
+    altitude.landedHeight = kAircraftAltitude + 2;
 
     SceneObject& muzzle = world.scene.CreateObject("Enemy gun", &root.transform());
     muzzle.transform().localPosition({0, 0, bounds.max().z + 4});

@@ -1,8 +1,7 @@
 #pragma once
 // Static scenery gathered into one mesh, so that a whole airport with its fields, trees and buildings draws
-// in one call. Everything stands on the ground plane y = 0, where the bodies fly while their models are
-// seen higher up; flat things lie a little above it in the order they are meant to cover each other, and
-// nothing rises above 11 units, under the lowest flying model.
+// in one call. y = 0 of the mesh is the ground's surface; flat things lie a little above it in the order
+// they are meant to cover each other, and nothing rises above 11 units.
 
 #include <map>
 #include <memory>
@@ -71,6 +70,10 @@ private:
     engine::Mesh _batch;  ///< small parts gather here first, so that the big mesh grows in few steps
     std::map<std::string, std::shared_ptr<engine::Mesh>, std::less<>> _painted;
 };
+
+/// Where the ground lies: well below the flight plane y = 0, so that the sun's shadows fall beside the
+/// aircraft and a landing's descent reads.
+inline constexpr float kGroundLevel = -30;
 
 /// `v` turned by `yaw` degrees about the up axis: a positive yaw turns +z towards +x, as rotations do.
 engine::Vector2 Turn(engine::Vector2 v, float yaw);

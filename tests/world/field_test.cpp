@@ -126,7 +126,7 @@ TEST_F(FieldTest, EveryAirportHasOnePadOfEachTypeInsideThePlayFieldAndApartFromT
             EXPECT_TRUE(b.min().y < 0 && b.max().y > 0) << "bodies fly at y = 0 and must touch it";
             const engine::Vector3 mark = pad->MarkedLandSpot(), land = pad->landPoint->position();
             EXPECT_TRUE(b.Contains({mark.x, 0, mark.z}) && b.Contains({land.x, 0, land.z}));
-            EXPECT_NEAR(land.y, 0, 1) << "a landing ends on the pad";
+            EXPECT_LT(land.y, -20) << "a landing ends on the pad, well below the flight";
             for (const engine::Bounds& other : taken) {
                 engine::Bounds apart = other;
                 apart.Expand(20);
@@ -144,7 +144,7 @@ TEST_F(FieldTest, EveryAirportHasOnePadOfEachTypeInsideThePlayFieldAndApartFromT
             << "no roof reaches a flying model";
         for (LandingSpot* pad : PadsOf(a)) {
             const float y = pad->highlight->transform().position().y;
-            EXPECT_TRUE(y > scenery->bounds().max().y && y < world::kAircraftAltitude - 3)
+            EXPECT_TRUE(y > scenery->bounds().max().y && y < world::kAircraftAltitude - 4)
                 << "a lit highlight shows over the scenery and under what flies";
         }
         EXPECT_EQ(types, (std::multiset<AircraftType>{AircraftType::Plane, AircraftType::Helicopter,
@@ -219,9 +219,10 @@ void AddTraffic(world::World& w) {
         float scale;
     };
     const float high = world::kAircraftAltitude;
-    const Flyer flyers[] = {{"plane_a", {-10, high, 60}, 200, 1},  {"jet_b", {30, high, -40}, 60, 1},
-                            {"heli_a", {-40, high, -120}, 330, 1}, {"plane_b", {70, high, 120}, 250, 1},
-                            {"jet_a", {-80, high, 110}, 150, 1},   {"heli_b", {20, 6, 80}, 20, 0.7f}};
+    const Flyer flyers[] = {
+        {"plane_a", {-10, high, 60}, 200, 1},  {"jet_b", {30, high, -40}, 60, 1},
+        {"heli_a", {-40, high, -120}, 330, 1}, {"plane_b", {70, high, 120}, 250, 1},
+        {"jet_a", {-80, high, 110}, 150, 1},   {"heli_b", {20, high - 15, 80}, 20, 0.75f}};
     for (const Flyer& f : flyers) {
         engine::SceneObject& object = w.scene.CreateObject(f.model);
         object.transform().position(f.at);
