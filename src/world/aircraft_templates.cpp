@@ -21,7 +21,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "world/altitude.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
 #include "world/screen_marker.h"
@@ -203,11 +202,6 @@ Hostage& Template(World& world, const AircraftKind& kind, const FlightLook& look
     aircraft.meshTransform = model.transform();
     root.Add<SideMover>();
     EngineSound(root, kind.engineSound, kEngineVolume);
-
-    auto& altitude = root.Add<Altitude>();
-    altitude.aircraft = aircraft;
-    altitude.height = kAircraftAltitude;
-    altitude.landedHeight = kLandedAltitude;
 
     auto& indicator = root.Add<Indicator>();
     indicator.radius = kArrowInset;

@@ -21,7 +21,6 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "world/altitude.h"
 #include "world/flight_layers.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
@@ -182,6 +181,7 @@ BulletPool& Bullets(World& world, const FlightLook& look, const char* name, int 
     trail.minVertexDistance = 1;
     shown.Add<TrailReset>();
     auto& bullet = root.Add<Bullet>();
+    bullet.explodeEffect = &BulletHitEffect(world, std::string(name) + " Hit", color);
 
     auto pool = std::make_unique<BulletPool>();
     pool->name = name;
@@ -217,10 +217,6 @@ Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) 
     aircraft.engine = kEnemyEngine;
     aircraft.meshTiltCurve = engine::AnimationCurve::Linear(0, 0, 1, 35);
     aircraft.meshTransform = model.transform();
-    auto& altitude = root.Add<Altitude>();
-    altitude.aircraft = aircraft;
-    altitude.height = kAircraftAltitude + 2;
-    altitude.landedHeight = kAircraftAltitude + 2;
 
     SceneObject& muzzle = world.scene.CreateObject("Enemy gun", &root.transform());
     muzzle.transform().localPosition({0, 0, bounds.max().z + 4});

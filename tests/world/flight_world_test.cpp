@@ -116,7 +116,9 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     pad.landingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     pad.landDuration = 1;
     pad.highlight = scene.CreateObject("Pad highlight", &spot.transform());
-    pad.landPoint = scene.CreateObject("Pad land point", &spot.transform()).transform();
+    engine::SceneObject& point = scene.CreateObject("Pad land point", &spot.transform());
+    point.transform().localPosition({0, -29.5f, 0});  // on the ground, well below the flight plane
+    pad.landPoint = point.transform();
 
     Hostage& h = Spawn(*parts.aircraft, AircraftType::Plane, {60, 0, -100}, 0);
     Steps(2);
@@ -129,7 +131,7 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     ASSERT_EQ(h.aircraft->state, AircraftState::Landed);
     ASSERT_GT(heights.size(), 10u);
     EXPECT_NEAR(heights.front(), world::kAircraftAltitude, 1e-3f) << "it flies to the pad at its height";
-    EXPECT_LT(heights.back(), world::kLandedAltitude + 1) << "and comes down onto it";
+    EXPECT_LT(heights.back(), -28) << "and comes down onto it";
     for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f);
 }
 

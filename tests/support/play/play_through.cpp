@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include "core/game_manager.h"
 #include "core/flight/player.h"
+#include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
@@ -37,7 +37,8 @@ bool MenuShown() {
 bool PlayThrough::PlayTheTutorial(double seconds) {
     _game.Run(1);
     _game.Click(kCentre);
-    for (int frame = 0; frame < kPatience / Harness::kFrame && !TutorialManager::InProgress(); ++frame) _game.Step();
+    for (int frame = 0; frame < kPatience / Harness::kFrame && !TutorialManager::InProgress(); ++frame)
+        _game.Step();
     for (int frame = 0; frame < seconds / Harness::kFrame && TutorialManager::InProgress(); ++frame) {
         pilot.Fly();
         _game.Step();
@@ -67,8 +68,9 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
     MissionController& mission = *MissionController::Instance();
     run.stage = mission.StageIndex();
     if (std::getenv("AP_TRACE"))
-        std::fprintf(stderr, "menu=%d daily=%d\n", UIManager::StartMenu()->IsVisible(), Active(UIManager::DailyRewardUI()));
-    if (!_game.Click("Play")) return run;
+        std::fprintf(stderr, "menu=%d daily=%d\n", UIManager::StartMenu()->IsVisible(),
+                     Active(UIManager::DailyRewardUI()));
+    if (!_game.Click("PlayButton")) return run;
     // The tap that starts the run, again while nothing happens, as a person taps.
     for (double waited = 0; !mission.enabled() && waited < kPatience; waited += 0.5) {
         _game.Run(0.5);
@@ -87,8 +89,9 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
         pilot.Fly();
         _game.Step();
         if (std::getenv("AP_TRACE") && frame % 60 == 0)
-            std::fprintf(stderr, "run f=%d op=%d move=%d menu=%d\n", frame, mission.IsOperationActive() != nullptr,
-                         GameManager::Player()->canMove, UIManager::StartMenu()->IsVisible());
+            std::fprintf(stderr, "run f=%d op=%d move=%d menu=%d\n", frame,
+                         mission.IsOperationActive() != nullptr, GameManager::Player()->canMove,
+                         UIManager::StartMenu()->IsVisible());
     }
     pilot.Lift();
     run.seconds = engine::Time::time() - start;
