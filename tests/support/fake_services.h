@@ -186,6 +186,12 @@ public:
     FakeHaptics* haptics = nullptr;
     FakeApplication* application = nullptr;
 
+    /// What the next boot's application reports as the device's language.
+    engine::SystemLanguage language = engine::SystemLanguage::English;
+    /// When set, makes the next boot's dialogs in place of the recording fake (`dialogs` is then null): for
+    /// drawing them as a player sees them.
+    std::function<std::unique_ptr<engine::Dialogs>()> makeDialogs;
+
     /// A ServicesModule of new fakes; keep this object alive while the harness runs.
     std::function<std::unique_ptr<engine::Module>()> Module();
     /// The fakes as a set, with the pointers above set to them.

@@ -15,10 +15,23 @@ namespace velmora::testing {
 
 namespace {
 
+/// The object's name is the path's last part, and its parents' names the parts before, nearest last.
+bool Matches(const engine::SceneObject& object, std::string_view path) {
+    const engine::Transform* at = &object.transform();
+    while (true) {
+        const std::size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->object().name != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->parent();
+    }
+}
+
 engine::SceneObject* FindBelow(engine::Transform& at, std::string_view name) {
     engine::SceneObject& object = at.object();
     if (!object.activeInHierarchy()) return nullptr;
-    if (object.name == name) return &object;
+    if (Matches(object, name)) return &object;
     for (engine::Transform* child : at.children()) {
         if (engine::SceneObject* found = FindBelow(*child, name)) return found;
     }
@@ -27,15 +40,18 @@ engine::SceneObject* FindBelow(engine::Transform& at, std::string_view name) {
 
 }  // namespace
 
-GameFixture::GameFixture(std::uint32_t seed, engine::GraphicsDevice* device)
-    : _log(std::make_unique<LogCapture>()) {
+GameFixture::GameFixture(Options options) : _log(std::make_unique<LogCapture>()) {
+    services.language = options.language;
+    services.makeDialogs = std::move(options.dialogs);
+    engine::GraphicsDevice* device = options.device;
     engine::Screen::SetResolution(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     std::vector<std::function<std::unique_ptr<engine::Module>()>> modules{
         [] { return std::make_unique<engine::InputModule>(); },
         [device] { return std::make_unique<engine::GraphicsModule>(device); }};
     for (auto& make : world::GameModules()) modules.push_back(std::move(make));
     modules.push_back(services.Module());
-    _harness = std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), seed);
+    _harness =
+        std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), options.seed);
 }
 
 GameFixture::~GameFixture() {
