@@ -78,17 +78,28 @@ using Gadrin::GetWorldAnchor;
 using Gadrin::JoinAnchors;
 using Gadrin::MoveAnchor;
 using Gadrin::MoveConnectedAnchor;
-using Gadrin::Reset;
+/// The library's rebuild of a 2D hinge; its rebuild of a configurable joint is not offered here.
+inline engine::HingeJoint2D& Reset(engine::HingeJoint2D& h) {
+    return Gadrin::Reset(h);
+}
 using Gadrin::ResetConnectedAnchor;
 using Gadrin::SetLimits;
 using Gadrin::SetMotor;
 using Gadrin::Slice;
 
+using Gadrin::AddBone;
+using Gadrin::AttachBones;
 using Gadrin::Copy;
+using Gadrin::DetachBones;
+using Gadrin::FixBoneWeights;
+using Gadrin::FlipNormal;
 using Gadrin::FlipVertices;
 using Gadrin::GetMesh;
 using Gadrin::GetUVSize;
+using Gadrin::IsBoneWeightsBroken;
 using Gadrin::MakeTextureReadable;
+using Gadrin::NormalizedWeight;
+using Gadrin::RemoveBone;
 using Gadrin::ResetUV;
 using Gadrin::SetMesh;
 using Gadrin::SetPivot;

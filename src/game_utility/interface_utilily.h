@@ -18,10 +18,12 @@
 #include "engine/base/vector2.h"
 #include "engine/base/vector3.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game_utility/interface_utilily_types.h"
 #include "utility/extensions/layout_and_camera.h"
@@ -252,6 +254,26 @@ public:
     static std::optional<T> RandomItem(const std::vector<T>& items, const FilterHandler<T>& isMatchesFilter) {
         return RandomItem(std::span<const T>(items), isMatchesFilter);
     }
+    /// One of T's declared names (EnumNames<T>), drawn uniformly, as its value: two names of one value give
+    /// it twice the chance.
+    template <typename T>
+    static T RandomEnum() {
+        const auto& names = EnumNames<T>::values;
+        return names[static_cast<std::size_t>(Draw(static_cast<int>(names.size())))].second;
+    }
+    /// Called every frame: remembers where `button` went down, draws a debug line from there to the pointer
+    /// while it is held, and on its release gives the two ends in `A` and `B` and returns true.
+    static bool DrawABLine(engine::Vector3& A, engine::Vector3& B, int button);
+    /// The T of every template under the folder `path`, as the library loads them.
+    template <typename T>
+    static std::vector<T*> LoadAssetsOfType(std::string_view path) {
+        return Gadrin::Helper::LoadResourcesOfType<T>(path);
+    }
+    /// Copies of the templates under `path` that have a T, each named as its template, gathered under a new
+    /// object named `path`, which is then deactivated; the copies' T in load order.
+    template <typename T>
+    static std::vector<T*> InstantiateAssetsOfType(std::string_view path);
+
     /// Sorts `items` by distance from `target`, nearest first, and gives the nearest or the farthest; nullptr
     /// for an empty list.
     template <typename T>
@@ -317,6 +339,21 @@ std::optional<T> InterfaceUtilily::RandomItem(std::span<const T> items,
     for (const T& item : items)
         if (isMatchesFilter(item)) matching.push_back(item);
     return RandomItem(std::span<const T>(matching));
+}
+
+template <typename T>
+std::vector<T*> InterfaceUtilily::InstantiateAssetsOfType(std::string_view path) {
+    engine::Scene& scene = engine::Scene::current();
+    engine::SceneObject& holder = scene.CreateObject(std::string(path));
+    std::vector<T*> copies;
+    for (engine::SceneObject* source : engine::Assets::LoadAllTemplates(path)) {
+        if (source->GetComponent<T>() == nullptr) continue;
+        engine::SceneObject& copy = scene.Instantiate(*source, &holder.transform());
+        copy.name = source->name;
+        copies.push_back(copy.GetComponent<T>());
+    }
+    holder.SetActive(false);
+    return copies;
 }
 
 template <typename T>

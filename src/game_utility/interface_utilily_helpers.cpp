@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -69,6 +70,17 @@ bool InterfaceUtilily::Chance(int percent) {
 
 bool InterfaceUtilily::Chance(float percent) {
     return static_cast<float>(engine::Random::Range(0, 100)) < percent;
+}
+
+bool InterfaceUtilily::DrawABLine(engine::Vector3& A, engine::Vector3& B, int button) {
+    const engine::Vector3 m = GetMouse(0);
+    if (engine::Input::GetMouseButtonDown(button)) pressedMouse = {m.x, m.y};
+    const engine::Vector3 from{pressedMouse.x, pressedMouse.y, 0};
+    if (engine::Input::GetMouseButton(button)) engine::Debug::DrawLine(from, m);
+    if (!engine::Input::GetMouseButtonUp(button)) return false;
+    A = from;
+    B = m;
+    return true;
 }
 
 int InterfaceUtilily::Draw(int count) {

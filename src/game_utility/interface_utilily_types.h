@@ -1,8 +1,11 @@
 #pragma once
 // The callback types, enumerations and small interfaces that the interface helpers declare for the game.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "engine/base/vector3.h"
 
@@ -40,6 +43,38 @@ enum class BaseButtonEventType : std::int32_t {
 };
 enum class InputModule : std::int32_t { Mouse = 0, Touch = 1 };
 enum class Axis : std::int32_t { X = 0, Y = 1, XY = 2, Z = 3 };
+
+/// The declared names of an enumeration with their values, in declaration order; RandomEnum draws from them.
+/// Specialised for each enumeration that wants it.
+template <typename T>
+struct EnumNames;
+
+template <>
+struct EnumNames<Side> {
+    static constexpr std::array<std::pair<std::string_view, Side>, 4> values{
+        {{"Top", Side::Top}, {"Bottom", Side::Bottom}, {"Left", Side::Left}, {"Right", Side::Right}}};
+};
+template <>
+struct EnumNames<BaseButtonEventType> {
+    using E = BaseButtonEventType;
+    static constexpr std::array<std::pair<std::string_view, E>, 7> values{{{"Drag", E::Drag},
+                                                                           {"Click", E::Click},
+                                                                           {"MouseExit", E::MouseExit},
+                                                                           {"MouseEnter", E::MouseEnter},
+                                                                           {"MouseUp", E::MouseUp},
+                                                                           {"BeginDrag", E::BeginDrag},
+                                                                           {"EndDrag", E::EndDrag}}};
+};
+template <>
+struct EnumNames<InputModule> {
+    static constexpr std::array<std::pair<std::string_view, InputModule>, 2> values{
+        {{"Mouse", InputModule::Mouse}, {"Touch", InputModule::Touch}}};
+};
+template <>
+struct EnumNames<Axis> {
+    static constexpr std::array<std::pair<std::string_view, Axis>, 4> values{
+        {{"X", Axis::X}, {"Y", Axis::Y}, {"XY", Axis::XY}, {"Z", Axis::Z}}};
+};
 
 class ITest {
 public:

@@ -17,7 +17,6 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
@@ -80,8 +79,8 @@ void Alarm(SceneObject& mesh, const FlightLook& look) {
     ps.main.simulationSpace = engine::ParticleSimulationSpace::Local;
     ps.main.loop = true;
     ps.main.playOnAwake = true;
-    ps.main.duration = 1;
-    ps.emission.rateOverTime = 2.5f;
+    ps.main.duration = 0.4f;  // a ring each cycle, the first at launch
+    ps.emission.bursts.push_back({0, 1});
     ps.shape.enabled = false;
     ps.main.startSpeed = 0;
     ps.main.startSize = 30;
@@ -237,22 +236,6 @@ Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) 
 }
 
 }  // namespace
-
-void IgnoreFlightCollisions() {
-    using engine::Physics::IgnoreLayerCollision;
-    namespace L = FlightLayers;
-    // Towed aircraft fly beside the craft and each other without pushing.
-    IgnoreLayerCollision(Layers::kCraft, Layers::kTaggedAircraft);
-    IgnoreLayerCollision(Layers::kTaggedAircraft, Layers::kTaggedAircraft);
-    for (int layer = 0; layer < 32; ++layer) {
-        if (layer != L::kEnemy) IgnoreLayerCollision(L::kCraftBullet, layer);
-        if (layer != Layers::kCraft) IgnoreLayerCollision(L::kEnemyBullet, layer);
-        if (layer != Layers::kCraft && layer != Layers::kTaggedAircraft)
-            IgnoreLayerCollision(L::kMissile, layer);
-        if (layer != Layers::kCraft && layer != L::kCraftBullet && layer != Layers::kEnemyCrash)
-            IgnoreLayerCollision(L::kEnemy, layer);
-    }
-}
 
 void BuildCombat(World& world, const FlightLook& look) {
     world.missilePool = &Missiles(world, look);

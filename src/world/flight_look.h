@@ -33,8 +33,10 @@ inline constexpr float kMarkerAltitude = 44;    ///< edge arrows and warning sig
 /// The accent of each aircraft type: its edge arrow and its trail; the pads of the field carry it too.
 engine::Color TypeColor(AircraftType type);
 
-/// The craft's own colour, which no aircraft type uses.
+/// The craft's halo: white light, brighter than anything on the ground.
 inline constexpr engine::Color kCraftGlow{0.82f, 1.0f, 1.0f, 1};
+/// The craft's own colour, which no aircraft type uses: its trails and the mark of what it tows.
+inline constexpr engine::Color kCraftColor{0.1f, 0.82f, 1.0f, 1};
 
 /// Materials and textures of the flight, made once a scene and shared by every copy.
 struct FlightLook {

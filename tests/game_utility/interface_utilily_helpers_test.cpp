@@ -191,3 +191,16 @@ TEST(InterfaceUtililyHelpers, WriteLineFillsNumberedPlacesAndReportsABadFormat) 
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "a-d-c-b"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "{2}"));
 }
+
+TEST(InterfaceUtililyHelpers, RandomEnumDrawsEachDeclaredNameAlike) {
+    engine::Random::InitState(5);
+    int counts[4] = {};
+    for (int i = 0; i < 4000; ++i) {
+        const velmora::Axis axis = InterfaceUtilily::RandomEnum<velmora::Axis>();
+        const int value = static_cast<int>(axis);
+        ASSERT_TRUE(value >= 0 && value < 4);
+        ++counts[value];
+    }
+    for (int count : counts) EXPECT_NEAR(count, 1000, 120);
+    EXPECT_EQ(velmora::EnumNames<velmora::BaseButtonEventType>::values.size(), 7u);
+}

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/detail/debug_lines.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
 #include "game_utility/interface_utilily.h"
 #include "support/harness.h"
@@ -94,4 +98,53 @@ TEST(InterfaceUtililyPointer, PointerFormsTestTheColliderThePhysicsReports) {
     EXPECT_EQ(copy.name, "copied");
     EXPECT_EQ(copy.transform().parent(), nullptr);
     EXPECT_EQ(copy.GetComponent<Crate>()->id, reported->id);
+}
+
+TEST(InterfaceUtililyPointer, DrawABLineGivesThePressAndTheReleasePoints) {
+    Harness game = Boot(true);
+    Vector3 a{9, 9, 9}, b{9, 9, 9};
+    engine::Input::FeedMouseMove({50, 50});
+    engine::Input::FeedMouseButton(0, true);
+    game.Step();
+    EXPECT_FALSE(InterfaceUtilily::DrawABLine(a, b, 0));
+    EXPECT_EQ(a, Vector3(9, 9, 9)) << "untouched until the release";
+    engine::Input::FeedMouseMove({60, 50});  // one unit right on the 10-unit view
+    game.Step();
+    engine::detail::debugLines().clear();
+    EXPECT_FALSE(InterfaceUtilily::DrawABLine(a, b, 0));
+    ASSERT_EQ(engine::detail::debugLines().size(), 1u) << "a line while the button is held";
+    EXPECT_LT(Vector3::Distance(engine::detail::debugLines()[0].end, {1, 0, 0}), 1e-4f);
+    engine::Input::FeedMouseButton(0, false);
+    game.Step();
+    EXPECT_TRUE(InterfaceUtilily::DrawABLine(a, b, 0));
+    EXPECT_LT(Vector3::Distance(a, {0, 0, 0}), 1e-4f);
+    EXPECT_LT(Vector3::Distance(b, {1, 0, 0}), 1e-4f);
+    game.Step();
+    EXPECT_FALSE(InterfaceUtilily::DrawABLine(a, b, 0));
+}
+
+TEST(InterfaceUtililyPointer, AssetsOfATypeAreLoadedOrCopiedUnderAnInactiveHolder) {
+    Harness game([](engine::Scene& scene) {
+        for (const char* path : {"crates/a", "crates/b", "crates/plain", "other/c"}) {
+            engine::SceneObject& item = scene.CreateTemplate(path);
+            if (std::string(path) != "crates/plain") item.Add<Crate>().id = path[7];
+            engine::Assets::AddTemplate(path, item);
+        }
+    });
+    EXPECT_EQ(InterfaceUtilily::LoadAssetsOfType<Crate>("crates").size(), 2u);
+    const std::vector<Crate*> copies = InterfaceUtilily::InstantiateAssetsOfType<Crate>("crates");
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->object().name, "crates/a");
+    EXPECT_FALSE(copies[0]->object().isTemplate());
+    EXPECT_FALSE(copies[1]->object().activeInHierarchy());
+    const engine::Transform* holder = copies[0]->transform().parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->object().name, "crates");
+    EXPECT_FALSE(holder->object().activeSelf());
+    EXPECT_EQ(holder->childCount(), 2);
+    EXPECT_TRUE(InterfaceUtilily::InstantiateAssetsOfType<Crate>("none").empty());
+    const auto& roots = game.scene().roots();
+    EXPECT_TRUE(std::any_of(roots.begin(), roots.end(), [](const engine::Transform* t) {
+        return t->object().name == "none" && !t->object().activeSelf();
+    })) << "the holder is made all the same";
 }

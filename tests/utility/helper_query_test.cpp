@@ -6,10 +6,12 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_module.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
 #include "utility/misc/helper.h"
@@ -126,4 +128,58 @@ TEST(HelperQueries, TheCachedCameraCastsThroughTheMiddleOfTheScreen) {
     EXPECT_NEAR(Helper::ProjectIsometricRay(centre, 2).z, -2, 1e-4);
     EXPECT_EQ(Helper::ProjectIsometricRay(engine::Ray({0, 0, -1}, {1, 0, 0}), 0),
               Vector3(0, 0, -1));  // parallel
+}
+
+namespace {
+
+struct Pickup : engine::Component {};
+
+}  // namespace
+
+TEST(HelperQueries, TheStartUpHookCachesTheMainCameraForThePointerMembers) {
+    engine::Screen::SetResolution(100, 100);
+    Harness game(
+        [](engine::Scene& scene) {
+            engine::SceneObject& eye = scene.CreateObject("eye");
+            eye.tag = "MainCamera";
+            eye.transform().position({0, 0, -10});
+            eye.Add<engine::Camera>();
+            engine::SceneObject& wall = scene.CreateObject("wall");
+            wall.transform().position(Vector3(0, 0, 5));
+            wall.Add<engine::BoxCollider>().size(Vector3(4, 4, 1));
+        },
+        {[] { return std::make_unique<engine::PhysicsModule>(); },
+         [] { return std::make_unique<engine::InputModule>(); }});
+    engine::Input::FeedMouseMove({50, 50});
+    game.Step();
+
+    EXPECT_LT(Vector3::Distance(Helper::mainCameraDirection(), {0, 0, 1}), 1e-5f);
+    const Vector3 mouse = Helper::GetMouse(2);  // perspective: where the pointer's ray meets z = 0
+    EXPECT_LT(Vector3::Distance(mouse, {0, 0, 2}), 1e-4f);
+    EXPECT_NEAR(Helper::EulerToMouse({-1, 0}, false), 0, 1e-3);
+    EXPECT_NEAR(Helper::EulerToMouse({1, 0}, true), -180, 1e-3);
+    EXPECT_TRUE(std::isnan(Helper::EulerToMouse({NAN, 0}, true))) << "passed through, unlike EulerToTarget";
+    ASSERT_TRUE(Helper::RaycastMouse().collider);
+    EXPECT_EQ(Helper::RaycastMouse().collider->object().name, "wall");
+    // From the pointer's world point (the camera's place, at depth 0) along the camera's forward axis.
+    EXPECT_EQ(Helper::IsometricMouseRaycast(), 1);
+    EXPECT_EQ(Helper::isometricMouseRaycast(5), 0) << "the mask is the length: 5 does not reach the wall";
+    EXPECT_EQ(Helper::isometricMouseRaycast(20), 1);
+}
+
+TEST(HelperQueries, TypesByNameAndTheComponentsOfTheTemplatesUnderAFolder) {
+    Harness game([&](engine::Scene& scene) {
+        for (const char* path : {"pickups/coin", "pickups/gem", "pickups/deep/star", "pickupsx/ring"}) {
+            engine::SceneObject& item = scene.CreateTemplate(path);
+            if (std::string(path) != "pickups/gem") item.Add<Pickup>();
+            engine::Assets::AddTemplate(path, item);
+        }
+    });
+    std::vector<std::string> names;
+    for (Pickup* p : Helper::LoadResourcesOfType<Pickup>("pickups")) names.push_back(p->object().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"pickups/coin", "pickups/deep/star"}));
+    EXPECT_TRUE(Helper::LoadResourcesOfType<Pickup>("nothing").empty());
+
+    ASSERT_NE(Helper::GetType("Pickup"), nullptr);
+    EXPECT_EQ(Helper::GetType("NoSuchType"), nullptr);
 }

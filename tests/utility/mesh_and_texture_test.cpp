@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "engine/graphics/material.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 #include "utility/extensions/mesh_and_texture.h"
 
 using engine::Color32;
@@ -87,4 +89,141 @@ TEST(TextureExtensions, FillRecoloursTheConnectedRegionOnly) {
     Gadrin::Fill(plain, 150, 150, black);
     EXPECT_EQ(plain.GetPixel(0, 0), black);
     EXPECT_EQ(plain.GetPixel(299, 299), black);
+}
+
+namespace {
+
+/// Takes the pivot that SetPivot sends.
+struct PivotListener : engine::Component {
+    Vector3 moved;
+    void MovePivot(Vector3 pivot) { moved = pivot; }
+};
+
+/// A skin at (1, 2, 0) with `bones` bones along x and a weight a vertex of a quad on bone 0.
+engine::SkinnedMeshRenderer& SkinWith(engine::Scene& scene, int bones) {
+    engine::SceneObject& object = scene.CreateObject("skin");
+    object.transform().position({1, 2, 0});
+    auto& skin = object.Add<engine::SkinnedMeshRenderer>();
+    skin.sharedMesh = engine::Mesh::Quad();
+    skin.sharedMesh->boneWeights.resize(skin.sharedMesh->vertices.size());
+    for (int i = 0; i < bones; ++i) Gadrin::AddBone(skin, {static_cast<float>(i), 0, 0});
+    return skin;
+}
+
+Vector3 PoseOrigin(const engine::Matrix4x4& pose) {
+    return pose.GetPosition();
+}
+
+}  // namespace
+
+TEST(MeshExtensions, PivotTellsTheObjectsComponents) {
+    engine::Messages::Register("MovePivot", &PivotListener::MovePivot);
+    Harness game([](engine::Scene& scene) {
+        QuadScene(scene);
+        scene.Find("quad")->Add<PivotListener>();
+    });
+    Gadrin::SetPivot(QuadOn(game), {0.25f, 0, 0});
+    EXPECT_EQ(game.scene().Find("quad")->GetComponent<PivotListener>()->moved, Vector3(0.25f, 0, 0));
+}
+
+TEST(MeshExtensions, FlipNormalFollowsTheTurnAboutY) {
+    Harness game(QuadScene);
+    engine::MeshRenderer& quad = QuadOn(game);
+    Gadrin::FlipNormal(quad);
+    EXPECT_EQ(quad.material().GetFloat("_BumpFlip"), 1);
+    quad.transform().localEulerAngles({0, 180, 0});
+    Gadrin::FlipNormal(quad);
+    EXPECT_EQ(quad.material().GetFloat("_BumpFlip"), -1);
+}
+
+TEST(BoneExtensions, BonesAndTheirBindPosesStayParallel) {
+    Harness game;
+    engine::SkinnedMeshRenderer& skin = SkinWith(game.scene(), 3);
+    engine::Transform& fourth = Gadrin::AddBone(skin, {5, 1, 0});
+    ASSERT_EQ(skin.bones.size(), 4u);
+    EXPECT_EQ(fourth.object().name, "bone_3");
+    EXPECT_EQ(fourth.parent(), &skin.transform());
+    const std::vector<engine::Matrix4x4>& poses = GetMesh(skin).bindposes;
+    ASSERT_EQ(poses.size(), 4u);
+    // A bone at the skin's local point p binds with the skin's origin at -p in the bone's space.
+    EXPECT_EQ(PoseOrigin(poses[3]), Vector3(-5, -1, 0));
+
+    engine::SceneObject& given = game.scene().CreateObject("given");
+    Gadrin::AddBone(skin, {0, 3, 0}, given.transform());
+    EXPECT_EQ(skin.bones[4].get(), &given.transform());
+    EXPECT_EQ(given.transform().position(), Vector3(1, 5, 0));
+
+    Gadrin::RemoveBone(skin, *skin.bones[1]);
+    ASSERT_EQ(skin.bones.size(), 4u);
+    EXPECT_EQ(skin.bones[1]->object().name, "bone_2");
+    std::vector<Vector3> origins;
+    for (const engine::Matrix4x4& pose : GetMesh(skin).bindposes) origins.push_back(PoseOrigin(pose));
+    EXPECT_EQ(origins, (std::vector<Vector3>{{0, 0, 0}, {-2, 0, 0}, {-5, -1, 0}, {0, -3, 0}}));
+    engine::SceneObject& stranger = game.scene().CreateObject("stranger");
+    EXPECT_THROW(Gadrin::RemoveBone(skin, stranger.transform()), std::invalid_argument);
+    EXPECT_EQ(skin.bones.size(), 4u);
+
+    // Attached where they stand now, weights beyond them repaired; detached, none at all.
+    GetMesh(skin).boneWeights[2].boneIndex0 = 3;
+    skin.bones[0]->localPosition({0, -2, 0});
+    Gadrin::AttachBones(skin, {skin.bones[0].get(), skin.bones[1].get()});
+    EXPECT_EQ(skin.bones.size(), 2u);
+    EXPECT_EQ(PoseOrigin(GetMesh(skin).bindposes[0]), Vector3(0, 2, 0));
+    EXPECT_FALSE(Gadrin::IsBoneWeightsBroken(skin));
+    Gadrin::DetachBones(skin);
+    EXPECT_TRUE(skin.bones.empty());
+    EXPECT_TRUE(GetMesh(skin).bindposes.empty());
+}
+
+TEST(BoneExtensions, FixBoneWeightsRepairsEachSlotPastTheBonesWithAWarning) {
+    Harness game;
+    engine::SkinnedMeshRenderer& skin = SkinWith(game.scene(), 5);
+    std::vector<engine::BoneWeight>& weights = GetMesh(skin).boneWeights;
+    weights.resize(6);
+    weights[4].boneIndex2 = 7;
+    weights[4].weight2 = 0.25f;
+    weights[4].weight0 = 0.75f;
+    weights[5].boneIndex1 = -1;  // below 0 is not repaired
+    EXPECT_TRUE(Gadrin::IsBoneWeightsBroken(skin));
+    velmora::testing::LogCapture log;
+    EXPECT_TRUE(Gadrin::FixBoneWeights(skin));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Bone index 4 is out of bounds. Fixing..."));
+    EXPECT_EQ(weights[4].boneIndex2, 0);
+    EXPECT_EQ(weights[4].weight2, 0);
+    EXPECT_EQ(weights[4].weight0, 0.75f) << "the rest is not rescaled";
+    EXPECT_EQ(weights[5].boneIndex1, -1);
+    EXPECT_FALSE(Gadrin::IsBoneWeightsBroken(skin));
+    EXPECT_FALSE(Gadrin::FixBoneWeights(skin));
+}
+
+TEST(BoneExtensions, NormalizedWeightTakesTheEditAndRebalancesTheOther) {
+    struct Case {
+        float w0, w1, e0, e1;
+        float r0, r1;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, 0.8f, 0.5f, 0.8f, 0.2f},   // the first edited, the second gives way
+        {0.5f, 0.5f, 0.5f, 0.9f, 0.1f, 0.9f},   // the second edited
+        {0.3f, 0.7f, 0.3f, 0.7f, 0.3f, 0.7f},   // nothing edited
+        {0.5f, 0.5f, 1.2f, 0.5f, 1.0f, 0.15f},  // over 1: clamped, the other lowered as far as the passes go
+    };
+    for (const Case& c : cases) {
+        engine::BoneWeight weight;
+        weight.boneIndex0 = 3;
+        weight.boneIndex2 = 2;
+        weight.weight0 = c.w0;
+        weight.weight1 = c.w1;
+        weight.weight2 = weight.weight3 = 0.4f;
+        engine::BoneWeight edited = weight;
+        edited.weight0 = c.e0;
+        edited.weight1 = c.e1;
+        const engine::BoneWeight result = Gadrin::NormalizedWeight(weight, edited);
+        EXPECT_NEAR(result.weight0, c.r0, 1e-4f) << c.e0 << " " << c.e1;
+        EXPECT_NEAR(result.weight1, c.r1, 1e-4f) << c.e0 << " " << c.e1;
+        EXPECT_EQ(result.weight2, 0);
+        EXPECT_EQ(result.weight3, 0);
+        EXPECT_EQ(result.boneIndex0, 3);
+        EXPECT_EQ(result.boneIndex2, 2);
+    }
 }

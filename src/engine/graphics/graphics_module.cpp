@@ -10,6 +10,7 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/scene/time.h"
 
@@ -46,6 +47,8 @@ void GraphicsModule::Animate(float dt) {
 }
 
 void GraphicsModule::Draw() {
+    // Skins take the pose their bones reached in this frame's callbacks, drawn or not.
+    for (SkinnedMeshRenderer* skin : detail::graphics().skins.items()) skin->UpdateSkin();
     if (_device != nullptr) {
         detail::Renderer& renderer = _device->renderer();
         renderer.BeginFrame();

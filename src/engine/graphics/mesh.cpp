@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "engine/base/log.h"
 #include "engine/graphics/detail/gpu.h"
 
 namespace engine {
@@ -13,7 +16,9 @@ Mesh::Mesh(const Mesh& other)
       colors(other.colors),
       uv(other.uv),
       triangles(other.triangles),
-      bounds(other.bounds) {}
+      bounds(other.bounds),
+      boneWeights(other.boneWeights),
+      bindposes(other.bindposes) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
@@ -24,8 +29,39 @@ Mesh& Mesh::operator=(const Mesh& other) {
     uv = other.uv;
     triangles = other.triangles;
     bounds = other.bounds;
+    boneWeights = other.boneWeights;
+    bindposes = other.bindposes;
     Changed();
     return *this;
+}
+
+namespace {
+
+int Slot(int slot) {
+    if (slot < 0 || slot > 3) Fatal("a bone weight has slots 0 to 3, not " + std::to_string(slot));
+    return slot;
+}
+
+}  // namespace
+
+int BoneWeight::boneIndex(int slot) const {
+    const int indices[] = {boneIndex0, boneIndex1, boneIndex2, boneIndex3};
+    return indices[Slot(slot)];
+}
+
+float BoneWeight::weight(int slot) const {
+    const float weights[] = {weight0, weight1, weight2, weight3};
+    return weights[Slot(slot)];
+}
+
+void BoneWeight::boneIndex(int slot, int value) {
+    int* indices[] = {&boneIndex0, &boneIndex1, &boneIndex2, &boneIndex3};
+    *indices[Slot(slot)] = value;
+}
+
+void BoneWeight::weight(int slot, float value) {
+    float* weights[] = {&weight0, &weight1, &weight2, &weight3};
+    *weights[Slot(slot)] = value;
 }
 
 Mesh::Mesh() = default;

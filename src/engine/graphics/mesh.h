@@ -1,7 +1,8 @@
 #pragma once
 // Triangles to draw: vertex positions with normals, colours and texture coordinates, and indices three a
-// triangle. A mesh is shared by the renderers that show it; after changing its arrays call Changed() so
-// that the renderer uploads it again. The primitive builders make unit-sized shapes centred on the origin.
+// triangle; a skinned mesh also has a bone weight a vertex and a bind pose a bone. A mesh is shared by the
+// renderers that show it; after changing its arrays call Changed() so that the renderer uploads it again. The
+// primitive builders make unit-sized shapes centred on the origin.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,19 @@ namespace detail {
 struct GpuMesh;
 }
 
+/// Up to four bones that move one vertex of a skinned mesh, each with its share of the move. A weight of 0
+/// leaves its slot out whatever its index.
+struct BoneWeight {
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 0, weight1 = 0, weight2 = 0, weight3 = 0;
+
+    int boneIndex(int slot) const;
+    float weight(int slot) const;
+    void boneIndex(int slot, int value);
+    void weight(int slot, float value);
+    bool operator==(const BoneWeight&) const = default;
+};
+
 class Mesh : public Asset {
 public:
     std::vector<Vector3> vertices;
@@ -27,6 +41,10 @@ public:
     std::vector<Vector2> uv;       ///< one a vertex, or empty
     std::vector<std::uint32_t> triangles;
     Bounds bounds;
+    std::vector<BoneWeight> boneWeights;  ///< one a vertex for a skinned mesh, or empty
+    /// One a bone of the skin that draws this mesh: the bone's world-to-local matrix times the skin object's
+    /// local-to-world matrix as they stood when the mesh was bound to the bones.
+    std::vector<Matrix4x4> bindposes;
 
     Mesh();
     /// A copy of the arrays; it shares nothing on the GPU.

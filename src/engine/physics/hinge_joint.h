@@ -22,6 +22,7 @@ struct JointMotor {
 class HingeJoint final : public Joint {
 public:
     bool useLimits = false;
+    /// Kept as given; a min above the max holds the angle between the two all the same.
     JointLimits limits;
     bool useMotor = false;
     JointMotor motor;

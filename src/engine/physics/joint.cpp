@@ -17,7 +17,12 @@ Joint::Joint(const Joint& other)
       axis(other.axis),
       connectedAnchor(other.connectedAnchor),
       autoConfigureConnectedAnchor(other.autoConfigureConnectedAnchor),
-      enableCollision(other.enableCollision) {}
+      enableCollision(other.enableCollision),
+      breakForce(other.breakForce),
+      breakTorque(other.breakTorque),
+      enablePreprocessing(other.enablePreprocessing),
+      massScale(other.massScale),
+      connectedMassScale(other.connectedMassScale) {}
 
 Joint::~Joint() {
     if (_record != nullptr) World::current()->Unregister(*this);

@@ -6,6 +6,7 @@
 // the joint as it is, every step.
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/base/vector3.h"
 #include "engine/scene/component.h"
@@ -28,6 +29,14 @@ public:
     Vector3 connectedAnchor;                   ///< in the connected body's local space, or in the world
     bool autoConfigureConnectedAnchor = true;  ///< the connected anchor is where the anchor stands when built
     bool enableCollision = false;              ///< whether the two bodies still collide with each other
+    /// The force and the torque that break the joint: the joint is destroyed after the step in which its
+    /// solver needed more. The solver measures one impulse, so the smaller of the two decides.
+    float breakForce = std::numeric_limits<float>::infinity();
+    float breakTorque = std::numeric_limits<float>::infinity();
+    // Kept for the joint's settings; the solver here has no counterpart for them.
+    bool enablePreprocessing = true;
+    float massScale = 1;
+    float connectedMassScale = 1;
 
     Joint() = default;
     /// A copy takes the settings only; it joins the simulation when it wakes.

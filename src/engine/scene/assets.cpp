@@ -41,6 +41,17 @@ SceneObject* Assets::LoadTemplate(std::string_view path) {
     return found != store().templates.end() ? found->second.get() : nullptr;
 }
 
+std::vector<SceneObject*> Assets::LoadAllTemplates(std::string_view folder) {
+    while (folder.ends_with('/')) folder.remove_suffix(1);
+    std::vector<SceneObject*> found;
+    for (const auto& [path, item] : store().templates) {
+        std::string_view p = path;
+        bool under = folder.empty() || p == folder || (p.starts_with(folder) && p[folder.size()] == '/');
+        if (under && item) found.push_back(item.get());
+    }
+    return found;
+}
+
 void Assets::Clear() {
     store().assets.clear();
     store().templates.clear();

@@ -6,9 +6,11 @@
 
 #include "engine/base/log.h"
 #include "engine/graphics/material.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "utility/extensions/vector.h"
+#include "utility/misc/helper.h"
 
 namespace Gadrin {
 
@@ -49,6 +51,8 @@ void SetPivot(engine::MeshRenderer& mf, engine::Vector3 pivot) {
     engine::Transform& transform = mf.transform();
     for (engine::Transform* child : transform.children())
         child->localPosition(child->localPosition() - pivot);
+    // Components that keep points of their own in this object's space move them too.
+    mf.object().SendMessage("MovePivot", pivot);
     SetVertices(mf, std::move(vertices));
     transform.position(transform.TransformPoint(pivot));
 }
@@ -94,6 +98,124 @@ void FlipVertices(engine::MeshRenderer& mf, engine::Vector2 direction) {
         v = {flipped.x, flipped.y, 0};
     }
     mesh.Changed();
+}
+
+void FlipNormal(engine::MeshRenderer& mr) {
+    mr.material().SetFloat("_BumpFlip", mr.transform().localEulerAngles().y > 0 ? -1.0f : 1.0f);
+}
+
+engine::Mesh& GetMesh(const engine::SkinnedMeshRenderer& mf) {
+    if (!mf.sharedMesh) engine::Fatal("the skin on '" + mf.object().name + "' has no mesh");
+    return *mf.sharedMesh;
+}
+
+void SetMesh(engine::SkinnedMeshRenderer& mf, std::shared_ptr<engine::Mesh> mesh) {
+    mf.sharedMesh = std::move(mesh);
+    if (mf.sharedMesh) mf.sharedMesh->Changed();
+}
+
+void SetVertices(engine::SkinnedMeshRenderer& mf, std::vector<engine::Vector3> vertices) {
+    engine::Mesh& mesh = GetMesh(mf);
+    mesh.vertices = std::move(vertices);
+    mesh.RecalculateBounds();
+    mesh.RecalculateNormals();
+    mesh.Changed();
+}
+
+namespace {
+
+engine::Matrix4x4 BindPose(const engine::Transform& bone, const engine::SkinnedMeshRenderer& skin) {
+    return bone.worldToLocalMatrix() * skin.transform().localToWorldMatrix();
+}
+
+}  // namespace
+
+engine::Transform& AddBone(engine::SkinnedMeshRenderer& skin, engine::Vector3 point) {
+    engine::SceneObject& bone =
+        skin.object().scene().CreateObject("bone_" + std::to_string(skin.bones.size()), &skin.transform());
+    return AddBone(skin, point, bone.transform());
+}
+
+engine::Transform& AddBone(engine::SkinnedMeshRenderer& skin, engine::Vector3 point,
+                           engine::Transform& bone) {
+    engine::Mesh& mesh = GetMesh(skin);
+    bone.SetParent(&skin.transform());
+    bone.localPosition(point);
+    skin.bones.emplace_back(bone);
+    mesh.bindposes.push_back(BindPose(bone, skin));
+    mesh.Changed();
+    return bone;
+}
+
+void RemoveBone(engine::SkinnedMeshRenderer& skin, const engine::Transform& bone) {
+    engine::Mesh& mesh = GetMesh(skin);
+    auto found = std::find_if(skin.bones.begin(), skin.bones.end(),
+                              [&](const engine::Ref<engine::Transform>& b) { return b.get() == &bone; });
+    if (found == skin.bones.end())
+        throw std::invalid_argument("the skin on '" + skin.object().name + "' has no bone '" +
+                                    bone.object().name + "'");
+    const auto k = found - skin.bones.begin();
+    if (k < static_cast<std::ptrdiff_t>(mesh.bindposes.size()))
+        mesh.bindposes.erase(mesh.bindposes.begin() + k);
+    skin.bones.erase(found);
+    mesh.Changed();
+}
+
+void AttachBones(engine::SkinnedMeshRenderer& skin, std::vector<engine::Transform*> bones) {
+    engine::Mesh& mesh = GetMesh(skin);
+    std::vector<engine::Matrix4x4> poses;
+    skin.bones.clear();
+    for (engine::Transform* bone : bones) {
+        if (bone == nullptr) throw std::invalid_argument("a skin's bones cannot be missing");
+        poses.push_back(BindPose(*bone, skin));
+        skin.bones.emplace_back(*bone);
+    }
+    FixBoneWeights(skin);
+    mesh.bindposes = std::move(poses);
+    mesh.Changed();
+}
+
+void DetachBones(engine::SkinnedMeshRenderer& skin) {
+    skin.bones.clear();
+    GetMesh(skin).bindposes.clear();
+    GetMesh(skin).Changed();
+}
+
+bool FixBoneWeights(engine::SkinnedMeshRenderer& skin) {
+    engine::Mesh& mesh = GetMesh(skin);
+    const int n = static_cast<int>(skin.bones.size());
+    bool repaired = false;
+    for (std::size_t v = 0; v < mesh.boneWeights.size(); ++v) {
+        engine::BoneWeight& weight = mesh.boneWeights[v];
+        for (int slot = 0; slot < 4; ++slot) {
+            if (weight.boneIndex(slot) < n) continue;
+            engine::Log::Warning("Bone index {} is out of bounds. Fixing...", v);
+            weight.boneIndex(slot, 0);
+            weight.weight(slot, 0);
+            repaired = true;
+        }
+    }
+    mesh.Changed();
+    return repaired;
+}
+
+bool IsBoneWeightsBroken(const engine::SkinnedMeshRenderer& skin) {
+    const int n = static_cast<int>(skin.bones.size());
+    for (const engine::BoneWeight& weight : GetMesh(skin).boneWeights)
+        for (int slot = 0; slot < 4; ++slot)
+            if (weight.boneIndex(slot) >= n) return true;
+    return false;
+}
+
+engine::BoneWeight NormalizedWeight(engine::BoneWeight weight, engine::BoneWeight edited) {
+    std::vector<float> original{weight.weight0, weight.weight1};
+    const float changed[] = {edited.weight0, edited.weight1};
+    Helper::KeepSum(1, changed, original);
+    weight.weight0 = std::clamp(original[0], 0.0f, 1.0f);
+    weight.weight1 = std::clamp(original[1], 0.0f, 1.0f);
+    weight.weight2 = 0;
+    weight.weight3 = 0;
+    return weight;
 }
 
 void Fill(engine::Texture2D& texture, int x, int y, engine::Color32 replacementColor) {

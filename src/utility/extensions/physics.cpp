@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/base/mathf.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -192,6 +193,132 @@ bool Slice(engine::BoxCollider2D& box, engine::Vector3 point, engine::Vector2& s
 bool Slice(engine::BoxCollider2D& box, engine::Vector3 point, engine::Vector2& sliceSize,
            engine::Vector2& sliceOffset) {
     return Slice(box, point, sliceSize, sliceOffset, box.size().x > box.size().y, kDefaultMinSlice);
+}
+
+namespace {
+
+using Motion = engine::ConfigurableJointMotion;
+
+void SetAllMotions(engine::ConfigurableJoint& j, Motion motion) {
+    j.xMotion = j.yMotion = j.zMotion = motion;
+    j.angularXMotion = j.angularYMotion = j.angularZMotion = motion;
+}
+
+/// The old joint takes no further step; the scene removes it at the end of the frame.
+void Retire(engine::ConfigurableJoint& j) {
+    j.enabled(false);
+    engine::Destroy(j);
+}
+
+}  // namespace
+
+void SetTargetRotationLocal(engine::ConfigurableJoint& joint, engine::Quaternion targetLocalRotation,
+                            engine::Quaternion startLocalRotation) {
+    if (joint.configuredInWorldSpace)
+        engine::Log::Error(
+            "{}: SetTargetRotationLocal should not be used with joints that are configured in world space. "
+            "For "
+            "world space joints, use SetTargetRotation.",
+            joint.object().name);
+    SetTargetRotationInternal(joint, targetLocalRotation, startLocalRotation, engine::Space::Self);
+}
+
+void SetTargetRotation(engine::ConfigurableJoint& joint, engine::Quaternion targetWorldRotation,
+                       engine::Quaternion startWorldRotation) {
+    if (!joint.configuredInWorldSpace)
+        engine::Log::Error(
+            "{}: SetTargetRotation must be used with joints that are configured in world space. For local "
+            "space joints, use SetTargetRotationLocal.",
+            joint.object().name);
+    SetTargetRotationInternal(joint, targetWorldRotation, startWorldRotation, engine::Space::World);
+}
+
+void SetTargetRotationInternal(engine::ConfigurableJoint& joint, engine::Quaternion targetRotation,
+                               engine::Quaternion startRotation, engine::Space space) {
+    using engine::Quaternion;
+    using engine::Vector3;
+    const Vector3 right = joint.axis;
+    const Vector3 forward = Vector3::Cross(joint.axis, joint.secondaryAxis).normalized();
+    const Vector3 up = Vector3::Cross(forward, right).normalized();
+    const Quaternion w = Quaternion::LookRotation(forward, up);
+    const Quaternion m = space == engine::Space::World ? startRotation * Quaternion::Inverse(targetRotation)
+                                                       : Quaternion::Inverse(targetRotation) * startRotation;
+    joint.targetRotation = Quaternion::Inverse(w) * m * w;
+}
+
+void LockAll(engine::ConfigurableJoint& j) {
+    SetAllMotions(j, Motion::Locked);
+}
+
+void UnlockAll(engine::ConfigurableJoint& j) {
+    SetAllMotions(j, Motion::Free);
+}
+
+bool IsLocked(const engine::ConfigurableJoint& j) {
+    const Motion motions[] = {j.xMotion,        j.yMotion,        j.zMotion,
+                              j.angularXMotion, j.angularYMotion, j.angularZMotion};
+    return std::all_of(std::begin(motions), std::end(motions), [](Motion m) { return m == Motion::Locked; });
+}
+
+engine::ConfigurableJoint& ResetLocked(engine::ConfigurableJoint& j) {
+    engine::ConfigurableJoint& joint = j.object().Add<engine::ConfigurableJoint>();
+    joint.connectedBody = j.connectedBody;
+    joint.axis = j.axis;
+    joint.connectedAnchor = j.connectedAnchor;
+    joint.enableCollision = j.enableCollision;
+    joint.enablePreprocessing = j.enablePreprocessing;
+    LockAll(joint);
+    Retire(j);
+    return joint;
+}
+
+engine::ConfigurableJoint& Reset(engine::ConfigurableJoint& j) {
+    engine::ConfigurableJoint& joint = j.object().Add<engine::ConfigurableJoint>();
+    // The automatic connected anchor first, so that the connected anchor written after it is the kept one.
+    joint.autoConfigureConnectedAnchor = j.autoConfigureConnectedAnchor;
+    joint.anchor = j.anchor;
+    joint.connectedBody = j.connectedBody;
+    joint.angularXDrive = j.angularXDrive;
+    joint.angularXLimitSpring = j.angularXLimitSpring;
+    joint.angularXMotion = j.angularXMotion;
+    joint.angularYLimit = j.angularYLimit;
+    joint.angularYMotion = j.angularYMotion;
+    joint.angularYZDrive = j.angularYZDrive;
+    joint.angularYZLimitSpring = j.angularYZLimitSpring;
+    joint.angularZLimit = j.angularZLimit;
+    joint.angularZMotion = j.angularZMotion;
+    joint.axis = j.axis;
+    joint.breakForce = j.breakForce;
+    joint.breakTorque = j.breakTorque;
+    joint.configuredInWorldSpace = j.configuredInWorldSpace;
+    joint.connectedAnchor = j.connectedAnchor;
+    joint.connectedMassScale = j.connectedMassScale;
+    joint.enableCollision = j.enableCollision;
+    joint.enablePreprocessing = j.enablePreprocessing;
+    joint.highAngularXLimit = j.highAngularXLimit;
+    joint.linearLimit = j.linearLimit;
+    joint.linearLimitSpring = j.linearLimitSpring;
+    joint.lowAngularXLimit = j.lowAngularXLimit;
+    joint.massScale = j.massScale;
+    joint.projectionAngle = j.projectionAngle;
+    joint.projectionDistance = j.projectionDistance;
+    joint.projectionMode = j.projectionMode;
+    joint.rotationDriveMode = j.rotationDriveMode;
+    joint.secondaryAxis = j.secondaryAxis;
+    joint.slerpDrive = j.slerpDrive;
+    joint.swapBodies = j.swapBodies;
+    joint.targetAngularVelocity = j.targetAngularVelocity;
+    joint.targetPosition = j.targetPosition;
+    joint.targetRotation = j.targetRotation;
+    joint.targetVelocity = j.targetVelocity;
+    joint.xDrive = j.xDrive;
+    joint.xMotion = j.xMotion;
+    joint.yDrive = j.yDrive;
+    joint.yMotion = j.yMotion;
+    joint.zDrive = j.zDrive;
+    joint.zMotion = j.zMotion;
+    Retire(j);
+    return joint;
 }
 
 }  // namespace Gadrin

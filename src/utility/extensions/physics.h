@@ -6,6 +6,7 @@
 #include "engine/base/quaternion.h"
 #include "engine/base/vector2.h"
 #include "engine/base/vector3.h"
+#include "engine/physics/configurable_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/hinge_joint2d.h"
@@ -61,6 +62,31 @@ engine::HingeJoint2D& AddHingeJoint(engine::SceneObject& body, engine::Vector2 p
 void Flip(engine::HingeJoint2D& hinge, engine::Vector2 direction);
 /// Anchors' x negated, motor speed and limits negated, and, without a connected body, the anchors joined.
 void Flip(engine::HingeJoint2D& hinge, float offset);
+
+// Configurable joints.
+
+/// Drives the joint's body to `targetLocalRotation`, a local rotation of its object, from
+/// `startLocalRotation`, where it stood when the joint was made. For joints configured in their object's
+/// space; on one configured in world space it logs an error, and sets the target all the same.
+void SetTargetRotationLocal(engine::ConfigurableJoint& joint, engine::Quaternion targetLocalRotation,
+                            engine::Quaternion startLocalRotation);
+/// The same with world rotations, for joints configured in world space (the error the other way round).
+void SetTargetRotation(engine::ConfigurableJoint& joint, engine::Quaternion targetWorldRotation,
+                       engine::Quaternion startWorldRotation);
+/// The joint's target rotation for the turn from `startRotation` to `targetRotation` given in `space`,
+/// expressed in the joint's own frame.
+void SetTargetRotationInternal(engine::ConfigurableJoint& joint, engine::Quaternion targetRotation,
+                               engine::Quaternion startRotation, engine::Space space);
+/// All six motions locked, or all six free; IsLocked: all six locked.
+void LockAll(engine::ConfigurableJoint& j);
+void UnlockAll(engine::ConfigurableJoint& j);
+bool IsLocked(const engine::ConfigurableJoint& j);
+/// A new joint on the same object with the old one's connected body, axis, connected anchor, collision and
+/// preprocessing switches, all six motions locked. The old joint stops at once and is destroyed.
+engine::ConfigurableJoint& ResetLocked(engine::ConfigurableJoint& j);
+/// A new joint on the same object with every setting of the old one, built afresh where the bodies stand
+/// now. The old joint stops at once and is destroyed.
+engine::ConfigurableJoint& Reset(engine::ConfigurableJoint& j);
 
 // 2D colliders.
 

@@ -15,6 +15,8 @@
 #include "engine/physics/physics.h"
 #include "utility/misc/overlap_buffer2d.h"
 
+#include "engine/scene/assets.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/scene_object.h"
 
 namespace Gadrin::Helper {
@@ -80,6 +82,23 @@ std::string GetBase64(std::span<const std::uint8_t> data);
 
 // Queries. The 3D casts write into one shared 10-entry buffer of hits and the 2D overlaps into one of
 // colliders; each returns the count written, and the results stay until the next query of their kind.
+
+/// The start-up hook, run once every boot after the scene has woken: caches the scene's main camera and its
+/// transform. The cache does not follow a later change of main camera.
+void Init();
+/// The forward axis of the camera that Init found, in the world; it must have found one.
+engine::Vector3 mainCameraDirection();
+/// The world point under the pointer, through the camera cached by Init (not repaired when gone): on its
+/// view when orthographic, else where its ray meets the plane z = 0; z becomes `z`.
+engine::Vector3 GetMouse(float z);
+/// EulerToTarget from `origin` to GetMouse(0), except that a non-number passes through.
+float EulerToMouse(engine::Vector2 origin, bool normalize);
+/// The nearest hit of the cached camera's ray through the pointer (see Raycast).
+engine::RaycastHit RaycastMouse();
+/// Casts from mousePosition along mainCameraDirection into the shared buffer; the count written. The second
+/// form takes `mask`, as a number, for the length of the cast.
+int IsometricMouseRaycast();
+int isometricMouseRaycast(int mask);
 
 /// The cached main camera, found again when it is empty or destroyed: the scene's main camera, else the first
 /// camera in the scene; nullptr when there is none.
@@ -158,6 +177,18 @@ inline std::string EncodeToCyrylic(std::string_view text) {
 template <typename... T>
 bool HasType(const engine::SceneObject& target) {
     return ((target.GetComponentInParent<T>() != nullptr) || ...);
+}
+/// The component type known by `TypeName` (see engine::ComponentTypes): its full name, or its short one;
+/// nullptr when no type of that name has been attached in this boot.
+const engine::ComponentInfo* GetType(std::string_view TypeName);
+/// The T of every template whose path lies under the folder `path`, in the order of their paths; templates
+/// without a T are passed over.
+template <typename T>
+std::vector<T*> LoadResourcesOfType(std::string_view path) {
+    std::vector<T*> found;
+    for (engine::SceneObject* item : engine::Assets::LoadAllTemplates(path))
+        if (T* component = item->GetComponent<T>()) found.push_back(component);
+    return found;
 }
 /// Reloads the scene at the end of the frame.
 void Restart();

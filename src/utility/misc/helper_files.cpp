@@ -50,6 +50,10 @@ void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirN
         DirectoryCopy(folder.string(), (destination / folder.filename()).string(), true);
 }
 
+const engine::ComponentInfo* GetType(std::string_view TypeName) {
+    return engine::ComponentTypes::Find(TypeName);
+}
+
 void Restart() {
     engine::Scene::current().Reload();
 }

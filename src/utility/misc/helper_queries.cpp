@@ -1,5 +1,6 @@
 // The shared query buffers of the static helpers, and the physics-based helpers.
 
+#include <cmath>
 #include <limits>
 
 #include "engine/base/log.h"
@@ -20,6 +21,7 @@ namespace {
 
 RaycastCache m_raycastCache;
 engine::Ref<engine::Camera> m_mainCam;
+engine::Ref<engine::Transform> m_mainCamTransform;  ///< only Init sets it
 const engine::Plane plane(engine::Vector3(0, 0, 1), engine::Vector3(0, 0, 0));
 OverlapBuffer2D m_collidersArray;
 
@@ -28,8 +30,10 @@ const bool kForgetsAtShutdown = [] {
     engine::Loop::AtShutdown([] {
         m_raycastCache = {};
         m_mainCam.Reset();
+        m_mainCamTransform.Reset();
         m_collidersArray = {};
     });
+    engine::Loop::AtBoot(engine::BootStage::AfterWake, &Init);
     return true;
 }();
 
@@ -45,7 +49,75 @@ engine::Camera& RequiredCamera() {
     return *camera;
 }
 
+/// The cached camera as it is, unrepaired: the members that read the cache directly have no camera before
+/// the start-up hook found one, or after it went.
+engine::Camera& CachedCamera() {
+    if (!m_mainCam)
+        engine::Fatal("the pointer helpers have no cached main camera: none was found at start-up");
+    return *m_mainCam;
+}
+
+/// Casts into the shared buffer, at most its 10 hits; the count written.
+int Cast(const engine::Ray& ray, float maxDistance) {
+    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray, maxDistance);
+    const std::size_t count = std::min(hits.size(), m_raycastCache.size());
+    std::copy_n(hits.begin(), count, m_raycastCache.begin());
+    return static_cast<int>(count);
+}
+
+/// The pointer's ray through the cached camera.
+engine::Ray CachedPointerRay() {
+    return CachedCamera().ScreenPointToRay(engine::Input::mousePosition());
+}
+
 }  // namespace
+
+void Init() {
+    engine::Camera* camera = engine::Camera::main();
+    m_mainCam = camera;
+    m_mainCamTransform = camera != nullptr ? &camera->transform() : nullptr;
+}
+
+engine::Vector3 mainCameraDirection() {
+    if (!m_mainCamTransform)
+        engine::Fatal("the helpers' camera direction needs the camera found at start-up");
+    return m_mainCamTransform->TransformDirection(engine::Vector3::forward());
+}
+
+engine::Vector3 GetMouse(float z) {
+    engine::Camera& camera = CachedCamera();
+    engine::Vector3 point;
+    if (camera.orthographic) {
+        const engine::Vector3 mouse = engine::Input::mousePosition();
+        point = camera.ScreenToWorldPoint({mouse.x, mouse.y, 0});
+    } else {
+        const engine::Ray ray = CachedPointerRay();
+        float d = 0;
+        plane.Raycast(ray, d);
+        point = ray.GetPoint(d);
+    }
+    point.z = z;
+    return point;
+}
+
+float EulerToMouse(engine::Vector2 origin, bool normalize) {
+    const engine::Vector3 mouse = GetMouse(0);
+    const float angle = std::atan2(mouse.y - origin.y, mouse.x - origin.x) * 57.29578f;
+    if (std::isnan(angle)) return angle;
+    return normalize ? To180Angle(angle) : angle;
+}
+
+engine::RaycastHit RaycastMouse() {
+    return Raycast(CachedPointerRay());
+}
+
+int IsometricMouseRaycast() {
+    return Cast({mousePosition(), mainCameraDirection()}, engine::Mathf::Infinity);
+}
+
+int isometricMouseRaycast(int mask) {
+    return Cast({mousePosition(), mainCameraDirection()}, static_cast<float>(mask));
+}
 
 engine::Camera* mainCamera() {
     if (!m_mainCam) {
@@ -96,10 +168,7 @@ const RaycastCache& raycastCache() {
 }
 
 int RaycastAll(const engine::Ray& ray) {
-    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray);
-    const std::size_t count = std::min(hits.size(), m_raycastCache.size());
-    std::copy_n(hits.begin(), count, m_raycastCache.begin());
-    return static_cast<int>(count);
+    return Cast(ray, engine::Mathf::Infinity);
 }
 
 engine::RaycastHit Raycast(const engine::Ray& ray) {

@@ -24,7 +24,7 @@ HingeJoint& Pendulum(Scene& scene, std::string name) {
 }  // namespace
 
 TEST_F(PhysicsTest, AHingeSwingsAboutItsPivotAndHoldsItsLimits) {
-    Ref<HingeJoint> free, limited;
+    Ref<HingeJoint> free, limited, flipped;
     Harness game(
         [&](Scene& scene) {
             free = Pendulum(scene, "free");
@@ -32,6 +32,10 @@ TEST_F(PhysicsTest, AHingeSwingsAboutItsPivotAndHoldsItsLimits) {
             limited->transform().position({10, 5, 0});
             limited->useLimits = true;
             limited->limits = {-30, 20, 0};
+            flipped = Pendulum(scene, "flipped");
+            flipped->transform().position({20, 5, 0});
+            flipped->useLimits = true;
+            flipped->limits = {20, -30, 0};  // the other way round: the same range
         },
         PhysicsModules());
 
@@ -40,6 +44,7 @@ TEST_F(PhysicsTest, AHingeSwingsAboutItsPivotAndHoldsItsLimits) {
         game.Step(1, kStep);
         lowest = std::min(lowest, limited->angle());
         highest = std::max(highest, limited->angle());
+        EXPECT_NEAR(flipped->angle(), limited->angle(), 1e-3f) << "step " << i;
         Vector3 pivot = {9, 5, 0};
         EXPECT_NEAR(Vector3::Distance(limited->transform().position(), pivot), 1, 0.02f) << "step " << i;
     }
@@ -115,4 +120,63 @@ TEST_F(PhysicsTest, ALockedJointHoldsItsBodyStillAndLetsGoWhenDestroyed) {
     game.Step(25, kStep);
     EXPECT_FALSE(toWorld);
     EXPECT_LT(held->position().y, 4) << "without its joint it falls";
+}
+
+TEST_F(PhysicsTest, AJointThatNeedsMoreThanItsBreakForceIsDestroyed) {
+    // A ball of mass 1 held against gravity needs about 9.8 newtons; the weak joint gives way, the strong
+    // one holds.
+    Ref<ConfigurableJoint> weak, strong;
+    Harness game(
+        [&](Scene& scene) {
+            weak = MakeBall(scene, "weak", {0, 5, 0}).Add<ConfigurableJoint>();
+            strong = MakeBall(scene, "strong", {5, 5, 0}).Add<ConfigurableJoint>();
+            weak->breakForce = 2;
+            strong->breakForce = 50;
+            for (ConfigurableJoint* joint : {weak.get(), strong.get()})
+                joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+        },
+        PhysicsModules());
+    Ref<Rigidbody> fell = weak->GetComponent<Rigidbody>();
+    game.Step(50, kStep);
+    EXPECT_FALSE(weak);
+    EXPECT_LT(fell->position().y, 3);
+    ASSERT_TRUE(strong);
+    EXPECT_NEAR(strong->transform().position().y, 5, 0.01f);
+}
+
+TEST_F(PhysicsTest, ADriveSpringPullsTheBodyToItsTargetPosition) {
+    Ref<ConfigurableJoint> joint;
+    Harness game(
+        [&](Scene& scene) {
+            joint = MakeBall(scene, "driven", {0, 5, 0}).Add<ConfigurableJoint>();
+            joint->GetComponent<Rigidbody>()->useGravity = false;
+            joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+            joint->xDrive = {30, 6, 1e6f};
+            joint->targetPosition = {2, 0, 0};
+        },
+        PhysicsModules());
+    game.Step(200, kStep);
+    ExpectNear(joint->transform().position(), {2, 5, 0}, 0.02f);
+}
+
+TEST_F(PhysicsTest, ASoftLinearLimitGivesLikeASpringWhereAHardOneStops) {
+    // Two balls hang on joints free to drop half a unit; the soft one's limit gives under its weight.
+    Ref<ConfigurableJoint> hard, soft;
+    Harness game(
+        [&](Scene& scene) {
+            hard = MakeBall(scene, "hard", {0, 5, 0}).Add<ConfigurableJoint>();
+            soft = MakeBall(scene, "soft", {5, 5, 0}).Add<ConfigurableJoint>();
+            for (ConfigurableJoint* joint : {hard.get(), soft.get()}) {
+                joint->xMotion = joint->zMotion = ConfigurableJointMotion::Locked;
+                joint->yMotion = ConfigurableJointMotion::Limited;
+                joint->linearLimit.limit = 0.5f;
+            }
+            soft->linearLimitSpring = {20, 4};
+        },
+        PhysicsModules());
+    game.Step(150, kStep);
+    const float hardY = hard->transform().position().y, softY = soft->transform().position().y;
+    EXPECT_NEAR(hardY, 4.5f, 0.02f);
+    EXPECT_LT(softY, hardY - 0.1f) << "the soft limit sags";
+    EXPECT_NEAR(softY, 4.5f - 9.81f / 20, 0.05f) << "by weight / spring";
 }

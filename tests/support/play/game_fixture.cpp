@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <span>
 
+#include "engine/graphics/device.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
@@ -15,25 +18,26 @@ namespace velmora::testing {
 
 namespace {
 
-/// The object's name is the path's last part, and its parents' names the parts before, nearest last.
-bool Matches(const engine::SceneObject& object, std::string_view path) {
-    const engine::Transform* at = &object.transform();
-    while (true) {
-        const std::size_t slash = path.rfind('/');
-        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (!at || at->object().name != last) return false;
-        if (slash == std::string_view::npos) return true;
-        path = path.substr(0, slash);
-        at = at->parent();
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        parts.push_back(path.substr(at, slash - at));
+        at = slash + 1;
     }
+    return parts;
 }
 
-engine::SceneObject* FindBelow(engine::Transform& at, std::string_view name) {
+// Depth first; `parts` are the names still to meet on the way down, the last one being the object's own.
+engine::SceneObject* FindBelow(engine::Transform& at, std::span<const std::string_view> parts) {
     engine::SceneObject& object = at.object();
     if (!object.activeInHierarchy()) return nullptr;
-    if (Matches(object, name)) return &object;
+    if (object.name == parts.front()) {
+        if (parts.size() == 1) return &object;
+        parts = parts.subspan(1);
+    }
     for (engine::Transform* child : at.children()) {
-        if (engine::SceneObject* found = FindBelow(*child, name)) return found;
+        if (engine::SceneObject* found = FindBelow(*child, parts)) return found;
     }
     return nullptr;
 }
@@ -57,6 +61,18 @@ GameFixture::GameFixture(Options options) : _log(std::make_unique<LogCapture>())
 GameFixture::~GameFixture() {
     _harness.reset();
     engine::Input::FeedMouseButton(0, false);
+}
+
+engine::GraphicsDevice* GameFixture::OffscreenDevice() {
+    static engine::GraphicsDevice* device = [] {
+        engine::DeviceOptions options;
+        options.shaderFolder = AssetFolder() + "shaders";
+        std::string error;
+        std::unique_ptr<engine::GraphicsDevice> opened = engine::GraphicsDevice::Open(options, error);
+        if (!opened) std::fprintf(stderr, "no offscreen drawing: %s\n", error.c_str());
+        return opened.release();
+    }();
+    return device;
 }
 
 std::string GameFixture::AssetFolder() {
@@ -93,15 +109,16 @@ void GameFixture::Key(engine::KeyCode key) {
     Step();
 }
 
-engine::SceneObject* GameFixture::Find(std::string_view name) const {
+engine::SceneObject* GameFixture::Find(std::string_view path) const {
+    const std::vector<std::string_view> parts = Split(path);
     for (engine::Transform* root : engine::Scene::current().roots()) {
-        if (engine::SceneObject* found = FindBelow(*root, name)) return found;
+        if (engine::SceneObject* found = FindBelow(*root, parts)) return found;
     }
     return nullptr;
 }
 
-std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view name) const {
-    engine::SceneObject* object = Find(name);
+std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view path) const {
+    engine::SceneObject* object = Find(path);
     if (!object) return std::nullopt;
     auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
     if (!rect) return std::nullopt;
@@ -110,8 +127,8 @@ std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view name) const
     return engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
 }
 
-bool GameFixture::Click(std::string_view name) {
-    std::optional<engine::Rect> rect = ScreenRect(name);
+bool GameFixture::Click(std::string_view path) {
+    std::optional<engine::Rect> rect = ScreenRect(path);
     if (!rect) return false;
     Click(engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2});
     return true;

@@ -14,6 +14,7 @@ class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class SkinnedMeshRenderer;
 class TextMesh;
 class TrailRenderer;
 }  // namespace engine
@@ -37,6 +38,7 @@ private:
 struct GraphicsRegistry {
     LiveList<Camera> cameras;
     LiveList<MeshRenderer> renderers;
+    LiveList<SkinnedMeshRenderer> skins;
     LiveList<Light> lights;
     LiveList<ParticleSystem> particles;
     LiveList<TrailRenderer> trails;

@@ -3,10 +3,13 @@
 // and built again whenever one of them is rebuilt or the joint's placement settings change.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/mathf.h"
 #include "engine/physics/detail/world.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -117,7 +120,15 @@ void World::BuildJoint(JointRecord& joint) {
     Joint& component = *joint.joint;
     BodyRecord& own = *joint.own;
     auto* hinge = dynamic_cast<HingeJoint*>(&component);
-    btTransform inOwnObject(FrameBasis(component.axis, component.secondAxis(), hinge != nullptr ? 2 : 0),
+    Vector3 axis = component.axis, second = component.secondAxis();
+    if (auto* joint6 = dynamic_cast<ConfigurableJoint*>(&component);
+        joint6 && joint6->configuredInWorldSpace) {
+        // World directions, fixed in the body where it stands when the joint is built.
+        Quaternion toLocal = Quaternion::Inverse(own.current.rotation);
+        axis = toLocal * axis;
+        second = toLocal * second;
+    }
+    btTransform inOwnObject(FrameBasis(axis, second, hinge != nullptr ? 2 : 0),
                             ToBullet(Vector3::Scale(component.anchor, own.scale)));
     btTransform world = ToBullet(own.current) * inOwnObject;
     btTransform connectedObject =
@@ -164,8 +175,11 @@ void World::ApplyJoint(JointRecord& joint, float dt) {
     if (auto* hinge = dynamic_cast<HingeJoint*>(joint.joint)) {
         auto& bullet = static_cast<btHingeConstraint&>(*joint.constraint);
         if (hinge->useLimits) {
-            // Bullet's angle is the connected side's against the own body: the engine's, negated.
-            bullet.setLimit(-Radians(hinge->limits.max), -Radians(hinge->limits.min));
+            // Bullet's angle is the connected side's against the own body: the engine's, negated. It takes
+            // the low end first (the other way round frees the hinge); a flipped pair holds the same range.
+            float low = std::min(hinge->limits.min, hinge->limits.max);
+            float high = std::max(hinge->limits.min, hinge->limits.max);
+            bullet.setLimit(-Radians(high), -Radians(low));
         } else {
             bullet.setLimit(1, -1);
         }
@@ -180,23 +194,108 @@ void World::ApplyJoint(JointRecord& joint, float dt) {
         if (drive) joint.own->body->activate(true);
         return;
     }
+    ApplyConfigurable(joint);
+}
+
+void World::ApplyConfigurable(JointRecord& joint) {
     auto& joint6 = static_cast<ConfigurableJoint&>(*joint.joint);
     auto& bullet = static_cast<btGeneric6DofSpring2Constraint&>(*joint.constraint);
-    float reach = joint6.linearLimit.limit;
-    const ConfigurableJointMotion linear[] = {joint6.xMotion, joint6.yMotion, joint6.zMotion};
-    for (int i = 0; i < 3; ++i) {
-        auto [low, high] = Range(linear[i], -reach, reach);
-        bullet.setLimit(i, low, high);
+    const ConfigurableJointMotion motions[] = {joint6.xMotion,        joint6.yMotion,
+                                               joint6.zMotion,        joint6.angularXMotion,
+                                               joint6.angularYMotion, joint6.angularZMotion};
+    const float reach = joint6.linearLimit.limit;
+    const float y = Radians(joint6.angularYLimit.limit), z = Radians(joint6.angularZLimit.limit);
+    const std::pair<float, float> ranges[] = {
+        Range(motions[0], -reach, reach),
+        Range(motions[1], -reach, reach),
+        Range(motions[2], -reach, reach),
+        Range(motions[3], Radians(joint6.lowAngularXLimit.limit), Radians(joint6.highAngularXLimit.limit)),
+        Range(motions[4], -y, y),
+        Range(motions[5], -z, z)};
+    const SoftJointLimitSpring* limitSprings[] = {&joint6.linearLimitSpring,    &joint6.linearLimitSpring,
+                                                  &joint6.linearLimitSpring,    &joint6.angularXLimitSpring,
+                                                  &joint6.angularYZLimitSpring, &joint6.angularYZLimitSpring};
+    const float bounces[] = {joint6.linearLimit.bounciness,   joint6.linearLimit.bounciness,
+                             joint6.linearLimit.bounciness,   joint6.lowAngularXLimit.bounciness,
+                             joint6.angularYLimit.bounciness, joint6.angularZLimit.bounciness};
+
+    // Drives: a spring towards the target position and a motor towards the target velocity.
+    const bool slerp = joint6.rotationDriveMode == RotationDriveMode::Slerp;
+    const JointDrive* drives[] = {&joint6.xDrive,
+                                  &joint6.yDrive,
+                                  &joint6.zDrive,
+                                  slerp ? &joint6.slerpDrive : &joint6.angularXDrive,
+                                  slerp ? &joint6.slerpDrive : &joint6.angularYZDrive,
+                                  slerp ? &joint6.slerpDrive : &joint6.angularYZDrive};
+    btVector3 turn;
+    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(
+        btMatrix3x3(ToBullet(Quaternion::Inverse(joint6.targetRotation))), turn);
+    const float targets[] = {joint6.targetPosition.x,
+                             joint6.targetPosition.y,
+                             joint6.targetPosition.z,
+                             turn.x(),
+                             turn.y(),
+                             turn.z()};
+    const float speeds[] = {joint6.targetVelocity.x,        joint6.targetVelocity.y,
+                            joint6.targetVelocity.z,        joint6.targetAngularVelocity.x,
+                            joint6.targetAngularVelocity.y, joint6.targetAngularVelocity.z};
+
+    bullet.calculateTransforms();  // where the joint stands now, for the soft limits
+    bool driven = false;
+    for (int i = 0; i < 6; ++i) {
+        const auto [low, high] = ranges[i];
+        const SoftJointLimitSpring& soft = *limitSprings[i];
+        // Bullet's stops are hard. A soft one is no stop but a spring that pulls back to the limit once it
+        // is passed, and only then.
+        const bool softLimit = motions[i] == ConfigurableJointMotion::Limited && soft.spring > 0;
+        bullet.setLimit(i, softLimit ? 1 : low, softLimit ? -1 : high);
+        bullet.setBounce(i, std::clamp(bounces[i], 0.0f, 1.0f));
+        std::optional<float> passed;
+        if (softLimit) {
+            const float at = i < 3 ? bullet.getRelativePivotPosition(i) : bullet.getAngle(i - 3);
+            if (at < low) passed = low;
+            if (at > high) passed = high;
+        }
+
+        const JointDrive& drive = *drives[i];
+        const bool moves = motions[i] != ConfigurableJointMotion::Locked;
+        const bool driveSpring = moves && drive.positionSpring > 0;
+        bullet.enableSpring(i, passed.has_value() || driveSpring);
+        if (passed) {
+            bullet.setStiffness(i, soft.spring);
+            bullet.setDamping(i, soft.damper);
+            bullet.setEquilibriumPoint(i, *passed);
+        } else if (driveSpring) {
+            bullet.setStiffness(i, drive.positionSpring);
+            bullet.setDamping(i, drive.positionDamper);
+            bullet.setEquilibriumPoint(i, targets[i]);
+        }
+        const bool motor = moves && drive.positionDamper > 0 && speeds[i] != 0;
+        bullet.enableMotor(i, motor);
+        if (motor) {
+            bullet.setTargetVelocity(i, speeds[i]);
+            bullet.setMaxMotorForce(i, std::min(drive.maximumForce, 1e30f));
+        }
+        driven = driven || passed || driveSpring || motor;
     }
-    auto x = Range(joint6.angularXMotion, Radians(joint6.lowAngularXLimit.limit),
-                   Radians(joint6.highAngularXLimit.limit));
-    float y = Radians(joint6.angularYLimit.limit);
-    float z = Radians(joint6.angularZLimit.limit);
-    auto yRange = Range(joint6.angularYMotion, -y, y);
-    auto zRange = Range(joint6.angularZMotion, -z, z);
-    bullet.setLimit(3, x.first, x.second);
-    bullet.setLimit(4, yRange.first, yRange.second);
-    bullet.setLimit(5, zRange.first, zRange.second);
+    if (driven) joint.own->body->activate(true);
+}
+
+void World::ApplyBreaking(JointRecord& joint, float dt) {
+    if (joint.constraint == nullptr) return;
+    float breaking = std::min(joint.joint->breakForce, joint.joint->breakTorque);
+    joint.constraint->setBreakingImpulseThreshold(std::isfinite(breaking) ? std::max(breaking, 0.0f) * dt
+                                                                          : SIMD_INFINITY);
+}
+
+void World::DestroyBrokenJoints() {
+    for (auto& record : _joints) {
+        if (record->constraint == nullptr || record->constraint->isEnabled() || record->broken) continue;
+        record->broken = true;
+        Joint& joint = *record->joint;
+        Log::Info("{}: its joint broke", joint.object().name);
+        joint.object().scene().Destroy(joint);
+    }
 }
 
 }  // namespace engine::detail

@@ -640,10 +640,14 @@ void World::Step(float dt) {
     for (auto& body : _bodies) Sync(*body, false);
     EnsureStructure();
     SettleJoints();
-    for (auto& joint : _joints) ApplyJoint(*joint, dt);
+    for (auto& joint : _joints) {
+        ApplyJoint(*joint, dt);
+        ApplyBreaking(*joint, dt);
+    }
     for (auto& body : _bodies) PrepareForStep(*body, dt);
     _world->stepSimulation(dt, 0);
     for (auto& body : _bodies) ReadBack(*body);
+    DestroyBrokenJoints();
     std::vector<Found> found = CollectContacts();
     std::vector<Event> events = Compare(found);
     Dispatch(events);

@@ -45,6 +45,7 @@ struct JointRecord {
     Rigidbody* connectedBody = nullptr;
     btQuaternion connectedTurn = btQuaternion::getIdentity();  ///< its frame in the connected object's
     bool logged = false;
+    bool broken = false;  ///< its solver let go: the joint is on its way out
 };
 
 /// What the pair filter knows of one Bullet object; its user pointer.
@@ -187,6 +188,10 @@ private:
     void BuildJoint(JointRecord& joint);
     void DropJoint(JointRecord& joint);
     void ApplyJoint(JointRecord& joint, float dt);
+    void ApplyConfigurable(JointRecord& joint);
+    void ApplyBreaking(JointRecord& joint, float dt);
+    /// Joints whose solver let go in the last step are destroyed.
+    void DestroyBrokenJoints();
     void CheckColliders();
 
     // Poses.

@@ -1,0 +1,49 @@
+#pragma once
+// A person at the whole game: from the start menu they press Play and tap to start a run, let the autopilot
+// fly it, turn down the continue offer, and press the game-over screen's Continue to get back to the menu.
+// Everything goes through the screens, as a player's touches.
+//
+//     GameFixture game;
+//     PlayThrough person(game);
+//     person.PastTheTutorial();
+//     PlayThrough::Run run = person.PlayARun(600);
+
+#include <string>
+
+#include "support/play/autopilot.h"
+#include "support/play/game_fixture.h"
+
+namespace velmora::testing {
+
+class PlayThrough {
+public:
+    struct Run {
+        bool ended = false;  ///< within the time given
+        bool won = false;
+        double seconds = 0;  ///< game time from the tap that started it to its end
+        int stage = 0;       ///< the stage index it was played on
+        int freezes = 0;     ///< freezes pressed
+    };
+
+    explicit PlayThrough(GameFixture& game, std::uint32_t seed = 1) : pilot({576, 1024}, seed), _game(game) {}
+
+    /// On a fresh data folder: flies the tutorial and taps its end card; true when the start menu shows.
+    bool PlayTheTutorial(double seconds = 240);
+    /// Writes a save that has seen the tutorial and starts on `stageIndex`, and boots on it; for a
+    /// development program that jumps to a stage, and for tests that start at the menu.
+    void PastTheTutorial(int stageIndex = 0);
+    /// From the start menu: Play, the tap, the run flown until it ends (or `seconds` of game time), and
+    /// the game-over screen's Continue back to the menu.
+    Run PlayARun(double seconds);
+
+    Autopilot pilot;
+
+private:
+    /// Presses what a player presses to get rid of whatever covers the start menu; false when nothing did.
+    bool ClearTheMenu();
+    void BackToTheMenu();
+
+    GameFixture& _game;
+};
+
+}  // namespace velmora::testing
