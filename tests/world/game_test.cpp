@@ -25,8 +25,8 @@
 #include "meta/screens/start_menu.h"
 #include "meta/screens/tutorial_ui.h"
 #include "meta/screens/ui_manager.h"
-#include "support/play/game_fixture.h"
 #include "support/play/autopilot.h"
+#include "support/play/game_fixture.h"
 
 using ::testing::IsEmpty;
 
@@ -50,7 +50,7 @@ protected:
     }
     /// From the start menu: Play, then the tap that starts the run.
     void StartARun() {
-        ASSERT_TRUE(game.Click("Play")) << "the start menu's Play button";
+        ASSERT_TRUE(game.Click("StartMenu/Play")) << "the start menu's Play button";
         game.Run(0.5);
         game.Click(kCentre);
         game.Run(0.5);

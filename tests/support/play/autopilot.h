@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/flight/aircraft_type.h"
 #include "engine/base/vector2.h"
 #include "engine/base/vector3.h"
-#include "core/flight/aircraft_type.h"
 
 namespace velmora {
 class Hostage;

@@ -78,16 +78,36 @@ void GameFixture::Key(engine::KeyCode key) {
 }
 
 engine::SceneObject* GameFixture::Find(std::string_view name) const {
+    const std::size_t slash = name.find('/');
+    const std::string_view first = name.substr(0, slash);
+    engine::SceneObject* found = nullptr;
     for (engine::Transform* root : engine::Scene::current().roots()) {
-        if (engine::SceneObject* found = FindBelow(*root, name)) return found;
+        if ((found = FindBelow(*root, first))) break;
     }
-    return nullptr;
+    // Each further part of a path is looked for below the object the part before it found.
+    for (std::size_t at = slash; found && at != std::string_view::npos;) {
+        const std::size_t next = name.find('/', at + 1);
+        const std::string_view part =
+            name.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
+        engine::SceneObject* below = nullptr;
+        for (engine::Transform* child : found->transform().children()) {
+            if ((below = FindBelow(*child, part))) break;
+        }
+        found = below;
+        at = next;
+    }
+    return found;
 }
 
 std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view name) const {
     engine::SceneObject* object = Find(name);
     if (!object) return std::nullopt;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
+    return ScreenRect(*object);
+}
+
+std::optional<engine::Rect> GameFixture::ScreenRect(const engine::SceneObject& object) {
+    if (!object.activeInHierarchy()) return std::nullopt;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&object.transform());
     if (!rect) return std::nullopt;
     engine::Vector3 corners[4];
     rect->GetWorldCorners(corners);
@@ -95,7 +115,12 @@ std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view name) const
 }
 
 bool GameFixture::Click(std::string_view name) {
-    std::optional<engine::Rect> rect = ScreenRect(name);
+    engine::SceneObject* object = Find(name);
+    return object != nullptr && Click(*object);
+}
+
+bool GameFixture::Click(const engine::SceneObject& object) {
+    std::optional<engine::Rect> rect = ScreenRect(object);
     if (!rect) return false;
     Click(engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2});
     return true;

@@ -64,12 +64,17 @@ public:
     void Key(engine::KeyCode key);
     void Back() { Key(engine::KeyCode::Escape); }
 
-    /// The first active object of that name, searched depth first from the roots.
+    /// The first active object of that name, searched depth first from the roots; "StartMenu/Play" looks
+    /// for Play below StartMenu, where another object of the same name comes first.
     engine::SceneObject* Find(std::string_view name) const;
     /// The screen rectangle of the active interface object of that name, or nothing.
     std::optional<engine::Rect> ScreenRect(std::string_view name) const;
+    /// The screen rectangle of an interface object, or nothing when it is inactive or has no rectangle.
+    static std::optional<engine::Rect> ScreenRect(const engine::SceneObject& object);
     /// Clicks the centre of the named object's rectangle; false (and no frame) when there is none.
     bool Click(std::string_view name);
+    /// Clicks the centre of an interface object; false (and no frame) when it has no rectangle on screen.
+    bool Click(const engine::SceneObject& object);
 
     const LogCapture& log() const { return *_log; }
     /// Every error line logged since the boot.
