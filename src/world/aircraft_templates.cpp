@@ -21,10 +21,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "world/altitude.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
 #include "world/screen_marker.h"
+#include "world/tow_pulse.h"
 
 namespace velmora::world {
 
@@ -156,6 +156,26 @@ SceneObject& EdgeArrow(World& world, SceneObject& root, std::shared_ptr<engine::
     return arrow;
 }
 
+/// The ring that pulses under a towed aircraft.
+engine::ParticleSystem& TowRing(SceneObject& root, const FlightLook& look, float span) {
+    engine::ParticleSystem& ps = AddParticles(root, "Tow pulse", {0, kAircraftAltitude - 3, 0});
+    ps.main.simulationSpace = engine::ParticleSimulationSpace::Local;
+    ps.main.loop = true;
+    ps.main.duration = 0.7f;  // a ring each cycle, the first at once
+    ps.emission.bursts.push_back({0, 1});
+    ps.shape.enabled = false;
+    ps.main.startSpeed = 0;
+    ps.main.startSize = span * 1.5f;
+    ps.main.startLifetime = 0.9f;
+    ps.main.startColor = kCraftColor;
+    ps.material = look.ring;
+    ps.sizeOverLifetime.enabled = true;
+    ps.sizeOverLifetime.size = engine::AnimationCurve::Linear(0, 0.55f, 1, 1);
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.color = engine::Gradient({{Color::white(), 0}}, {{0, 0}, {0.9f, 0.2f}, {0, 1}});
+    return ps;
+}
+
 Hostage& Template(World& world, const AircraftKind& kind, const FlightLook& look,
                   const std::shared_ptr<engine::Material>& arrowTint) {
     SceneObject& root = world.scene.CreateTemplate(kind.name);
@@ -183,17 +203,15 @@ Hostage& Template(World& world, const AircraftKind& kind, const FlightLook& look
     root.Add<SideMover>();
     EngineSound(root, kind.engineSound, kEngineVolume);
 
-    auto& altitude = root.Add<Altitude>();
-    altitude.aircraft = aircraft;
-    altitude.height = kAircraftAltitude;
-    altitude.landedHeight = kLandedAltitude;
-
     auto& indicator = root.Add<Indicator>();
     indicator.radius = kArrowInset;
     indicator.icon = EdgeArrow(world, root, arrowTint).transform();
 
     auto& hostage = root.Add<Hostage>();
     hostage.smoke = Exhaust(root, bounds);
+    auto& tow = root.Add<TowPulse>();
+    tow.hostage = hostage;
+    tow.pulse = TowRing(root, look, span);
     auto& warning = root.Add<HostageCollideIndicator>();
     warning.indicator = WarningSign(world, root, span, look);
     return hostage;

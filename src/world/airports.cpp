@@ -16,6 +16,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "world/countryside.h"
+#include "world/flight_look.h"
+#include "world/model_mesh.h"
 #include "world/scenery_mesh.h"
 #include "world/world.h"
 
@@ -27,19 +29,14 @@ using engine::Color32;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color32 Hex(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb), 255};
-}
-
-constexpr Color32 kAsphalt = Hex(0x4B5361);
-constexpr Color32 kTaxiway = Hex(0x626A77);
-constexpr Color32 kTaxiLine = Hex(0xE8C547);
-constexpr Color32 kConcrete = Hex(0xC9CDD1);
-constexpr Color32 kSignWhite = Hex(0xF7F7F2);
-constexpr Color32 kSignOutline = Hex(0x2A303A);
-constexpr Color32 kHighlightBright = Hex(0xFFE15A);
-constexpr Color32 kHighlightDark = Hex(0x1E2430);
+constexpr Color32 kAsphalt = Hex32(0x4B5361);
+constexpr Color32 kTaxiway = Hex32(0x626A77);
+constexpr Color32 kTaxiLine = Hex32(0xE8C547);
+constexpr Color32 kConcrete = Hex32(0xC9CDD1);
+constexpr Color32 kSignWhite = Hex32(0xF7F7F2);
+constexpr Color32 kSignOutline = Hex32(0x2A303A);
+constexpr Color32 kHighlightBright = Hex32(0xFFE15A);
+constexpr Color32 kHighlightDark = Hex32(0x1E2430);
 constexpr engine::Color kHighlight{1, 1, 1, 1};
 constexpr float kHighlightBand = 4.2f;
 constexpr float kHighlightRim = 1.2f;
@@ -52,10 +49,12 @@ constexpr float kSilhouetteOutlineLift = 0.5f;
 constexpr float kSilhouetteLift = 0.54f;
 constexpr float kSilhouetteFlatness = 0.01f;
 constexpr float kOutlineGrowth = 1.14f;
-constexpr float kHighlightAbove = 8;    ///< below the flight plane by this, above every roof and tree
-constexpr float kLandPointLift = 1.5f;  ///< a landed aircraft, at half its size, rests on the pad
+constexpr float kRotorAhead = 0.15f;  ///< of the body's half length
+/// Under the flight plane by this: over every roof and tree, under what flies.
+constexpr float kHighlightBelowFlight = 8;
+constexpr float kLandPointLift = 1;  ///< over the pad's sign: a landed model, at half its size, rests on it
 
-constexpr float kTriggerHeight = 12;  ///< around the flight plane: the craft and aircraft touch it there
+constexpr float kTriggerHeight = 12;  ///< around the flight plane, where the bodies fly and touch it
 constexpr float kTaxiwayWidth = 9;
 constexpr float kApronLine = 0.6f;
 constexpr float kApronLineInset = 1.6f;
@@ -70,6 +69,7 @@ struct PadKind {
     std::string_view name;
     std::string_view model;       ///< the pad itself, along +z
     std::string_view silhouette;  ///< the model of the type, flattened onto the sign
+    std::string_view rotor;       ///< a helicopter's, over its body in the silhouette too
     Vector2 footprint;            ///< the pad's ground, with its shoulders
     Vector2 sign;                 ///< the coloured panel under the silhouette; zero: a round deck
     float signRadius;             ///< the round deck's, for the helicopters
@@ -77,47 +77,16 @@ struct PadKind {
     float landShift;              ///< the landed aircraft rolls this far along the pad
     float landDuration;
     float highlightRadius;
-    Color32 colour;
 };
 
+// clang-format off
 const std::array<PadKind, 3> kKinds{{
-    {AircraftType::Plane,
-     "Runway",
-     "prop_runway",
-     "plane_a",
-     {30, 114},
-     {22, 32},
-     0,
-     {21, 27},
-     22,
-     2.0f,
-     27,
-     Hex(0x4A90E2)},
-    {AircraftType::Jet,
-     "Strip",
-     "prop_strip",
-     "jet_a",
-     {23, 67},
-     {17, 23},
-     0,
-     {16, 19},
-     10,
-     1.6f,
-     21,
-     Hex(0xF5A623)},
-    {AircraftType::Helicopter,
-     "Helipad",
-     "prop_helipad",
-     "heli_a",
-     {42, 42},
-     {0, 0},
-     15,
-     {22, 22},
-     0,
-     1.4f,
-     25,
-     Hex(0x3FBF6A)},
+    {AircraftType::Plane, "Runway", "prop_runway", "plane_a", "", {30, 114}, {22, 32}, 0, {21, 27}, 22, 2.0f, 27},
+    {AircraftType::Jet, "Strip", "prop_strip", "jet_a", "", {23, 67}, {17, 23}, 0, {16, 19}, 10, 1.6f, 21},
+    {AircraftType::Helicopter, "Helipad", "prop_helipad", "heli_a", "heli_a_rotor", {42, 42}, {0, 0}, 15, {22, 22},
+     0, 1.4f, 25},
 }};
+// clang-format on
 
 const PadKind& KindOf(AircraftType type) {
     return *std::find_if(kKinds.begin(), kKinds.end(), [type](const PadKind& k) { return k.type == type; });
@@ -226,6 +195,13 @@ std::vector<Clearing> ClearingsOf(World& world, const AirportSpec& spec) {
 /// The type's model pressed flat in one colour, centred on `at` and as large as `fit` allows.
 void Silhouette(World& world, SceneryMesh& mesh, const PadKind& kind, Vector2 at, float yaw) {
     engine::Mesh flat = *world.Model(kind.silhouette);
+    if (!kind.rotor.empty()) {
+        // Where the helicopter carries it: over the body, a little ahead of its middle.
+        const engine::Bounds body = flat.bounds;
+        const Vector3 hub(0, body.max().y, body.center.z + body.extents.z * kRotorAhead);
+        flat.Append(*world.Model(kind.rotor),
+                    engine::Matrix4x4::TRS(hub, engine::Quaternion::identity(), Vector3::one()));
+    }
     const Vector3 size = flat.bounds.size(), centre = flat.bounds.center;
     const float scale = std::min(kind.silhouetteFit.x / size.x, kind.silhouetteFit.y / size.z);
     const engine::Matrix4x4 centred = engine::Matrix4x4::TRS({-centre.x, -centre.y, -centre.z},
@@ -242,14 +218,15 @@ void Silhouette(World& world, SceneryMesh& mesh, const PadKind& kind, Vector2 at
 /// The pad on the ground: the pad model, its coloured sign with the silhouette, and a one-way lane.
 void PadGround(World& world, SceneryMesh& mesh, const PadSpec& pad) {
     const PadKind& kind = KindOf(pad.type);
+    const Color32 colour(TypeColor(pad.type));
     mesh.Prop(kind.model, pad.at, pad.yaw);
     if (kind.signRadius > 0) {
         mesh.Disc(pad.at, kind.signRadius + 3, 0, kSignBorderLift - 0.04f, kAsphalt);
         mesh.Disc(pad.at, kind.signRadius + 1.6f, 0, kSignBorderLift, kSignWhite);
-        mesh.Disc(pad.at, kind.signRadius, 0, kSignLift, kind.colour);
+        mesh.Disc(pad.at, kind.signRadius, 0, kSignLift, colour);
     } else {
         mesh.Slab(kSignWhite, pad.at, kind.sign + Vector2(2, 2), pad.yaw, kSignBorderLift);
-        mesh.Slab(kind.colour, pad.at, kind.sign, pad.yaw, kSignLift);
+        mesh.Slab(colour, pad.at, kind.sign, pad.yaw, kSignLift);
     }
     Silhouette(world, mesh, kind, pad.at, pad.yaw);
     if (!pad.oneWay) return;
@@ -287,16 +264,20 @@ std::shared_ptr<engine::AnimationClip> PulseClip() {
     return clip;
 }
 
+/// The pads' landing sound, loaded once. The field is built before the flight loads the game's sounds, so
+/// it keeps its own copy in the store under a name of its own.
 engine::AudioClip* LandSound(World& world) {
-    constexpr std::string_view kPath = "sounds/landing.wav";
-    if (auto* clip = engine::Assets::Load<engine::AudioClip>(kPath)) return clip;
-    std::unique_ptr<engine::AudioClip> loaded = engine::AudioClip::LoadWav(world.assets + std::string(kPath));
+    constexpr std::string_view kStorePath = "field/landing";
+    if (auto* clip = engine::Assets::Load<engine::AudioClip>(kStorePath)) return clip;
+    const std::string path = world.assets + "sounds/landing.wav";
+    std::unique_ptr<engine::AudioClip> loaded = engine::AudioClip::LoadWav(path);
+    if (!loaded) throw DataError(path + ": not a 16-bit PCM WAV file that can be read");
     engine::AudioClip* clip = loaded.get();
-    if (loaded) engine::Assets::Add(std::string(kPath), std::move(loaded));
+    engine::Assets::Add(std::string(kStorePath), std::move(loaded));
     return clip;
 }
 
-/// The pad's object at the flight plane: trigger, sound, landing spot, highlight and land point.
+/// The pad's object in the flight plane: trigger, sound, landing spot, highlight and land point.
 LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
                  const std::shared_ptr<engine::Mesh>& highlightMesh) {
     const PadKind& kind = KindOf(pad.type);
@@ -317,7 +298,7 @@ LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
     spot.landSound = LandSound(world);
 
     engine::SceneObject& highlight = world.scene.CreateObject("Highlight", &object.transform());
-    highlight.transform().localPosition({0, -kHighlightAbove, 0});
+    highlight.transform().localPosition({0, -kHighlightBelowFlight, 0});
     auto material = std::make_shared<engine::Material>(kHighlight, false);
     material->transparent = true;
     auto& glow = highlight.Add<engine::MeshRenderer>(highlightMesh, material);
@@ -328,7 +309,7 @@ LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
     spot.highlight = highlight;
 
     engine::SceneObject& land = world.scene.CreateObject("Land Point", &object.transform());
-    land.transform().localPosition({0, -kGroundDepth + kLandPointLift, kind.landShift});
+    land.transform().localPosition({0, kGroundLevel + kLandPointLift, kind.landShift});
     spot.landPoint = land.transform();
     return spot;
 }
@@ -373,7 +354,7 @@ Airports BuildAirports(World& world, engine::SceneObject& root) {
         engine::SceneObject& airport = world.scene.CreateObject(
             "Airport " + std::to_string(i + 1) + " " + std::string(spec.name), &root.transform());
         engine::SceneObject& ground = world.scene.CreateObject("Scenery", &airport.transform());
-        ground.transform().localPosition({0, -kGroundDepth, 0});
+        ground.transform().localPosition({0, kGroundLevel, 0});
         auto& renderer = ground.Add<engine::MeshRenderer>();
         renderer.mesh = AirportGround(world, spec);
         airports.scenery.emplace_back(renderer);

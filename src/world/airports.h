@@ -22,7 +22,7 @@ struct Airports {
     std::vector<engine::Ref<LandingSpot>> pads;
 };
 
-/// Builds the airports under `root`, which stands at the flight plane; their ground lies kGroundDepth below.
+/// Builds the airports under `root`, which stands in the flight plane; their ground lies at kGroundLevel.
 Airports BuildAirports(World& world, engine::SceneObject& root);
 
 }  // namespace velmora::world

@@ -64,7 +64,7 @@ CharacterModel& ModelTemplate(World& world, const std::string& name, std::shared
     AddModel(root, std::move(mesh), look);
     auto& model = root.Add<CharacterModel>();
     const float tip = bounds.extents.x * 0.94f;
-    Color glow = kCraftGlow;
+    Color glow = kCraftColor;
     glow.a = 0.8f;
     for (float side : {-1.0f, 1.0f}) {
         engine::TrailRenderer& trail =

@@ -17,12 +17,10 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "world/altitude.h"
 #include "world/flight_layers.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
@@ -80,8 +78,8 @@ void Alarm(SceneObject& mesh, const FlightLook& look) {
     ps.main.simulationSpace = engine::ParticleSimulationSpace::Local;
     ps.main.loop = true;
     ps.main.playOnAwake = true;
-    ps.main.duration = 1;
-    ps.emission.rateOverTime = 2.5f;
+    ps.main.duration = 0.4f;  // a ring each cycle, the first at launch
+    ps.emission.bursts.push_back({0, 1});
     ps.shape.enabled = false;
     ps.main.startSpeed = 0;
     ps.main.startSize = 30;
@@ -218,10 +216,6 @@ Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) 
     aircraft.engine = kEnemyEngine;
     aircraft.meshTiltCurve = engine::AnimationCurve::Linear(0, 0, 1, 35);
     aircraft.meshTransform = model.transform();
-    auto& altitude = root.Add<Altitude>();
-    altitude.aircraft = aircraft;
-    altitude.height = kAircraftAltitude + 2;
-    altitude.landedHeight = kAircraftAltitude + 2;
 
     SceneObject& muzzle = world.scene.CreateObject("Enemy gun", &root.transform());
     muzzle.transform().localPosition({0, 0, bounds.max().z + 4});
@@ -237,22 +231,6 @@ Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) 
 }
 
 }  // namespace
-
-void IgnoreFlightCollisions() {
-    using engine::Physics::IgnoreLayerCollision;
-    namespace L = FlightLayers;
-    // Towed aircraft fly beside the craft and each other without pushing.
-    IgnoreLayerCollision(Layers::kCraft, Layers::kTaggedAircraft);
-    IgnoreLayerCollision(Layers::kTaggedAircraft, Layers::kTaggedAircraft);
-    for (int layer = 0; layer < 32; ++layer) {
-        if (layer != L::kEnemy) IgnoreLayerCollision(L::kCraftBullet, layer);
-        if (layer != Layers::kCraft) IgnoreLayerCollision(L::kEnemyBullet, layer);
-        if (layer != Layers::kCraft && layer != Layers::kTaggedAircraft)
-            IgnoreLayerCollision(L::kMissile, layer);
-        if (layer != Layers::kCraft && layer != L::kCraftBullet && layer != Layers::kEnemyCrash)
-            IgnoreLayerCollision(L::kEnemy, layer);
-    }
-}
 
 void BuildCombat(World& world, const FlightLook& look) {
     world.missilePool = &Missiles(world, look);

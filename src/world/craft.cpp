@@ -128,7 +128,6 @@ void BuildCraft(World& world, const FlightLook& look) {
     auto& altitude = craft.Add<Altitude>();
     altitude.aircraft = aircraft;
     altitude.height = kCraftAltitude;
-    altitude.landedHeight = kCraftAltitude;
 
     Halo(world, craft, look);
     HealthBar(world, craft);

@@ -152,7 +152,7 @@ void Explosion(World& world, const FlightLook& look, ParticleEffectPooled& effec
 /// wave behind it, and a spray of sparkles.
 void Nova(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
     engine::SceneObject& root = Carrier(world, "Nova Yellow", 0.7f);
-    const float y = kAircraftAltitude - 4;  // under the aircraft, which stays in sight
+    const float y = kAircraftAltitude - 3;  // under the aircraft, which stays in sight
     Swell(root, "Flash", y, look.flare, 40, 0.5f, 0.22f, Color(1, 0.95f, 0.6f, 0.9f));
     Swell(root, "Rim", y + 0.4f, look.ring, 70, 0.15f, 0.5f, kAmber);
     Swell(root, "Wave", y + 0.5f, look.ring, 64, 0.15f, 0.5f, kYellow);
@@ -202,8 +202,7 @@ void Beam(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
 
 void RadarRings(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
     engine::SceneObject& root = Carrier(world, "Radar Rings", 1.2f);
-    ParticleSystem& rings =
-        Swell(root, "Rings", kEffectAltitude, look.ring, 90, 0.05f, 0.9f, Lighter(kCraftGlow, 0.3f));
+    ParticleSystem& rings = Swell(root, "Rings", kEffectAltitude, look.ring, 90, 0.05f, 0.9f, kCraftColor);
     rings.emission.bursts = {{0, 1, 3, 0.3f}};
     Pool(effect, root);
 }

@@ -21,8 +21,8 @@ namespace {
 constexpr float kCameraSize = 200;    ///< half the view's height: 225 x 400 units on a 9:16 screen
 constexpr float kCameraHeight = 120;  ///< above the flight plane, looking straight down
 constexpr float kCameraFar = 400;
-// The sun stands high in the upper left of the screen, so that shadows fall down and to the right, about
-// one aircraft length beside a craft at the flight plane.
+// The sun stands in the upper left of the screen, so that shadows fall down and to the right, about one
+// aircraft length beside an aircraft in the flight plane.
 constexpr float kSunElevation = 52;
 constexpr float kSunYaw = 140;
 constexpr engine::Color kSunColour{1.0f, 0.96f, 0.88f, 1};
@@ -64,7 +64,7 @@ void BuildSun(World& world) {
 /// The open grass under everything, the renderer whose material is the theme.
 engine::MeshRenderer& BuildGround(World& world, engine::SceneObject& parent, const Theme& first) {
     engine::SceneObject& object = world.scene.CreateObject("Ground", &parent.transform());
-    object.transform().localPosition({0, -kGroundDepth, 0});
+    object.transform().localPosition({0, kGroundLevel, 0});
     SceneryMesh mesh(world);
     mesh.Patch(Swatch::Grass, {0, 0}, kGroundSize, 0, 0);
     auto& ground = object.Add<engine::MeshRenderer>();
@@ -96,7 +96,6 @@ void BuildField(World& world) {
 
     world.environment = environment;
     world.landingSpotRoot = root;
-    world.groundLevel = -kGroundDepth;
 }
 
 }  // namespace velmora::world

@@ -15,7 +15,6 @@ void BuildFlight(World& world) {
     BuildCraft(world, look);
     BuildCharacters(world, look);
     BuildCombat(world, look);
-    IgnoreFlightCollisions();
 }
 
 }  // namespace velmora::world

@@ -22,19 +22,22 @@ class Texture2D;
 
 namespace velmora::world {
 
-// Bodies fly in the ground plane y = 0; what is seen of them flies this high above the ground, so that the
-// shadows fall beside them. The craft flies above the aircraft, so its shadow lies further out.
-inline constexpr float kAircraftAltitude = 16;
-inline constexpr float kCraftAltitude = 24;
-inline constexpr float kLandedAltitude = 1.5f;  ///< the model's height once it sits on its pad
-inline constexpr float kEffectAltitude = 30;    ///< effects play above everything that flies
-inline constexpr float kMarkerAltitude = 44;    ///< edge arrows and warning signs: never covered
+// Everything flies in the flight plane y = 0, and the field lays its ground well below it, so that shadows
+// fall beside what casts them. Heights above the flight plane: the craft flies a little above the aircraft,
+// so that it is drawn over those it tows and its shadow lies further out; effects play above everything
+// that flies, and the edge arrows and warning signs are never covered.
+inline constexpr float kAircraftAltitude = 0;
+inline constexpr float kCraftAltitude = 6;
+inline constexpr float kEffectAltitude = 30;
+inline constexpr float kMarkerAltitude = 44;
 
 /// The accent of each aircraft type: its edge arrow and its trail; the pads of the field carry it too.
 engine::Color TypeColor(AircraftType type);
 
-/// The craft's own colour, which no aircraft type uses.
+/// The craft's halo: white light, brighter than anything on the ground.
 inline constexpr engine::Color kCraftGlow{0.82f, 1.0f, 1.0f, 1};
+/// The craft's own colour, which no aircraft type uses: its trails and the mark of what it tows.
+inline constexpr engine::Color kCraftColor{0.1f, 0.82f, 1.0f, 1};
 
 /// Materials and textures of the flight, made once a scene and shared by every copy.
 struct FlightLook {

@@ -30,7 +30,4 @@ void BuildCharacters(World& world, const FlightLook& look);
 /// Missiles, bullets, the fight enemy and the FightController.
 void BuildCombat(World& world, const FlightLook& look);
 
-/// Which of the flight's physics layers meet.
-void IgnoreFlightCollisions();
-
 }  // namespace velmora::world

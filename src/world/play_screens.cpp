@@ -27,19 +27,18 @@ void BuildPlayScreens(World& world) {
 
     // Three layers, drawn in this order: what is over the field during a run, the menus, and the panels
     // that open over either.
-    engine::RectTransform& play = Group(canvas, "Play");
-    world.menuLayer = Group(canvas, "Menus");
-    engine::RectTransform& panels = Group(canvas, "Panels");
+    engine::RectTransform& play = Group(canvas, "PlayLayer");
+    world.menuLayer = Group(canvas, "MenuLayer");
+    engine::RectTransform& panels = Group(canvas, "PanelLayer");
 
     ui._levelUI = screens::BuildLevelBar(play);
     screens::Hud hud = screens::BuildHud(play);
     ui._gamePlayUI = hud.root;
     ui.lifeBar = hud.lives;
-    ui.fightUI = screens::BuildFightHud(play);
+    ui.fightUI = screens::BuildFightHud(world, play);
     ui._levelNotification = screens::BuildLevelBanner(play);
     ui._startGameArrows = screens::BuildStartArrows(play);
     ui._infinityHand = screens::BuildHandHint(play);
-    screens::BuildTapRegion(play);  // the registry finds it
     ui._tutorialUI = screens::BuildTutorialOverlay(play);
 
     ui._pauseUI = screens::BuildPauseScreen(panels);

@@ -1,7 +1,7 @@
 #pragma once
 // Static scenery gathered into one mesh, so that a whole airport with its fields, trees and buildings draws
-// in one call. Everything is placed on the ground: y = 0 of the mesh is the ground's surface, and flat
-// things lie a little above it in the order they are meant to cover each other.
+// in one call. y = 0 of the mesh is the ground's surface; flat things lie a little above it in the order
+// they are meant to cover each other, and nothing rises above 11 units.
 
 #include <map>
 #include <memory>
@@ -71,13 +71,13 @@ private:
     std::map<std::string, std::shared_ptr<engine::Mesh>, std::less<>> _painted;
 };
 
+/// Where the ground lies: well below the flight plane y = 0, so that the sun's shadows fall beside the
+/// aircraft and a landing's descent reads.
+inline constexpr float kGroundLevel = -30;
+
 /// `v` turned by `yaw` degrees about the up axis: a positive yaw turns +z towards +x, as rotations do.
 engine::Vector2 Turn(engine::Vector2 v, float yaw);
 /// The yaw that turns +z along `direction`.
 float YawOf(engine::Vector2 direction);
-
-/// Where the ground lies below the flight plane (aircraft fly at y = 0), so that their shadows fall well
-/// beside them and a descent onto a pad reads.
-inline constexpr float kGroundDepth = 30;
 
 }  // namespace velmora::world

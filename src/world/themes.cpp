@@ -17,11 +17,6 @@ using engine::Color32;
 constexpr int kThemeCount = 4;
 constexpr int kCellPixels = 4;  ///< each swatch is a square of the palette, sampled at its centre
 
-constexpr Color32 Hex(std::uint32_t rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb), 255};
-}
-
 /// One swatch in the four themes; the first column is the colour the models use.
 struct SwatchRow {
     Swatch swatch;
@@ -30,31 +25,30 @@ struct SwatchRow {
 
 // clang-format off
 constexpr SwatchRow kSwatches[] = {
-    {Swatch::Grass,     {Hex(0x92BE76), Hex(0xB3B56C), Hex(0xEDF2F6), Hex(0x8FBE72)}},
-    {Swatch::Meadow,    {Hex(0xA6C781), Hex(0xC8B46C), Hex(0xE2EBF2), Hex(0xA9CF86)}},
-    {Swatch::Wheat,     {Hex(0xE3D497), Hex(0xDDA85E), Hex(0xF5F7F9), Hex(0xEEDDA0)}},
-    {Swatch::Greens,    {Hex(0xB6CF8A), Hex(0xA9A35C), Hex(0xDDE6EE), Hex(0x7FAF62)}},
-    {Swatch::Soil,      {Hex(0xC3A37D), Hex(0x9E7452), Hex(0xCFD8E1), Hex(0xA88A68)}},
-    {Swatch::Water,     {Hex(0x7BBBD4), Hex(0x6A9FB4), Hex(0x9CC3D6), Hex(0x4E7F9A)}},
-    {Swatch::Shore,     {Hex(0xE2D6A6), Hex(0xD6C39A), Hex(0xF7F9FB), Hex(0xE6DDB8)}},
-    {Swatch::Road,      {Hex(0xA0A4A8), Hex(0x9C9995), Hex(0xAAB1B8), Hex(0x8C9094)}},
-    {Swatch::RoadLine,  {Hex(0xF2EEE2), Hex(0xEFE6D4), Hex(0xFFFFFF), Hex(0xF2EEE2)}},
-    {Swatch::Leaf,      {Hex(0x56985A), Hex(0xD2712F), Hex(0xB9C7C4), Hex(0x3F7E45)}},
-    {Swatch::LeafLight, {Hex(0x73AE66), Hex(0xE6A53C), Hex(0xF1F5F8), Hex(0x5F9E55)}},
-    {Swatch::Pine,      {Hex(0x3F7F57), Hex(0x5D7A47), Hex(0x3E6B57), Hex(0x2F5E44)}},
-    {Swatch::Trunk,     {Hex(0x8B6A4E), Hex(0x7A5840), Hex(0x6E5A4C), Hex(0x6B5240)}},
-    {Swatch::Roof,      {Hex(0xC9735D), Hex(0xB35E47), Hex(0xF4F7FA), Hex(0xB8604E)}},
-    {Swatch::RoofGrey,  {Hex(0x8E9AA7), Hex(0x8A8F96), Hex(0xEEF2F6), Hex(0x7D8894)}},
-    {Swatch::Wall,      {Hex(0xF0E9DC), Hex(0xEDE2D0), Hex(0xDDD4C8), Hex(0xF0E9DC)}},
-    {Swatch::Hedge,     {Hex(0x69A05E), Hex(0xA8693A), Hex(0xC2CFCB), Hex(0x4E8A48)}},
-    {Swatch::Hay,       {Hex(0xD9B96A), Hex(0xC99A52), Hex(0xF0F3F6), Hex(0xD9C27E)}},
+    {Swatch::Grass,     {Hex32(0xA0BE88), Hex32(0xB3B56C), Hex32(0xEDF2F6), Hex32(0x8FBE72)}},
+    {Swatch::Meadow,    {Hex32(0xB0C892), Hex32(0xC8B46C), Hex32(0xE2EBF2), Hex32(0xA9CF86)}},
+    {Swatch::Wheat,     {Hex32(0xE4D8A4), Hex32(0xD6AE78), Hex32(0xF5F7F9), Hex32(0xEEDDA0)}},
+    {Swatch::Greens,    {Hex32(0xC0D19C), Hex32(0xA9A35C), Hex32(0xDDE6EE), Hex32(0x7FAF62)}},
+    {Swatch::Soil,      {Hex32(0xC4AA8A), Hex32(0x9E7452), Hex32(0xCFD8E1), Hex32(0xA88A68)}},
+    {Swatch::Water,     {Hex32(0x7BBBD4), Hex32(0x6A9FB4), Hex32(0x9CC3D6), Hex32(0x4E7F9A)}},
+    {Swatch::Shore,     {Hex32(0xE2D6A6), Hex32(0xD6C39A), Hex32(0xF7F9FB), Hex32(0xE6DDB8)}},
+    {Swatch::Road,      {Hex32(0xA0A4A8), Hex32(0x9C9995), Hex32(0xAAB1B8), Hex32(0x8C9094)}},
+    {Swatch::RoadLine,  {Hex32(0xF2EEE2), Hex32(0xEFE6D4), Hex32(0xFFFFFF), Hex32(0xF2EEE2)}},
+    {Swatch::Leaf,      {Hex32(0x5C9066), Hex32(0xBF7A4A), Hex32(0xB9C7C4), Hex32(0x3F7E45)}},
+    {Swatch::LeafLight, {Hex32(0x7CA872), Hex32(0xD19E5C), Hex32(0xF1F5F8), Hex32(0x5F9E55)}},
+    {Swatch::Pine,      {Hex32(0x4A7660), Hex32(0x5D7A47), Hex32(0x3E6B57), Hex32(0x2F5E44)}},
+    {Swatch::Roof,      {Hex32(0xC9735D), Hex32(0xB35E47), Hex32(0xF4F7FA), Hex32(0xB8604E)}},
+    {Swatch::RoofGrey,  {Hex32(0x8E9AA7), Hex32(0x8A8F96), Hex32(0xEEF2F6), Hex32(0x7D8894)}},
+    {Swatch::Wall,      {Hex32(0xF0E9DC), Hex32(0xEDE2D0), Hex32(0xDDD4C8), Hex32(0xF0E9DC)}},
+    {Swatch::Hedge,     {Hex32(0x72996A), Hex32(0xA8693A), Hex32(0xC2CFCB), Hex32(0x4E8A48)}},
+    {Swatch::Hay,       {Hex32(0xD9B96A), Hex32(0xC99A52), Hex32(0xF0F3F6), Hex32(0xD9C27E)}},
 };
 // clang-format on
 
 constexpr int kCells = static_cast<int>(std::size(kSwatches)) + 1;  ///< cell 0 is white
 
 /// The evening theme's ramp: ink blue shadows, warm paper lights.
-constexpr Color32 kRamp[] = {Hex(0x1C2433), Hex(0x4C5A6B), Hex(0xA9A494), Hex(0xF7EEDA)};
+constexpr Color32 kRamp[] = {Hex32(0x1C2433), Hex32(0x4C5A6B), Hex32(0xA9A494), Hex32(0xF7EEDA)};
 constexpr int kRampWidth = 64;
 
 int CellOf(Swatch swatch) {

@@ -5,6 +5,7 @@
 // together. Colours that are no swatch (runways, pads, aircraft signs) read the palette's white cell and
 // keep their own colour in every theme.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,12 @@
 #include "engine/graphics/mesh.h"
 
 namespace velmora::world {
+
+/// A colour written as in the models, 0xRRGGBB.
+constexpr engine::Color32 Hex32(std::uint32_t rgb) {
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb), 255};
+}
 
 /// The surfaces that change with the theme.
 enum class Swatch {
@@ -29,7 +36,6 @@ enum class Swatch {
     Leaf,
     LeafLight,
     Pine,
-    Trunk,
     Roof,
     RoofGrey,
     Wall,

@@ -171,6 +171,14 @@ engine::Image& Pill(engine::Transform& parent, std::string name, Place place, en
     return image;
 }
 
+engine::Image& Scrim(engine::Transform& parent, float height, engine::Color color) {
+    auto& image = Rect(parent, "Scrim", Row(1, -height * 0.5f, height)).object().Add<engine::Image>();
+    image.sprite(&Icon("scrim", kSvgHeight));
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Image& Shade(engine::Transform& parent, engine::Color color) {
     auto& image = Group(parent, "Shade").object().Add<engine::Image>();
     image.color = color;

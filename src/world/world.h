@@ -58,7 +58,6 @@ struct World {
     engine::Ref<CameraController> cameraController;
     engine::Ref<EnvironmentManager> environment;
     engine::Ref<engine::SceneObject> landingSpotRoot;  ///< parent of every airport's pads
-    float groundLevel = 0;  ///< y of the visible ground: aircraft fly at y = 0, well above it
 
     // The flight.
     engine::Ref<Player> player;

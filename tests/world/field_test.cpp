@@ -28,6 +28,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "support/harness.h"
+#include "world/flight_look.h"
 #include "world/themes.h"
 #include "world/world.h"
 
@@ -122,10 +123,10 @@ TEST_F(FieldTest, EveryAirportHasOnePadOfEachTypeInsideThePlayFieldAndApartFromT
             EXPECT_TRUE(b.min().x >= field.min().x && b.max().x <= field.max().x &&
                         b.min().z >= field.min().z && b.max().z <= field.max().z)
                 << pad->object().name << " reaches out of the field";
-            EXPECT_TRUE(b.min().y < 0 && b.max().y > 0) << "aircraft fly at y = 0 and must touch it";
+            EXPECT_TRUE(b.min().y < 0 && b.max().y > 0) << "bodies fly at y = 0 and must touch it";
             const engine::Vector3 mark = pad->MarkedLandSpot(), land = pad->landPoint->position();
             EXPECT_TRUE(b.Contains({mark.x, 0, mark.z}) && b.Contains({land.x, 0, land.z}));
-            EXPECT_LT(land.y, -10) << "the landing descends onto the ground, well below the flight";
+            EXPECT_LT(land.y, -20) << "a landing ends on the pad, well below the flight";
             for (const engine::Bounds& other : taken) {
                 engine::Bounds apart = other;
                 apart.Expand(20);
@@ -137,6 +138,14 @@ TEST_F(FieldTest, EveryAirportHasOnePadOfEachTypeInsideThePlayFieldAndApartFromT
                 EXPECT_GE(a, 3u) << "one-way pads belong to the later airports";
                 EXPECT_NE(pad->type, AircraftType::Helicopter);
             }
+        }
+        const auto* scenery = airports[a]->GetComponentsInChildren<engine::MeshRenderer>(false).front();
+        EXPECT_LT(scenery->bounds().max().y, world::kAircraftAltitude - 4)
+            << "no roof reaches a flying model";
+        for (LandingSpot* pad : PadsOf(a)) {
+            const float y = pad->highlight->transform().position().y;
+            EXPECT_TRUE(y > scenery->bounds().max().y && y < world::kAircraftAltitude - 4)
+                << "a lit highlight shows over the scenery and under what flies";
         }
         EXPECT_EQ(types, (std::multiset<AircraftType>{AircraftType::Plane, AircraftType::Helicopter,
                                                       AircraftType::Jet}));
@@ -201,7 +210,7 @@ TEST(ThemePaint, SceneryColoursReadTheirSwatchAndOtherColoursStay) {
     EXPECT_NE(world::SwatchUv(world::Swatch::Leaf), world::SwatchUv(world::Swatch::Water));
 }
 
-/// Aircraft of each type over the field at the flight plane, one landing, for the pictures.
+/// Aircraft of each type at their flying height, one of them coming down onto a pad, for the pictures.
 void AddTraffic(world::World& w) {
     struct Flyer {
         const char* model;
@@ -209,11 +218,11 @@ void AddTraffic(world::World& w) {
         float yaw;
         float scale;
     };
-    const Flyer flyers[] = {{"plane_a", {-10, 0, 60}, 200, 1},
-                            {"jet_a", {30, 0, -40}, 60, 1},
-                            {"heli_a", {-40, 0, -120}, 330, 1},
-                            {"plane_a", {70, 0, 120}, 250, 1},
-                            {"jet_a", {-80, 0, 110}, 150, 1}};
+    const float high = world::kAircraftAltitude;
+    const Flyer flyers[] = {
+        {"plane_a", {-10, high, 60}, 200, 1},  {"jet_b", {30, high, -40}, 60, 1},
+        {"heli_a", {-40, high, -120}, 330, 1}, {"plane_b", {70, high, 120}, 250, 1},
+        {"jet_a", {-80, high, 110}, 150, 1},   {"heli_b", {20, high - 15, 80}, 20, 0.75f}};
     for (const Flyer& f : flyers) {
         engine::SceneObject& object = w.scene.CreateObject(f.model);
         object.transform().position(f.at);

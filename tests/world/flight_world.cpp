@@ -5,46 +5,34 @@
 
 #include "core/combat/fight_controller.h"
 #include "core/effects/effect_manager.h"
-#include "core/field/camera_controller.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/player.h"
-#include "engine/graphics/camera.h"
+#include "core/physics_layers.h"
 #include "engine/graphics/graphics_module.h"
-#include "engine/graphics/light.h"
-#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "world/flight_layers.h"
 
 namespace velmora::testing {
 
 namespace {
 
-/// The field's part as far as the flight needs it: the camera and its controller, and for the pictures
-/// a sun and a ground at y = 0.
-void StandInField(world::World& world) {
-    engine::SceneObject& eye = world.scene.CreateObject("Main Camera");
-    eye.tag = "MainCamera";
-    eye.transform().position({0, 200, 0});
-    eye.transform().eulerAngles({90, 0, 0});
-    auto& lens = eye.Add<engine::Camera>();
-    lens.orthographic = true;
-    lens.orthographicSize = 200;
-    lens.backgroundColor = {0.55f, 0.74f, 0.5f, 1};
-    world.mainCamera = lens;
-    world.cameraController = eye.Add<CameraController>();
-
-    engine::SceneObject& sun = world.scene.CreateObject("Sun");
-    sun.transform().eulerAngles({58, -32, 0});
-    sun.Add<engine::Light>().shadowStrength = 0.45f;
-    engine::RenderSettings::ambientLight({0.55f, 0.58f, 0.65f, 1});
-
-    engine::SceneObject& ground = world.scene.CreateObject("Ground");
-    ground.transform().localScale({40, 1, 60});
-    ground.Add<engine::MeshRenderer>(
-        engine::Mesh::Plane(), std::make_shared<engine::Material>(engine::Color(0.58f, 0.76f, 0.52f, 1)));
+/// The game's wiring as far as the flight needs it: which physics layers meet.
+void StandInLayerMatrix() {
+    using engine::Physics::IgnoreLayerCollision;
+    namespace L = world::FlightLayers;
+    IgnoreLayerCollision(Layers::kCraft, Layers::kTaggedAircraft);
+    IgnoreLayerCollision(Layers::kTaggedAircraft, Layers::kTaggedAircraft);
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != L::kEnemy) IgnoreLayerCollision(L::kCraftBullet, layer);
+        if (layer != Layers::kCraft) IgnoreLayerCollision(L::kEnemyBullet, layer);
+        if (layer != Layers::kCraft && layer != Layers::kTaggedAircraft)
+            IgnoreLayerCollision(L::kMissile, layer);
+    }
 }
 
 }  // namespace
@@ -70,10 +58,11 @@ void FlightWorldTest::SetUp() {
     harness = std::make_unique<Harness>(
         [this](engine::Scene& scene) {
             world::World world{scene, "assets/"};
-            StandInField(world);
+            world::BuildField(world);
             world::BuildFlight(world);
-            parts = {world.player,     world.aircraftManager, world.effects,
-                     world.characters, world.fight,           world.missilePool};
+            StandInLayerMatrix();
+            parts = {world.player, world.aircraftManager, world.effects,    world.characters,
+                     world.fight,  world.missilePool,     world.environment};
         },
         std::move(modules));
     Steps(1);

@@ -14,6 +14,7 @@
 #include "core/combat/health.h"
 #include "core/combat/missile.h"
 #include "core/effects/effect_manager.h"
+#include "core/field/environment_manager.h"
 #include "core/field/landing_spot.h"
 #include "core/flight/aircraft.h"
 #include "core/flight/aircraft_manager.h"
@@ -22,6 +23,7 @@
 #include "core/flight/rotor.h"
 #include "core/physics_layers.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -33,6 +35,7 @@
 #include "world/character_file.h"
 #include "world/flight_look.h"
 #include "world/model_mesh.h"
+#include "world/tow_pulse.h"
 
 namespace velmora::testing {
 namespace {
@@ -69,6 +72,11 @@ TEST_F(FlightWorldTest, TheCraftTagsAnAircraftItTouchesAndTowsIt) {
     EXPECT_LT(Distance(plane.transform(), craft.transform()), 40);
     EXPECT_NEAR(plane.aircraft->body->rotation().eulerAngles().y,
                 craft.aircraft->body->rotation().eulerAngles().y, 1);
+    engine::ParticleSystem& pulse = *plane.GetComponent<world::TowPulse>()->pulse;
+    EXPECT_TRUE(pulse.isEmitting()) << "a towed aircraft is marked";
+    craft.DropHostages();
+    Steps(1);
+    EXPECT_FALSE(pulse.isEmitting());
 }
 
 TEST_F(FlightWorldTest, EveryAircraftFliesItsModelAboveItsShadow) {
@@ -108,7 +116,9 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     pad.landingCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     pad.landDuration = 1;
     pad.highlight = scene.CreateObject("Pad highlight", &spot.transform());
-    pad.landPoint = scene.CreateObject("Pad land point", &spot.transform()).transform();
+    engine::SceneObject& point = scene.CreateObject("Pad land point", &spot.transform());
+    point.transform().localPosition({0, -29.5f, 0});  // on the ground, well below the flight plane
+    pad.landPoint = point.transform();
 
     Hostage& h = Spawn(*parts.aircraft, AircraftType::Plane, {60, 0, -100}, 0);
     Steps(2);
@@ -121,7 +131,7 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     ASSERT_EQ(h.aircraft->state, AircraftState::Landed);
     ASSERT_GT(heights.size(), 10u);
     EXPECT_NEAR(heights.front(), world::kAircraftAltitude, 1e-3f) << "it flies to the pad at its height";
-    EXPECT_LT(heights.back(), world::kLandedAltitude + 1) << "and comes down onto it";
+    EXPECT_LT(heights.back(), -28) << "and comes down onto it";
     for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f);
 }
 
@@ -281,6 +291,7 @@ namespace {
 // of them, thirty aircraft with the craft, must stay within the game's budget of draw calls.
 TEST_F(FlightWorldTest, Pictures) {
     if (!drawing()) GTEST_SKIP() << "set VELMORA_FLIGHT_FRAMES to a folder to draw the pictures";
+    parts.environment->airports.front()->SetActive(true);
     Fly();
     Player& craft = *parts.player;
     AircraftManager& manager = *parts.aircraft;
@@ -293,6 +304,9 @@ TEST_F(FlightWorldTest, Pictures) {
         const float z = -170 + static_cast<float>(i / 5) * 62;
         Spawn(manager, types[i % 3], {x, 0, z}, static_cast<float>(i * 47 % 360));
     }
+    Steps(2);
+    craft.PickUpHostage(*manager.activeHostages[11]);
+    craft.PickUpHostage(*manager.activeHostages[12]);
     Steps(20);
     Frame("sky");
     const auto stats = engine::Loop::Find<engine::GraphicsModule>()->stats();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/flight/aircraft_manager.h"
@@ -13,13 +14,17 @@
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/selectable.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/pause_ui.h"
+#include "meta/screens/rhomb_button.h"
 #include "meta/screens/settings_ui.h"
 #include "meta/screens/share_panel.h"
 #include "meta/screens/start_menu.h"
@@ -39,8 +44,11 @@ bool Active(const engine::Component* screen) {
     return screen && screen->object().activeSelf();
 }
 
+/// Undrawn, for speed: drawing a frame costs far more than running one.
 class GameTest : public ::testing::Test {
 protected:
+    explicit GameTest(engine::GraphicsDevice* device = nullptr) : game(1, device) {}
+
     /// Boots on a data folder whose save says the tutorial was seen, as every launch after the first.
     void BootPastTheTutorial() {
         SaveManager::LoadedSave().initialTutorialSeen = true;
@@ -50,7 +58,7 @@ protected:
     }
     /// From the start menu: Play, then the tap that starts the run.
     void StartARun() {
-        ASSERT_TRUE(game.Click("StartMenu/Play")) << "the start menu's Play button";
+        ASSERT_TRUE(game.Click("PlayButton")) << "the start menu's Play button";
         game.Run(0.5);
         game.Click(kCentre);
         game.Run(0.5);
@@ -71,11 +79,35 @@ protected:
     Autopilot pilot;
 };
 
+/// Drawn, for what takes a picture of the field: the share panel and the end of a failed run.
+class DrawnGameTest : public GameTest {
+protected:
+    DrawnGameTest() : GameTest(GameFixture::OffscreenDevice()) {}
+};
+
+/// Presses the back key after `open` and tells whether `answered` then holds.
+struct BackKeyCase {
+    const char* what;
+    std::function<void()> open;
+    std::function<bool()> answered;
+};
+
 TEST_F(GameTest, AFreshDataFolderStartsTheTutorialAndNotTheMenu) {
     game.Run(1);
     EXPECT_TRUE(TutorialManager::InProgress());
     EXPECT_FALSE(UIManager::StartMenu()->IsVisible());
     EXPECT_FALSE(GameManager::Player()->canMove) << "the craft waits for the first touch";
+    // What the game manager finds below its object, and what the scene hands it.
+    EXPECT_NE(GameManager::Effects(), nullptr);
+    EXPECT_NE(GameManager::Powerups(), nullptr);
+    EXPECT_NE(GameManager::Coins(), nullptr);
+    EXPECT_NE(GameManager::Tutorial(), nullptr);
+    EXPECT_NE(GameManager::Characters(), nullptr);
+    EXPECT_NE(GameManager::LocalNotification(), nullptr);
+    EXPECT_NE(GameManager::HttpService(), nullptr);
+    EXPECT_NE(GameManager::CamController(), nullptr);
+    EXPECT_NE(GameManager::Environment(), nullptr);
+    EXPECT_NE(GameManager::CharacterSelector(), nullptr);
     game.Click(kCentre);
     game.Run(1.5);
     EXPECT_TRUE(GameManager::Player()->canMove);
@@ -88,6 +120,8 @@ TEST_F(GameTest, TheTutorialLandsThreeAircraftThenItsEndCardLeadsToTheStartMenu)
     ASSERT_TRUE(FlyUntil([] { return !TutorialManager::InProgress(); }, 180))
         << "the tutorial ends after three landings";
     EXPECT_TRUE(SaveManager::LoadedSave().initialTutorialSeen);
+    EXPECT_EQ(SaveManager::LoadedSave().score, 3);
+    EXPECT_EQ(SaveManager::LoadedSave().levelIndex, 2) << "its two goals are the first stage's first levels";
     game.Run(3);
     ASSERT_TRUE(UIManager::TutorialUI()->IsEndGroupVisible());
     game.Click(kCentre);
@@ -111,60 +145,90 @@ TEST_F(GameTest, PlayThenATapStartsARunOfTheFirstStage) {
 
 // Each line opens something from where the one before left the game, presses the back key once and looks
 // at what it did.
-TEST_F(GameTest, TheBackKeyAnswersWhatIsOpen) {
-    BootPastTheTutorial();
-    FakeDialogs& dialogs = *game.services.dialogs;
-    struct Case {
-        const char* what;
-        std::function<void()> open;
-        std::function<bool()> answered;
-    };
-    const Case cases[] = {
-        {"the start menu asks whether to quit", [] {},
-         [&] { return !dialogs.shown.empty() && dialogs.shown.back().message == "EXIT ?"; }},
-        {"declining the quit dialog stays", [&] { dialogs.PressNegative(); },
-         [&] { return game.services.application->quits == 0 && UIManager::StartMenu()->IsVisible(); }},
-        {"the share panel closes", [&] { ASSERT_TRUE(game.Click("Share")); },
-         [] { return !Active(UIManager::SharePanelUI()); }},
-        {"the settings close", [&] { ASSERT_TRUE(game.Click("Settings")); },
-         [] { return !Active(UIManager::SettingsUI()); }},
-        {"the daily reward closes", [] { UIManager::DailyRewardUI()->Show(1, true, {}); },
-         [&] {
-             game.Run(1.5);
-             return !Active(UIManager::DailyRewardUI());
-         }},
-        {"a run pauses", [&] { StartARun(); },
-         [] { return GameManager::Instance()->IsPaused() && Active(UIManager::PauseUI()); }},
-        {"the pause screen counts down, then the run goes on", [] {},
-         [&] {
-             game.Run(4);
-             return !GameManager::Instance()->IsPaused() && !Active(UIManager::PauseUI());
-         }},
-        {"the continue offer is declined and the run fails", [] { UIManager::ContinueUI()->Show(); },
-         [&] {
-             game.Run(2);
-             return !MissionController::Instance()->enabled() && UIManager::GameOverScreen()->IsVisible();
-         }},
-        {"the game-over screen continues to the start menu", [] {},
-         [&] {
-             game.Run(2);
-             return UIManager::StartMenu()->IsVisible();
-         }},
-    };
-    for (const Case& c : cases) {
+void PressBackAfterEach(GameFixture& game, std::initializer_list<BackKeyCase> cases) {
+    for (const BackKeyCase& c : cases) {
         c.open();
         game.Run(1);
         game.Back();
         EXPECT_TRUE(c.answered()) << c.what;
     }
+}
+
+TEST_F(GameTest, TheBackKeyAnswersWhatIsOpen) {
+    BootPastTheTutorial();
+    FakeDialogs& dialogs = *game.services.dialogs;
+    PressBackAfterEach(
+        game, {{"the start menu asks whether to quit", [] {},
+                [&] { return !dialogs.shown.empty() && dialogs.shown.back().message == "EXIT ?"; }},
+               {"declining the quit dialog stays", [&] { dialogs.PressNegative(); },
+                [&] { return game.services.application->quits == 0 && UIManager::StartMenu()->IsVisible(); }},
+               {"the settings close", [&] { ASSERT_TRUE(game.Click("StartMenu/Settings")); },
+                [] { return !Active(UIManager::SettingsUI()); }},
+               {"the daily reward closes", [] { UIManager::DailyRewardUI()->Show(1, true, {}); },
+                [&] {
+                    game.Run(1.5);
+                    return !Active(UIManager::DailyRewardUI());
+                }},
+               {"a run pauses", [&] { StartARun(); },
+                [] { return GameManager::Instance()->IsPaused() && Active(UIManager::PauseUI()); }},
+               {"the pause screen counts down, then the run goes on", [] {},
+                [&] {
+                    game.Run(4);
+                    return !GameManager::Instance()->IsPaused() && !Active(UIManager::PauseUI());
+                }}});
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(DrawnGameTest, TheBackKeyClosesTheSharePanelDeclinesTheOfferAndLeavesTheGameOverScreen) {
+    BootPastTheTutorial();
+    PressBackAfterEach(game, {{"the share panel closes", [&] { ASSERT_TRUE(game.Click("StartMenu/Share")); },
+                               [] { return !Active(UIManager::SharePanelUI()); }},
+                              {"the continue offer is declined and the run fails",
+                               [&] {
+                                   StartARun();
+                                   UIManager::ContinueUI()->Show();
+                               },
+                               [&] {
+                                   game.Run(2);
+                                   return !MissionController::Instance()->enabled() &&
+                                          UIManager::GameOverScreen()->IsVisible();
+                               }},
+                              {"the game-over screen continues to the start menu", [] {},
+                               [&] {
+                                   game.Run(2);
+                                   return UIManager::StartMenu()->IsVisible();
+                               }}});
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST_F(GameTest, ThePlayerIsSignedInSoTheLeaderboardButtonOpensItsView) {
     BootPastTheTutorial();
     EXPECT_TRUE(game.services.leaderboard->signedIn);
-    ASSERT_TRUE(game.Click("Leaderboard"));
+    ASSERT_TRUE(game.Click("StartMenu/Leaderboard"));
     EXPECT_EQ(game.services.leaderboard->leaderboardViews, 1);
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name;
+    for (engine::Transform* up = object.transform().parent(); up; up = up->parent())
+        path = up->object().name + "/" + path;
+    return path;
+}
+
+// A button clicks into something once the screens have bound theirs: beside the empty listener every
+// button starts with, a listener of its own or of the plain button on its object. The game-over screen's
+// automatic reward is a badge in a button's shape.
+TEST_F(GameTest, EveryButtonOfTheSceneDoesSomething) {
+    BootPastTheTutorial();
+    std::vector<std::string> dead;
+    for (RhombButton* button : engine::Scene::current().FindObjectsOfType<RhombButton>(true)) {
+        if (button == UIManager::GameOverScreen()->autoRewardButton.get()) continue;
+        const engine::Button* plain = button->GetComponent<engine::Button>();
+        const bool bound = button->m_clickEvent.listenerCount() > 1 || !button->m_clickEventParam.empty() ||
+                           (plain && (!plain->interactable() || !plain->onClick.empty()));
+        if (!bound) dead.push_back(PathOf(button->object()));
+    }
+    EXPECT_THAT(dead, IsEmpty());
 }
 
 TEST_F(GameTest, ProgressSurvivesARelaunch) {
@@ -182,6 +246,7 @@ TEST_F(GameTest, AMinuteOfPlayLogsNoError) {
     BootPastTheTutorial();
     StartARun();
     FlyUntil([] { return false; }, 60);
+    EXPECT_GT(SaveManager::LoadedSave().score, 0) << "aircraft landed";
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

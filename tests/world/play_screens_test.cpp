@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/combat/fight.h"
+#include "core/combat/fight_timer.h"
 #include "engine/base/file.h"
 #include "engine/graphics/animation.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/text_asset.h"
+#include "engine/services/application.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -43,8 +47,6 @@ using namespace engine;
 namespace velmora::testing {
 namespace {
 
-using Lang = Local::Language;
-
 /// A bright field colour behind the interface, as the ground shows through it.
 constexpr Color32 kField(118, 186, 104, 255);
 
@@ -52,22 +54,21 @@ class PlayScreensTest : public UiTest {
 protected:
     /// Builds the canvas and the play screens with the string table, translates into `lang` as the game
     /// does at start-up and lets the screens hide themselves.
-    void BootScreens(Lang lang, Vector2 screen = {576, 1024}) {
+    void BootScreens(SystemLanguage device, Vector2 screen = {576, 1024}) {
         _screen = screen;
         Modules modules{[] { return std::make_unique<InputModule>(); },
                         [screen] { return std::make_unique<UIModule>(screen); }, services.Module()};
         game = std::make_unique<Harness>(
-            [this, lang](Scene& scene) {
+            [this](Scene& scene) {
                 std::optional<std::string> table = ReadFile("assets/strings.json");
                 Assets::Add("strings", std::make_unique<TextAsset>(table.value_or("")));
                 world::World built{scene, "assets/"};
                 world::BuildPlayScreens(built);
                 local = scene.CreateObject("Local").Add<Local>();
                 local->jsonData = Assets::Load<TextAsset>("strings");
-                local->debug = true;
-                local->debugLang = lang;
             },
             std::move(modules));
+        services.application->languageValue = device;
         Step();
         local->Init();
         Local::LocalizeAll();
@@ -91,7 +92,8 @@ protected:
             if (graphic->color.a <= 0) continue;
             Rect area = graphic->rectTransform().worldRect();
             // A widget parked wholly off the screen is how some of them hide; one cut off is a fault.
-            if (area.width <= 0 || area.height <= 0 || !area.Overlaps(screen)) continue;
+            if (area.width <= 0 || area.height <= 0 || !area.Overlaps(Rect(0, 0, _screen.x, _screen.y)))
+                continue;
             EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max()))
                 << what << ": " << graphic->object().name << " lies outside the screen";
             if (auto* text = dynamic_cast<Text*>(graphic); text && !text->text().empty()) {
@@ -128,8 +130,12 @@ protected:
         UIManager::GamePlayUI()->Show();
         UIManager::Instance()->LifeBar()->lives(2);
         UIManager::Powerup()->ShowFreeze();
+        Fight fight;
+        fight.duration = 75;
+        Timer().OnFightStarted(fight);
         game->Run(1);
     }
+    FightTimer& Timer() { return *game->scene().FindObjectOfType<FightTimer>(true); }
     // Clips are stepped by the graphics, which the test leaves out: it samples them instead.
     static void Sample(Animation& animation, float seconds) { animation.Sample(seconds); }
     void ShowBanner() {
@@ -169,72 +175,76 @@ private:
 };
 
 TEST_F(PlayScreensTest, EveryButtonAndSwitchDoesSomething) {
-    BootScreens(Lang::en);
+    BootScreens(SystemLanguage::English);
     // A button's own empty listener is always there; a bound one comes on top of it.
     for (RhombButton* button : game->scene().FindObjectsOfType<RhombButton>(true))
         EXPECT_GE(button->m_clickEvent.listenerCount(), 2) << button->object().name << " is dead";
     for (Morvane::MVNToggle* toggle : game->scene().FindObjectsOfType<Morvane::MVNToggle>(true))
         EXPECT_GE(toggle->onToggleChange().listenerCount(), 1) << toggle->object().name << " is dead";
-    EXPECT_GE(game->scene().FindObjectsOfType<RhombButton>(true).size(), 10u);
+    EXPECT_EQ(game->scene().FindObjectsOfType<RhombButton>(true).size(), 9u);
     EXPECT_EQ(game->scene().FindObjectsOfType<Morvane::MVNToggle>(true).size(), 5u);
 }
 
 TEST_F(PlayScreensTest, TheRegistryKnowsEveryPlayScreenAndTheyStartHidden) {
-    BootScreens(Lang::en);
+    BootScreens(SystemLanguage::English);
     UIManager& ui = *UIManager::Instance();
     EXPECT_TRUE(ui._levelUI && ui._gamePlayUI && ui.lifeBar && ui._pauseUI && ui._continueUI &&
                 ui._settingsUI && ui._tutorialUI && ui._levelNotification && ui._infinityHand &&
                 ui._startGameArrows && ui.centerMessage && ui.fightUI);
     EXPECT_NE(UIManager::Powerup(), nullptr);
-    EXPECT_NE(UIManager::TapToAction(), nullptr);
     EXPECT_EQ(ui.LifeBar()->hearts.size(), static_cast<std::size_t>(LifeBar::kStartLives));
     EXPECT_FALSE(UIManager::PauseUI()->object().activeSelf());
     EXPECT_FALSE(UIManager::ContinueUI()->object().activeSelf());
     EXPECT_FALSE(UIManager::SettingsUI()->object().activeSelf());
     EXPECT_FALSE(UIManager::GamePlayUI()->object().activeSelf());
-    // Nothing of a hidden screen is drawn at start: only the level bar, which shows its empty backing.
-    for (Graphic* graphic : Drawn()) {
-        bool underBar = graphic->transform().IsChildOf(UIManager::LevelUI()->transform());
-        EXPECT_TRUE(underBar || graphic->color.a == 0 || graphic->transform().lossyScale().x == 0 ||
-                    graphic->canvas() == nullptr)
-            << graphic->object().name << " shows at start";
+    // Nothing of a hidden screen is drawn at start: only the level bar.
+    Rect bar = UIManager::LevelUI()->currentProgressSlider->GetComponent<RectTransform>()->worldRect();
+    std::unique_ptr<Texture2D> picture = Rasterise(overlay(), 576, 1024, kField);
+    int stray = 0;
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 576; ++x) {
+            bool onBar = bar.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            stray += !onBar && !(Color32(picture->GetPixel(x, y)) == kField);
+        }
     }
+    EXPECT_EQ(stray, 0) << "pixels besides the level bar's show at start";
 }
 
-TEST_F(PlayScreensTest, ThePauseButtonAndTheTapRegionAnswerATouch) {
-    BootScreens(Lang::en);
-    bool tapped = false;
-    UIManager::TapToAction()->Activate(
-        "", [&] { tapped = true; }, 0);
-    game->Run(1.1);
-    Click({288, 400});
-    EXPECT_TRUE(tapped);
-    // The freeze button, once shown, sits inside the screen's right edge.
+TEST_F(PlayScreensTest, TheFreezeButtonSlidesInsideTheRightEdgeAndAnswersAPress) {
+    BootScreens(SystemLanguage::English);
     UIManager::GamePlayUI()->Show();
     UIManager::Powerup()->ShowFreeze();
     game->Run(1);
     Rect freeze = UIManager::Powerup()->freezeTransform->worldRect();
     EXPECT_LE(freeze.xMax(), 576 + 0.5f);
     EXPECT_GE(freeze.xMin(), 576 - 200);
+    // A press gives the heavy pulse, also with no freeze to start.
+    Click(UIManager::Powerup()->freezeTransform->Find("Button")->position());
+    const auto& sent = services.haptics->feedback;
+    EXPECT_NE(std::find(sent.begin(), sent.end(), HapticType::ImpactHeavy), sent.end());
 }
 
 struct Case {
-    Lang lang;
+    SystemLanguage device;
     const char* code;
 };
-constexpr Case kLanguages[] = {{Lang::en, "en"}, {Lang::de, "de"}, {Lang::ru, "ru"}, {Lang::ja, "ja"}};
+constexpr Case kLanguages[] = {{SystemLanguage::English, "en"},
+                               {SystemLanguage::German, "de"},
+                               {SystemLanguage::Russian, "ru"},
+                               {SystemLanguage::Japanese, "ja"}};
 constexpr Vector2 kScreens[] = {{576, 1024}, {480, 1040}, {768, 1024}};
 
 TEST_F(PlayScreensTest, EveryScreenFitsInEveryLanguageAndShape) {
     for (const Case& c : kLanguages) {
         for (Vector2 screen : kScreens) {
-            BootScreens(c.lang, screen);
+            BootScreens(c.device, screen);
             std::string at = std::string(c.code) + "_" + std::to_string(static_cast<int>(screen.x));
             ShowRun();
             ShowBanner();
             ExpectLaidOut(at + " run");
             Picture("run_" + at);
             UIManager::GamePlayUI()->Hide();
+            Timer().OnFightEnded();
             HideBanner();
 
             ShowMenuHints();

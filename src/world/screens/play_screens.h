@@ -24,9 +24,12 @@ class LifeBar;
 class PauseUI;
 class SettingsUI;
 class StartGameArrows;
-class TapToActionRegion;
 class TutorialUI;
 }  // namespace velmora
+
+namespace velmora::world {
+struct World;
+}
 
 namespace velmora::world::screens {
 
@@ -44,12 +47,10 @@ LevelNotification& BuildLevelBanner(engine::RectTransform& layer);
 InfinityHand& BuildHandHint(engine::RectTransform& layer);
 /// Two arrows beside the hand, for the scene to play.
 StartGameArrows& BuildStartArrows(engine::RectTransform& layer);
-/// The full-screen layer that waits for one tap.
-TapToActionRegion& BuildTapRegion(engine::RectTransform& layer);
 /// The tutorial's goal, caption and arrows, and the end card tapped to finish.
 TutorialUI& BuildTutorialOverlay(engine::RectTransform& layer);
-/// The air fight's HUD: its timer.
-engine::SceneObject& BuildFightHud(engine::RectTransform& layer);
+/// The air fight's HUD: its timer, which follows the world's fights.
+engine::SceneObject& BuildFightHud(World& world, engine::RectTransform& layer);
 PauseUI& BuildPauseScreen(engine::RectTransform& layer);
 ContinueUI& BuildContinueOffer(engine::RectTransform& layer);
 SettingsUI& BuildSettingsPanel(engine::RectTransform& layer);

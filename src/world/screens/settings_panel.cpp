@@ -12,9 +12,12 @@ namespace velmora::world::screens {
 using namespace kit;
 
 namespace {
-constexpr float kCardHeight = 480;
-constexpr float kRowsFromTop = -170;
+constexpr float kCardHeight = 420;
+constexpr float kTitleY = -74;  ///< from the card's top
+constexpr float kRowsFromTop = -164;
 constexpr float kRowStep = 92;
+constexpr engine::Vector2 kCloseSize{84, 72};
+constexpr float kCloseInset = 16;  ///< from the card's top right corner
 }  // namespace
 
 SettingsUI& BuildSettingsPanel(engine::RectTransform& layer) {
@@ -23,12 +26,16 @@ SettingsUI& BuildSettingsPanel(engine::RectTransform& layer) {
     // The screen finds its switches in "panel" and its close button beside it, by name.
     engine::Image& card = Card(root, "panel", Row(0.5f, 0, kCardHeight, kMargin));
     engine::Transform& panel = card.transform();
-    Label(panel, "Title", "SETTINGS", Row(1, -78, 80, kMargin + kIconButton), {Type::kTitle});
+    // The title from the left, up to the close button at the right.
+    float titleRight = kCloseInset + kCloseSize.x + kGap;
+    Label(panel, "Title", "SETTINGS",
+          {{0, 1}, {1, 1}, {0, 0.5f}, {kMargin, kTitleY}, {-(kMargin + titleRight), 72}},
+          {Type::kTitle, Palette::kWhite, engine::TextAnchor::MiddleLeft});
     Switch(panel, "music_btn", SwitchRow(1, kRowsFromTop, kMargin), "music", "MUSIC");
     Switch(panel, "sound_btn", SwitchRow(1, kRowsFromTop - kRowStep, kMargin), "sound", "SOUND");
     Switch(panel, "haptic_btn", SwitchRow(1, kRowsFromTop - 2 * kRowStep, kMargin), "vibration", "VIBRATION");
-    Button(root, "close_btn",
-           At(Anchor::kRight, {-kMargin - 12, kCardHeight * 0.5f - 74}, {kIconButton + 8, kIconButton - 8}),
+    engine::Vector2 corner{-kMargin - kCloseInset, kCardHeight * 0.5f - kCloseInset};
+    Button(root, "close_btn", At(Anchor::kRight, {corner.x, corner.y - kCloseSize.y * 0.5f}, kCloseSize),
            "close", "", Palette::kDanger);
     return root.object().Add<SettingsUI>();
 }

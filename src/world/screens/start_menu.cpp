@@ -36,7 +36,8 @@ constexpr engine::Vector2 kUnlockSize{232, kButtonHeight};
 constexpr float kToolsY = kMargin + 40;
 constexpr float kActionsY = 178;
 constexpr float kStatsAboveRow = 190;
-constexpr float kStatsHeight = 168;
+constexpr float kStatsHeight = 124;
+constexpr float kVideosLeftHeight = 48;
 constexpr float kTitleY = -236;  ///< the game's name, under the level bar
 constexpr int kTitleSize = 88;
 constexpr float kStatRowHeight = 40;
@@ -63,6 +64,15 @@ public:
             x += child->sizeDelta().x + gap;
         }
     }
+};
+
+/// Shows a label's backing only while the label has something to say.
+class BackingWhileSet : public engine::Component {
+public:
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::Image> backing;
+
+    void LateUpdate() override { backing->enabled(!label->text().empty()); }
 };
 
 /// A rhombus button that clicks through the plain button on its object, as the character menu's
@@ -123,24 +133,31 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
             std::function<void()>([carousel, direction] { Step(*carousel, direction); }));
     }
 
-    // The character's tuning, and the videos still to watch, on a backing that reads over any ground.
+    // The character's tuning on a backing that reads over any ground, and over it, when the character
+    // unlocks by videos, how many are still to watch.
     const float statsWidth = kStatCaptionWidth + kGap + kStatBarWidth;
+    const float cardWidth = statsWidth + 2 * kMargin;
     engine::RectTransform& card =
-        Card(rect, "Stats",
-             At(Anchor::kBottom, {0, rowY + kStatsAboveRow}, {statsWidth + 2 * kMargin, kStatsHeight}),
+        Card(rect, "Stats", At(Anchor::kBottom, {0, rowY + kStatsAboveRow}, {cardWidth, kStatsHeight}),
              Palette::kPill)
             .rectTransform();
-    engine::RectTransform& stats =
-        Rect(card, "Bars", At(Anchor::kBottom, {-kGap / 2, kGap}, {statsWidth, 96}));
+    engine::RectTransform& stats = Rect(card, "Bars", At(Anchor::kCentre, {-kGap / 2, 0}, {statsWidth, 96}));
     menu.speedSlider = StatBar(stats, "Speed", "SPEED", kStatRowHeight / 2 + 4);
     menu.tagSlider = StatBar(stats, "Capacity", "CAPACITY", -kStatRowHeight / 2 - 4);
-    menu.adsRemainingLabel =
-        Label(card, "VideosLeft", "", Row(1, -kGap - 18, 36, kGap), {Type::kCaption, Palette::kPrimary});
+    engine::Image& backing =
+        Pill(card, "VideosLeft",
+             At(Anchor::kTop, {0, kVideosLeftHeight + kGap / 2}, {cardWidth, kVideosLeftHeight}));
+    menu.adsRemainingLabel = Label(backing.rectTransform(), "Label", "",
+                                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-4 * kMargin, -8}},
+                                   {Type::kCaption, Palette::kPrimary});
+    auto& shown = backing.object().Add<BackingWhileSet>();
+    shown.label = menu.adsRemainingLabel;
+    shown.backing = backing;
 
     // Play, or the ways to unlock the character in the centre.
     engine::RectTransform& actions = Rect(rect, "Actions", Row(0, kActionsY, kPlaySize.y));
     actions.object().Add<CentredRow>();
-    menu.playBTN = Button(actions, "Play", At(Anchor::kCentre, {0, 0}, kPlaySize), "play", "PLAY");
+    menu.playBTN = Button(actions, "PlayButton", At(Anchor::kCentre, {0, 0}, kPlaySize), "play", "PLAY");
     RhombButton& buy =
         Button(actions, "Buy", At(Anchor::kCentre, {0, 0}, kUnlockSize), "coin", "0", Palette::kAction);
     menu.buyCoinsBTN = PlainButton(buy);

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/coins/coin_animator.h"
 #include "meta/screens/fadeable_c_group.h"
 #include "meta/screens/rhomb_button.h"
 #include "meta/screens/tutorial_ui.h"
@@ -16,12 +17,13 @@ using namespace kit;
 
 namespace {
 
-constexpr float kCaptionY = -132;  ///< below the pause button and the lives
-constexpr float kGoalY = 296;      ///< clear of the level banner below it
+constexpr float kCaptionY = kSecondRowTop - kSecondRowHeight - 44;  ///< under the HUD's two rows
+constexpr float kGoalY = kCaptionY - 100;  ///< and the goal under it, clear of the level banner
 constexpr float kGoalHeight = 128;
+constexpr float kScrimHeight = 600;  ///< behind the caption and the goal
 constexpr float kArrowsY = 0;
 constexpr float kArrow = 88;
-constexpr float kCardHeight = 440;
+constexpr float kCardHeight = 470;
 constexpr float kMedal = 132;
 
 FadeableCGroup& FadingGroup(engine::RectTransform& parent, std::string name) {
@@ -34,10 +36,11 @@ void BuildInProgress(TutorialUI& overlay, engine::RectTransform& root) {
     FadeableCGroup& group = FadingGroup(root, "InProgress");
     auto& rect = static_cast<engine::RectTransform&>(group.transform());
     overlay.inProgressGroup = group;
-    overlay.tutorialLabel = Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin),
-                                  {Type::kButton, Palette::kPrimary});
-    overlay.goalLabel = Label(rect, "Goal", "", Row(0.5f, kGoalY, kGoalHeight, kMargin),
-                              {Type::kHeading, Palette::kWhite, engine::TextAnchor::MiddleCenter, true});
+    Scrim(rect, kScrimHeight);
+    overlay.tutorialLabel =
+        Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin), {Type::kBody, Palette::kPrimary});
+    overlay.goalLabel = Label(rect, "Goal", "", Row(1, kGoalY, kGoalHeight, kMargin),
+                              {Type::kHeading});  // one line, shrunk to fit
 
     engine::RectTransform& arrows = Rect(rect, "Arrows", Row(0.5f, kArrowsY, kArrow, kMargin));
     overlay.leftArrow = &IconImage(arrows, "Left", "arrow_left", At(Anchor::kLeft, {0, 0}, {kArrow, kArrow}),
@@ -70,6 +73,12 @@ void BuildEndCard(TutorialUI& overlay, engine::RectTransform& root) {
               At(Anchor::kCentre, {0, 0}, {kMedal * 0.6f, kMedal * 0.6f}));
     Label(at, "Title", "WELL DONE!", Row(1, -160, 84, kMargin), {Type::kTitle});
     Label(at, "Caption", "TUTORIAL", Row(1, -226, 40, kMargin), {Type::kBody, Palette::kMuted});
+    // The coins the tutorial pays, which fly to the counter meanwhile.
+    engine::RectTransform& reward = Rect(at, "Reward", At(Anchor::kTop, {0, -280}, {200, 64}));
+    IconImage(reward, "Coin", "coin", At(Anchor::kLeft, {0, 0}, {64, 64}), Palette::kWhite);
+    Label(reward, "Amount", "+" + std::to_string(CoinAnimator::kTutorialReward),
+          {{0, 0}, {1, 1}, {0, 0.5f}, {64 + kGap, 0}, {-(64 + kGap), 0}},
+          {Type::kHeading, Palette::kPrimary, engine::TextAnchor::MiddleLeft});
     Label(at, "Hint", "TAP TO CONTINUE", Row(0, 70, 48, kMargin), {Type::kButton, Palette::kPrimary});
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <span>
 
+#include "engine/graphics/device.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
@@ -15,12 +18,26 @@ namespace velmora::testing {
 
 namespace {
 
-engine::SceneObject* FindBelow(engine::Transform& at, std::string_view name) {
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        parts.push_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    return parts;
+}
+
+// Depth first; `parts` are the names still to meet on the way down, the last one being the object's own.
+engine::SceneObject* FindBelow(engine::Transform& at, std::span<const std::string_view> parts) {
     engine::SceneObject& object = at.object();
     if (!object.activeInHierarchy()) return nullptr;
-    if (object.name == name) return &object;
+    if (object.name == parts.front()) {
+        if (parts.size() == 1) return &object;
+        parts = parts.subspan(1);
+    }
     for (engine::Transform* child : at.children()) {
-        if (engine::SceneObject* found = FindBelow(*child, name)) return found;
+        if (engine::SceneObject* found = FindBelow(*child, parts)) return found;
     }
     return nullptr;
 }
@@ -41,6 +58,18 @@ GameFixture::GameFixture(std::uint32_t seed, engine::GraphicsDevice* device)
 GameFixture::~GameFixture() {
     _harness.reset();
     engine::Input::FeedMouseButton(0, false);
+}
+
+engine::GraphicsDevice* GameFixture::OffscreenDevice() {
+    static engine::GraphicsDevice* device = [] {
+        engine::DeviceOptions options;
+        options.shaderFolder = AssetFolder() + "shaders";
+        std::string error;
+        std::unique_ptr<engine::GraphicsDevice> opened = engine::GraphicsDevice::Open(options, error);
+        if (!opened) std::fprintf(stderr, "no offscreen drawing: %s\n", error.c_str());
+        return opened.release();
+    }();
+    return device;
 }
 
 std::string GameFixture::AssetFolder() {
@@ -77,30 +106,16 @@ void GameFixture::Key(engine::KeyCode key) {
     Step();
 }
 
-engine::SceneObject* GameFixture::Find(std::string_view name) const {
-    const std::size_t slash = name.find('/');
-    const std::string_view first = name.substr(0, slash);
-    engine::SceneObject* found = nullptr;
+engine::SceneObject* GameFixture::Find(std::string_view path) const {
+    const std::vector<std::string_view> parts = Split(path);
     for (engine::Transform* root : engine::Scene::current().roots()) {
-        if ((found = FindBelow(*root, first))) break;
+        if (engine::SceneObject* found = FindBelow(*root, parts)) return found;
     }
-    // Each further part of a path is looked for below the object the part before it found.
-    for (std::size_t at = slash; found && at != std::string_view::npos;) {
-        const std::size_t next = name.find('/', at + 1);
-        const std::string_view part =
-            name.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
-        engine::SceneObject* below = nullptr;
-        for (engine::Transform* child : found->transform().children()) {
-            if ((below = FindBelow(*child, part))) break;
-        }
-        found = below;
-        at = next;
-    }
-    return found;
+    return nullptr;
 }
 
-std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view name) const {
-    engine::SceneObject* object = Find(name);
+std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view path) const {
+    engine::SceneObject* object = Find(path);
     if (!object) return std::nullopt;
     return ScreenRect(*object);
 }
@@ -114,8 +129,8 @@ std::optional<engine::Rect> GameFixture::ScreenRect(const engine::SceneObject& o
     return engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
 }
 
-bool GameFixture::Click(std::string_view name) {
-    engine::SceneObject* object = Find(name);
+bool GameFixture::Click(std::string_view path) {
+    engine::SceneObject* object = Find(path);
     return object != nullptr && Click(*object);
 }
 

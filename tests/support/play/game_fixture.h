@@ -5,7 +5,7 @@
 //
 //     GameFixture game;
 //     game.Run(1);
-//     ASSERT_TRUE(game.Click("PlayBtn"));
+//     ASSERT_TRUE(game.Click("StartMenu/Play"));
 //     game.Click({288, 512});
 //     EXPECT_THAT(game.Errors(), IsEmpty());
 
@@ -39,6 +39,10 @@ public:
     ~GameFixture();
     GameFixture(const GameFixture&) = delete;
 
+    /// An offscreen drawing device, opened at the first call and kept for the process (closing it would
+    /// unload the driver before the leak checker looks); nullptr, with the reason printed, when it cannot
+    /// open. Boots that take screenshots need one.
+    static engine::GraphicsDevice* OffscreenDevice();
     /// The source tree's assets folder, with a trailing slash.
     static std::string AssetFolder();
 
@@ -64,15 +68,15 @@ public:
     void Key(engine::KeyCode key);
     void Back() { Key(engine::KeyCode::Escape); }
 
-    /// The first active object of that name, searched depth first from the roots; "StartMenu/Play" looks
-    /// for Play below StartMenu, where another object of the same name comes first.
-    engine::SceneObject* Find(std::string_view name) const;
-    /// The screen rectangle of the active interface object of that name, or nothing.
-    std::optional<engine::Rect> ScreenRect(std::string_view name) const;
+    /// The first active object found depth first from the roots by a `path` of names, such as "Play" or
+    /// "StartMenu/Play": the last is the object's own, the others those of some of its ancestors, in order.
+    engine::SceneObject* Find(std::string_view path) const;
+    /// The screen rectangle of the active interface object found by `path`, or nothing.
+    std::optional<engine::Rect> ScreenRect(std::string_view path) const;
+    /// Clicks the centre of the found object's rectangle; false (and no frame) when there is none.
+    bool Click(std::string_view path);
     /// The screen rectangle of an interface object, or nothing when it is inactive or has no rectangle.
     static std::optional<engine::Rect> ScreenRect(const engine::SceneObject& object);
-    /// Clicks the centre of the named object's rectangle; false (and no frame) when there is none.
-    bool Click(std::string_view name);
     /// Clicks the centre of an interface object; false (and no frame) when it has no rectangle on screen.
     bool Click(const engine::SceneObject& object);
 

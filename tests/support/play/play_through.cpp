@@ -64,7 +64,7 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
     }
     MissionController& mission = *MissionController::Instance();
     run.stage = mission.StageIndex();
-    if (!_game.Click("StartMenu/Play")) return run;
+    if (!_game.Click("StartMenu/PlayButton")) return run;
     // The tap that starts the run, again while nothing happens, as a person taps.
     for (double waited = 0; !mission.enabled() && waited < kPatience; waited += 0.5) {
         _game.Run(0.5);

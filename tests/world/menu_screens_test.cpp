@@ -1,0 +1,244 @@
+// The menu screens of the real scene: every button answers, and in English, German, Russian and Japanese
+// every screen, in each of its states, lies inside the screen with every label fitting its box.
+// With VELMORA_MENU_PICTURES naming a folder, the states are also drawn and written there as PNGs.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/flight/player.h"
+#include "core/game_manager.h"
+#include "core/run/game_overview.h"
+#include "core/save/save_manager.h"
+#include "engine/graphics/device.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/services/application.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "meta/characters/character_manager.h"
+#include "meta/characters/voxel_selector.h"
+#include "meta/coins/coins_ui.h"
+#include "meta/screens/daily_reward.h"
+#include "meta/screens/fadeable_c_group.h"
+#include "meta/screens/game_over_screen.h"
+#include "meta/screens/rhomb_button.h"
+#include "meta/screens/share_panel.h"
+#include "meta/screens/start_menu.h"
+#include "meta/screens/tap_to_action_region.h"
+#include "meta/screens/ui_manager.h"
+#include "support/play/game_fixture.h"
+
+using ::testing::IsEmpty;
+
+namespace velmora::testing {
+namespace {
+
+/// The roots of the menu screens, through the registry.
+std::vector<engine::SceneObject*> ScreenRoots() {
+    return {&UIManager::StartMenu()->object(),     &UIManager::GameOverScreen()->object(),
+            &UIManager::DailyRewardUI()->object(), &UIManager::SharePanelUI()->object(),
+            &UIManager::Coins()->object(),         &UIManager::TapToAction()->object()};
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name;
+    for (engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent())
+        path = up->object().name + "/" + path;
+    return path;
+}
+
+/// Whether the object is meant to be tapped once its screen is shown: something on it catches pointers, its
+/// own group does not let them through (as a badge's does), and a plain button on it is interactable.
+bool Tappable(const engine::SceneObject& object) {
+    const auto* image = object.GetComponent<engine::Image>();
+    // A fading screen's group lets pointers through while it is hidden; only a badge's own group counts.
+    const auto* group =
+        object.GetComponent<FadeableCGroup>() ? nullptr : object.GetComponent<engine::CanvasGroup>();
+    const auto* plain = object.GetComponent<engine::Button>();
+    return image != nullptr && image->raycastTarget && (group == nullptr || group->blocksRaycasts) &&
+           (plain == nullptr || plain->interactable());
+}
+
+bool Answers(const engine::SceneObject& object) {
+    const auto* rhomb = object.GetComponent<RhombButton>();
+    const auto* plain = object.GetComponent<engine::Button>();
+    // A rhombus button holds one empty listener of its own.
+    const bool rhombAnswers =
+        rhomb != nullptr && (rhomb->m_clickEvent.listenerCount() > 1 || !rhomb->m_clickEventParam.empty());
+    return rhombAnswers || (plain != nullptr && !plain->onClick.empty());
+}
+
+/// Boots again on a save past the tutorial, in `language`, and waits for the start menu.
+void BootIn(GameFixture& game, engine::SystemLanguage language) {
+    game.services.application->languageValue = language;
+    SaveManager::LoadedSave().initialTutorialSeen = true;
+    SaveManager::SaveCurrentLoadedSave();
+    game.Reboot();
+    game.Run(1.5);
+}
+
+using Look = std::function<void(const std::string& state, engine::SceneObject& screen)>;
+
+/// Every state a menu screen can show, one after the other, with `look` run on each once it settled.
+void ShowEveryState(GameFixture& game, const Look& look) {
+    StartMenu& start = *UIManager::StartMenu();
+    CharacterManager& characters = *GameManager::Characters();
+    look("start", start.object());
+    // A character of each kind: unlocked, for coins, for videos, both, a gift.
+    std::vector<std::string> seen;
+    for (const Character& character : characters.characters) {
+        const std::string kind = character.unlocked                                      ? "unlocked"
+                                 : character.bonus                                       ? "gift"
+                                 : character.canBuyForCoin && character.canUnlockWithAds ? "coins_or_videos"
+                                 : character.canBuyForCoin                               ? "coins"
+                                                                                         : "videos";
+        if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+        seen.push_back(kind);
+        GameManager::CharacterSelector()->Show(character.productID);
+        game.Run(1);
+        look("start_" + kind, start.object());
+    }
+    GameManager::CharacterSelector()->Show(characters.characters.front().productID);
+    game.Run(0.5);
+    start.FadeOut(true);
+
+    GameOverScreen& over = *UIManager::GameOverScreen();
+    over.Show({.stageCompleted = true, .aircraftsRescued = 12, .previousBestAircraftsRescued = 15}, 0);
+    game.Run(4);
+    look("game_over_won", over.object());
+    over.FadeOut(true);
+    over.Show({.stageCompleted = false, .aircraftsRescued = 7, .previousBestAircraftsRescued = 15}, 0);
+    game.Run(2.5);
+    look("game_over_failed", over.object());
+    over.FadeOut(true);
+
+    DailyReward& daily = *UIManager::DailyRewardUI();
+    daily.Show(3, true, std::chrono::hours(0));
+    game.Run(1.5);
+    look("daily_reward_claim", daily.object());
+    daily.Show(5, false, std::chrono::hours(5) + std::chrono::minutes(7));
+    game.Run(1.5);
+    look("daily_reward_countdown", daily.object());
+    daily.Close();
+    game.Run(1);
+
+    auto picture = std::make_shared<engine::Texture2D>(64, 64);
+    UIManager::SharePanelUI()->ShowPhotoFrame(picture);
+    game.Step(2);
+    look("share", UIManager::SharePanelUI()->object());
+    UIManager::SharePanelUI()->HidePhotoFrame();
+    game.Step();
+}
+
+class MenuScreens : public ::testing::Test {
+protected:
+    void BootIn(engine::SystemLanguage language) { testing::BootIn(game, language); }
+
+    GameFixture game;
+};
+
+TEST_F(MenuScreens, EveryButtonAPlayerCanTapAnswers) {
+    game.Run(1.5);
+    int buttons = 0;
+    for (engine::SceneObject* screen : ScreenRoots()) {
+        std::vector<engine::SceneObject*> found;
+        for (RhombButton* b : screen->GetComponentsInChildren<RhombButton>(true))
+            found.push_back(&b->object());
+        for (engine::Button* b : screen->GetComponentsInChildren<engine::Button>(true))
+            found.push_back(&b->object());
+        for (engine::SceneObject* button : found) {
+            if (!Tappable(*button)) continue;
+            ++buttons;
+            EXPECT_TRUE(Answers(*button)) << PathOf(*button) << " has no listener";
+        }
+    }
+    EXPECT_GT(buttons, 15) << "the menus' buttons were found";
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(MenuScreens, PlayThenATapStartsTheRunAndTheArrowsStepTheCarousel) {
+    BootIn(engine::SystemLanguage::English);
+    VoxelSelector& carousel = *GameManager::CharacterSelector();
+    const int first = carousel.selected;
+    ASSERT_TRUE(game.Click("Next"));
+    game.Run(1);
+    EXPECT_EQ(carousel.selected, (first + 1) % static_cast<int>(carousel.cells.size()));
+    ASSERT_TRUE(game.Click("Previous"));
+    game.Run(1);
+    EXPECT_EQ(carousel.selected, first);
+
+    ASSERT_TRUE(game.Click("PlayButton"));
+    game.Run(1);
+    EXPECT_FALSE(UIManager::StartMenu()->IsVisible());
+    game.Click(GameFixture::kScreen * 0.5f);
+    game.Run(0.5);
+    EXPECT_TRUE(GameManager::Player()->canMove);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(MenuScreens, EveryStateLiesOnScreenAndEveryLabelFitsInEachLanguage) {
+    const engine::Rect screen(0, 0, GameFixture::kScreen.x, GameFixture::kScreen.y);
+    constexpr float kSlack = 1;  // rounding of the canvas scale
+    for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::German,
+                          engine::SystemLanguage::Russian, engine::SystemLanguage::Japanese}) {
+        BootIn(language);
+        ShowEveryState(game, [&](const std::string& state, engine::SceneObject& root) {
+            for (engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>()) {
+                if (!graphic->object().activeInHierarchy()) continue;
+                engine::Vector3 corners[4];
+                graphic->rectTransform().GetWorldCorners(corners);
+                const std::string where = state + ": " + PathOf(graphic->object());
+                EXPECT_GE(corners[0].x, screen.x - kSlack) << where;
+                EXPECT_GE(corners[0].y, screen.y - kSlack) << where;
+                EXPECT_LE(corners[2].x, screen.xMax() + kSlack) << where;
+                EXPECT_LE(corners[2].y, screen.yMax() + kSlack) << where;
+                auto* text = dynamic_cast<engine::Text*>(graphic);
+                if (text != nullptr && !text->text().empty()) {
+                    EXPECT_TRUE(text->layout().fits) << where << " \"" << text->text() << "\"";
+                }
+            }
+        });
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+}
+
+/// Pictures of every state in the four languages, for looking at; only when a folder is named.
+TEST(MenuPictures, DrawEveryStateWhenAFolderIsNamed) {
+    const char* folder = std::getenv("VELMORA_MENU_PICTURES");
+    if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "VELMORA_MENU_PICTURES names no folder";
+    std::string error;
+    static std::unique_ptr<engine::GraphicsDevice> device = engine::GraphicsDevice::Open({}, error);
+    ASSERT_NE(device, nullptr) << error;
+    struct Language {
+        engine::SystemLanguage language;
+        const char* code;
+    };
+    for (Language language :
+         {Language{engine::SystemLanguage::English, "en"}, Language{engine::SystemLanguage::German, "de"},
+          Language{engine::SystemLanguage::Russian, "ru"},
+          Language{engine::SystemLanguage::Japanese, "ja"}}) {
+        GameFixture drawn(1, device.get());
+        BootIn(drawn, language.language);
+        ShowEveryState(drawn, [&](const std::string& state, engine::SceneObject&) {
+            std::unique_ptr<engine::Texture2D> frame = device->ReadFrame();
+            std::vector<unsigned char> png = frame->EncodeToPNG();
+            std::ofstream(std::string(folder) + "/" + state + "_" + language.code + ".png", std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        });
+    }
+}
+
+}  // namespace
+}  // namespace velmora::testing
