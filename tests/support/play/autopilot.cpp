@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "core/combat/missile.h"
@@ -177,12 +175,6 @@ void Autopilot::Look(const Player& player) {
         _goal = Vector3(0, 0, 0);  // nothing to do: circle over the middle of the field
     }
     _wanted = Direction(_goal - _at);
-    if (std::getenv("AP_TRACE"))
-        std::fprintf(stderr,
-                     "t=%.2f at=(%.0f,%.0f) fwd=(%.2f,%.2f) goal=(%.0f,%.0f) free=%zu carried=%zu pads=%zu "
-                     "thr=%zu finger=%d\n",
-                     engine::Time::time(), _at.x, _at.z, _forward.x, _forward.z, _goal.x, _goal.z,
-                     _free.size(), _carried.size(), _pads.size(), threats.size(), _finger ? 1 : 0);
 }
 
 void Autopilot::SeeAircraft(const Player& player) {

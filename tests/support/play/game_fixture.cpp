@@ -120,7 +120,12 @@ engine::SceneObject* GameFixture::Find(std::string_view path) const {
 std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view path) const {
     engine::SceneObject* object = Find(path);
     if (!object) return std::nullopt;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
+    return ScreenRect(*object);
+}
+
+std::optional<engine::Rect> GameFixture::ScreenRect(const engine::SceneObject& object) {
+    if (!object.activeInHierarchy()) return std::nullopt;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&object.transform());
     if (!rect) return std::nullopt;
     engine::Vector3 corners[4];
     rect->GetWorldCorners(corners);
@@ -128,7 +133,12 @@ std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view path) const
 }
 
 bool GameFixture::Click(std::string_view path) {
-    std::optional<engine::Rect> rect = ScreenRect(path);
+    engine::SceneObject* object = Find(path);
+    return object != nullptr && Click(*object);
+}
+
+bool GameFixture::Click(const engine::SceneObject& object) {
+    std::optional<engine::Rect> rect = ScreenRect(object);
     if (!rect) return false;
     Click(engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2});
     return true;

@@ -87,6 +87,10 @@ public:
     std::optional<engine::Rect> ScreenRect(std::string_view path) const;
     /// Clicks the centre of the found object's rectangle; false (and no frame) when there is none.
     bool Click(std::string_view path);
+    /// The screen rectangle of an interface object, or nothing when it is inactive or has no rectangle.
+    static std::optional<engine::Rect> ScreenRect(const engine::SceneObject& object);
+    /// Clicks the centre of an interface object; false (and no frame) when it has no rectangle on screen.
+    bool Click(const engine::SceneObject& object);
 
     const LogCapture& log() const { return *_log; }
     /// Every error line logged since the boot.
