@@ -51,7 +51,6 @@ public:
 private:
     /// An aircraft as seen at the last look.
     struct Seen {
-        const Hostage* hostage;
         AircraftType type;
         engine::Vector3 at;
         engine::Vector3 velocity;  ///< from how far it moved since the look before
@@ -68,8 +67,12 @@ private:
         float in;  ///< seconds until they touch
     };
 
+    /// Sees where everything is, then decides.
     void Look(const Player& player);
-    void SeeAircraft(const Player& player);
+    /// Where to fly from what the last look saw: away from a missile, to the pair about to collide, to the
+    /// pad of what is carried (tagging one more on the way when it is quick), or to the quickest to tag.
+    void Decide();
+    void SeeAircraft();
     void SeePads();
     std::vector<Threat> Threats() const;
     /// Seconds for the craft to reach `h` where it will be by then, and that point.
@@ -81,7 +84,7 @@ private:
     const Seen* BestToTag(const std::vector<Threat>& threats) const;
     bool WantsFreeze(const std::vector<Threat>& threats) const;
     /// A heading across the path of a missile that comes close, if one does.
-    std::optional<engine::Vector3> Dodge(const Player& player) const;
+    std::optional<engine::Vector3> Dodge() const;
 
     void Steer(const Player& player);
     void PutFingerDown();
