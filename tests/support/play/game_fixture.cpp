@@ -44,15 +44,18 @@ engine::SceneObject* FindBelow(engine::Transform& at, std::span<const std::strin
 
 }  // namespace
 
-GameFixture::GameFixture(std::uint32_t seed, engine::GraphicsDevice* device)
-    : _log(std::make_unique<LogCapture>()) {
+GameFixture::GameFixture(Options options) : _log(std::make_unique<LogCapture>()) {
+    services.deviceLanguage = options.language;
+    services.makeDialogs = std::move(options.dialogs);
+    engine::GraphicsDevice* device = options.device;
     engine::Screen::SetResolution(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     std::vector<std::function<std::unique_ptr<engine::Module>()>> modules{
         [] { return std::make_unique<engine::InputModule>(); },
         [device] { return std::make_unique<engine::GraphicsModule>(device); }};
     for (auto& make : world::GameModules()) modules.push_back(std::move(make));
     modules.push_back(services.Module());
-    _harness = std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), seed);
+    _harness =
+        std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), options.seed);
 }
 
 GameFixture::~GameFixture() {

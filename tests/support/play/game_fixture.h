@@ -10,6 +10,7 @@
 //     EXPECT_THAT(game.Errors(), IsEmpty());
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,19 @@ class GameFixture {
 public:
     static constexpr engine::Vector2 kScreen{576, 1024};
 
+    struct Options {
+        std::uint32_t seed = 1;
+        engine::GraphicsDevice* device =
+            nullptr;  ///< with one the frames are drawn too (and can be read back)
+        engine::SystemLanguage language = engine::SystemLanguage::English;  ///< the device's
+        /// Dialogs in place of the recording fake, as FakeServices::makeDialogs.
+        std::function<std::unique_ptr<engine::Dialogs>()> dialogs;
+    };
+
     /// Boots at once; with a `device` the frames are drawn too (and can be read back).
-    explicit GameFixture(std::uint32_t seed = 1, engine::GraphicsDevice* device = nullptr);
+    explicit GameFixture(std::uint32_t seed = 1, engine::GraphicsDevice* device = nullptr)
+        : GameFixture(Options{.seed = seed, .device = device}) {}
+    explicit GameFixture(Options options);
     ~GameFixture();
     GameFixture(const GameFixture&) = delete;
 
