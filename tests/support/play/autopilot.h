@@ -3,7 +3,8 @@
 // second and decides where to fly: the pair of aircraft about to collide first, the pad of what it carries,
 // the nearest aircraft it may tag, or away across a missile's path. Between looks its thumb slides the way
 // the craft should turn, slows as the craft lines up, and is lifted and put down again before it reaches
-// an edge of the screen. It presses the freeze button when the freeze is earned and the sky needs it.
+// an edge of the screen. It presses the freeze button when the freeze is earned and the sky needs it; the
+// speed boost's button never slides into view, so a player, and it, never press that one.
 //
 // It reads only what the screen shows: where the craft, the free and towed aircraft, the pads and the
 // missiles are and which way they point (an edge arrow stands for what is just outside the view), the HUD's
