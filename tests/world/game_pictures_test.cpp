@@ -52,7 +52,7 @@ TEST(GamePictures, ThePlayScreensOverTheField) {
     keep("settings");
     UIManager::SettingsUI()->Hide();
 
-    ASSERT_TRUE(game.Click("Play"));
+    ASSERT_TRUE(game.Click("PlayButton"));
     game.Run(1);
     keep("tap_to_start");
     game.Click(kCentre);
