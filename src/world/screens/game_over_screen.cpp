@@ -19,7 +19,8 @@ namespace {
 using namespace kit;
 
 constexpr float kCardHeight = 600;
-constexpr float kCardTop = kUnderLevelBar + 92;  ///< below the coin counter, under the level bar
+constexpr float kCardTop =
+    236;  ///< down from the screen's top: under the level bar, itself under the top row
 constexpr engine::Vector2 kIconButtonSize{112, kIconButton};
 constexpr engine::Vector2 kWideButton{320, kButtonHeight};
 constexpr engine::Vector2 kBadgeSize{200, 72};

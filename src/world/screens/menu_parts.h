@@ -16,10 +16,6 @@ class RhombButton;
 
 namespace velmora::world {
 
-/// The top of the menus' first row, down from the screen's top: under the level bar, which heads the
-/// screen between runs.
-inline constexpr float kUnderLevelBar = 200;
-
 /// The 3D character carousel: its row of cells in front of the main camera and the camera drawing it.
 void BuildCarousel(World& world);
 /// The height of the carousel's row on screen, as a share of the screen's height from the bottom: over the

@@ -117,10 +117,11 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     auto& menu = rect.object().Add<CharacterMenu>();
     start.characterMenu = menu;
 
-    // Under the level bar: settings at the left; the coin counter stands opposite, over every screen.
+    // The top row: settings at the left; the coin counter stands opposite, over every screen. The level
+    // bar stands under the row.
     RhombButton& settings =
-        Button(rect, "Settings", At(Anchor::kTopLeft, {kMargin, -kUnderLevelBar}, kIconButtonSize),
-               "settings", "", Palette::kAction);
+        Button(rect, "Settings", At(Anchor::kTopLeft, {kMargin, -kMargin}, kIconButtonSize), "settings", "",
+               Palette::kAction);
     menu.settingsBtn = PlainButton(settings);
     menu.settingsBtn->onClick.AddListener(&menu, &CharacterMenu::OnSettingsClick);
 
