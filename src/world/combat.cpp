@@ -181,6 +181,7 @@ BulletPool& Bullets(World& world, const FlightLook& look, const char* name, int 
     trail.minVertexDistance = 1;
     shown.Add<TrailReset>();
     auto& bullet = root.Add<Bullet>();
+    bullet.explodeEffect = &BulletHitEffect(world, std::string(name) + " Hit", color);
 
     auto pool = std::make_unique<BulletPool>();
     pool->name = name;

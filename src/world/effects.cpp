@@ -11,8 +11,10 @@
 #include "core/effects/rising_text.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "utility/misc/effect.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
 
@@ -152,7 +154,7 @@ void Explosion(World& world, const FlightLook& look, ParticleEffectPooled& effec
 /// wave behind it, and a spray of sparkles.
 void Nova(World& world, const FlightLook& look, ParticleEffectPooled& effect) {
     engine::SceneObject& root = Carrier(world, "Nova Yellow", 0.7f);
-    const float y = kAircraftAltitude - 4;  // under the aircraft, which stays in sight
+    const float y = kAircraftAltitude - 3;  // under the aircraft, which stays in sight
     Swell(root, "Flash", y, look.flare, 40, 0.5f, 0.22f, Color(1, 0.95f, 0.6f, 0.9f));
     Swell(root, "Rim", y + 0.4f, look.ring, 70, 0.15f, 0.5f, kAmber);
     Swell(root, "Wave", y + 0.5f, look.ring, 64, 0.15f, 0.5f, kYellow);
@@ -287,6 +289,22 @@ void RisingTexts(World& world, EffectManager& effects) {
 }
 
 }  // namespace
+
+Gadrin::Effect& BulletHitEffect(World& world, const std::string& name, Color color) {
+    engine::SceneObject& root = world.scene.CreateTemplate(name);
+    ParticleSystem& timing = root.Add<ParticleSystem>();
+    timing.main.duration = 0.4f;
+    timing.main.loop = false;
+    timing.main.playOnAwake = false;
+    timing.emission.enabled = false;
+    Radial(root, "Sparks", kCraftAltitude + 1, 10, {50, 90}, {1.2f, 2.2f}, {0.15f, 0.3f},
+           Lighter(color, 0.5f), color);
+    auto effect = std::make_unique<Gadrin::Effect>();
+    effect->m_effectTemplate = timing;
+    Gadrin::Effect& made = *effect;
+    engine::Assets::Add("effects/" + name, std::move(effect));
+    return made;
+}
 
 void BuildEffects(World& world, const FlightLook& look) {
     engine::SceneObject& object = world.scene.CreateObject("Effects");

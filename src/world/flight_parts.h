@@ -2,12 +2,18 @@
 // The pieces of the flight part of the scene, in the order BuildFlight makes them; each reads what the ones
 // before it left in the World.
 
+#include <string>
 #include <string_view>
 
 #include "world/world.h"
 
 namespace engine {
 class AudioClip;
+struct Color;
+}  // namespace engine
+
+namespace Gadrin {
+class Effect;
 }
 
 namespace velmora::world {
@@ -21,6 +27,9 @@ engine::AudioClip& Sound(std::string_view file);
 
 /// The EffectManager with every effect and the rising texts.
 void BuildEffects(World& world, const FlightLook& look);
+/// The sparks where a bullet hits, in the bullet's colour: one effect asset (at "effects/<name>"), replayed
+/// at each hit.
+Gadrin::Effect& BulletHitEffect(World& world, const std::string& name, engine::Color color);
 /// The six aircraft templates and the AircraftManager that pools them.
 void BuildAircraft(World& world, const FlightLook& look);
 /// The player's craft.

@@ -35,7 +35,7 @@ void BuildPlayScreens(World& world) {
     screens::Hud hud = screens::BuildHud(play);
     ui._gamePlayUI = hud.root;
     ui.lifeBar = hud.lives;
-    ui.fightUI = screens::BuildFightHud(play);
+    ui.fightUI = screens::BuildFightHud(world, play);
     ui._levelNotification = screens::BuildLevelBanner(play);
     ui._startGameArrows = screens::BuildStartArrows(play);
     ui._infinityHand = screens::BuildHandHint(play);

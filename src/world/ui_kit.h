@@ -158,6 +158,10 @@ RhombButton& Button(engine::Transform& parent, std::string name, Place place, st
                     std::string label, engine::Color face = Palette::kPrimary);
 inline constexpr float kButtonHeight = 96;  ///< a panel's main buttons
 inline constexpr float kIconButton = 88;    ///< the square-ish icon buttons (pause, close)
+/// The top of the screen's second row, under the top row's icon buttons and the coin counter: where the
+/// lives and the fight's timer stand during a run.
+inline constexpr float kSecondRowTop = -(kMargin + kIconButton + 12);
+inline constexpr float kSecondRowHeight = 60;
 
 /// A switch row: the caption's icon and text at the left, the slanted switch at the right, its knob showing
 /// the state. The whole row is the toggle's object, so the row hides with it and a press anywhere on it

@@ -5,14 +5,10 @@
 
 #include "core/combat/fight_controller.h"
 #include "core/effects/effect_manager.h"
-#include "core/field/camera_controller.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/player.h"
 #include "core/physics_layers.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_module.h"
-#include "engine/graphics/light.h"
-#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -24,34 +20,6 @@
 namespace velmora::testing {
 
 namespace {
-
-constexpr float kGroundLevel = -30;
-
-/// The field's part as far as the flight needs it: the camera and its controller, and for the pictures
-/// a sun and a ground well below the flight plane.
-void StandInField(world::World& world) {
-    engine::SceneObject& eye = world.scene.CreateObject("Main Camera");
-    eye.tag = "MainCamera";
-    eye.transform().position({0, 120, 0});
-    eye.transform().eulerAngles({90, 0, 0});
-    auto& lens = eye.Add<engine::Camera>();
-    lens.orthographic = true;
-    lens.orthographicSize = 200;
-    lens.backgroundColor = {0.55f, 0.74f, 0.5f, 1};
-    world.mainCamera = lens;
-    world.cameraController = eye.Add<CameraController>();
-
-    engine::SceneObject& sun = world.scene.CreateObject("Sun");
-    sun.transform().eulerAngles({58, -32, 0});
-    sun.Add<engine::Light>().shadowStrength = 0.45f;
-    engine::RenderSettings::ambientLight({0.55f, 0.58f, 0.65f, 1});
-
-    engine::SceneObject& ground = world.scene.CreateObject("Ground");
-    ground.transform().position({0, kGroundLevel, 0});
-    ground.transform().localScale({40, 1, 60});
-    ground.Add<engine::MeshRenderer>(
-        engine::Mesh::Plane(), std::make_shared<engine::Material>(engine::Color(0.58f, 0.76f, 0.52f, 1)));
-}
 
 /// The game's wiring as far as the flight needs it: which physics layers meet.
 void StandInLayerMatrix() {
@@ -90,11 +58,11 @@ void FlightWorldTest::SetUp() {
     harness = std::make_unique<Harness>(
         [this](engine::Scene& scene) {
             world::World world{scene, "assets/"};
-            StandInField(world);
+            world::BuildField(world);
             world::BuildFlight(world);
             StandInLayerMatrix();
-            parts = {world.player,     world.aircraftManager, world.effects,
-                     world.characters, world.fight,           world.missilePool};
+            parts = {world.player, world.aircraftManager, world.effects,    world.characters,
+                     world.fight,  world.missilePool,     world.environment};
         },
         std::move(modules));
     Steps(1);

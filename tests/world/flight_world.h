@@ -1,7 +1,7 @@
 #pragma once
-// The flight part of the game's scene, built for real over a small stand-in field (a camera looking
-// straight down, a sun and a plain ground), booted with physics. With VELMORA_FLIGHT_FRAMES naming a
-// folder, the scene is also drawn offscreen and frames can be saved there as PNG.
+// The field and the flight of the game's scene, built for real and booted with physics, without the
+// screens and the game's managers; the airports stay inactive. With VELMORA_FLIGHT_FRAMES naming a folder,
+// the scene is also drawn offscreen and frames can be saved there as PNG.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ struct FlightParts {
     engine::Ref<CharacterManager> characters;
     engine::Ref<FightController> fight;
     MissilePool* missiles = nullptr;
+    engine::Ref<EnvironmentManager> environment;
 };
 
 class FlightWorldTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "core/combat/health.h"
 #include "core/combat/missile.h"
 #include "core/effects/effect_manager.h"
+#include "core/field/environment_manager.h"
 #include "core/field/landing_spot.h"
 #include "core/flight/aircraft.h"
 #include "core/flight/aircraft_manager.h"
@@ -116,7 +117,7 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     pad.landDuration = 1;
     pad.highlight = scene.CreateObject("Pad highlight", &spot.transform());
     engine::SceneObject& point = scene.CreateObject("Pad land point", &spot.transform());
-    point.transform().localPosition({0, -28.5f, 0});  // on the ground, well below the flight plane
+    point.transform().localPosition({0, -29.5f, 0});  // on the ground, well below the flight plane
     pad.landPoint = point.transform();
 
     Hostage& h = Spawn(*parts.aircraft, AircraftType::Plane, {60, 0, -100}, 0);
@@ -130,7 +131,7 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     ASSERT_EQ(h.aircraft->state, AircraftState::Landed);
     ASSERT_GT(heights.size(), 10u);
     EXPECT_NEAR(heights.front(), world::kAircraftAltitude, 1e-3f) << "it flies to the pad at its height";
-    EXPECT_LT(heights.back(), -27) << "and comes down onto it";
+    EXPECT_LT(heights.back(), -28) << "and comes down onto it";
     for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f);
 }
 
@@ -290,6 +291,7 @@ namespace {
 // of them, thirty aircraft with the craft, must stay within the game's budget of draw calls.
 TEST_F(FlightWorldTest, Pictures) {
     if (!drawing()) GTEST_SKIP() << "set VELMORA_FLIGHT_FRAMES to a folder to draw the pictures";
+    parts.environment->airports.front()->SetActive(true);
     Fly();
     Player& craft = *parts.player;
     AircraftManager& manager = *parts.aircraft;

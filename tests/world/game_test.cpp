@@ -14,13 +14,17 @@
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/selectable.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/pause_ui.h"
+#include "meta/screens/rhomb_button.h"
 #include "meta/screens/settings_ui.h"
 #include "meta/screens/share_panel.h"
 #include "meta/screens/start_menu.h"
@@ -93,13 +97,24 @@ TEST_F(GameTest, AFreshDataFolderStartsTheTutorialAndNotTheMenu) {
     EXPECT_TRUE(TutorialManager::InProgress());
     EXPECT_FALSE(UIManager::StartMenu()->IsVisible());
     EXPECT_FALSE(GameManager::Player()->canMove) << "the craft waits for the first touch";
+    // What the game manager finds below its object, and what the scene hands it.
+    EXPECT_NE(GameManager::Effects(), nullptr);
+    EXPECT_NE(GameManager::Powerups(), nullptr);
+    EXPECT_NE(GameManager::Coins(), nullptr);
+    EXPECT_NE(GameManager::Tutorial(), nullptr);
+    EXPECT_NE(GameManager::Characters(), nullptr);
+    EXPECT_NE(GameManager::LocalNotification(), nullptr);
+    EXPECT_NE(GameManager::HttpService(), nullptr);
+    EXPECT_NE(GameManager::CamController(), nullptr);
+    EXPECT_NE(GameManager::Environment(), nullptr);
+    EXPECT_NE(GameManager::CharacterSelector(), nullptr);
     game.Click(kCentre);
     game.Run(1.5);
     EXPECT_TRUE(GameManager::Player()->canMove);
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-TEST_F(GameTest, TheTutorialLandsThreeAircraftThenItsEndCardLeadsToTheStartMenu) {
+TEST_F(GameTest, TheTutorialLandsThreeAircraftItsEndCardLeadsToTheMenuAndItsProgressSurvivesARelaunch) {
     game.Run(1);
     game.Click(kCentre);
     ASSERT_TRUE(FlyUntil([] { return !TutorialManager::InProgress(); }, 180))
@@ -112,6 +127,16 @@ TEST_F(GameTest, TheTutorialLandsThreeAircraftThenItsEndCardLeadsToTheStartMenu)
     game.Click(kCentre);
     game.Run(1.5);
     EXPECT_TRUE(UIManager::StartMenu()->IsVisible());
+    const int coins = CoinManager::Amount();
+    EXPECT_GE(coins, 50) << "the tutorial's reward, and the field coins picked up";
+
+    game.Reboot();  // quitting writes the save
+    game.Run(1.5);
+    EXPECT_TRUE(UIManager::StartMenu()->IsVisible()) << "no tutorial again";
+    EXPECT_FALSE(TutorialManager::InProgress());
+    EXPECT_EQ(CoinManager::Amount(), coins);
+    EXPECT_EQ(SaveManager::LoadedSave().score, 3);
+    EXPECT_EQ(MissionController::Instance()->LevelIndex(), 2);
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
@@ -193,15 +218,27 @@ TEST_F(GameTest, ThePlayerIsSignedInSoTheLeaderboardButtonOpensItsView) {
     EXPECT_EQ(game.services.leaderboard->leaderboardViews, 1);
 }
 
-TEST_F(GameTest, ProgressSurvivesARelaunch) {
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name;
+    for (engine::Transform* up = object.transform().parent(); up; up = up->parent())
+        path = up->object().name + "/" + path;
+    return path;
+}
+
+// A button clicks into something once the screens have bound theirs: beside the empty listener every
+// button starts with, a listener of its own or of the plain button on its object. The game-over screen's
+// automatic reward is a badge in a button's shape.
+TEST_F(GameTest, EveryButtonOfTheSceneDoesSomething) {
     BootPastTheTutorial();
-    CoinManager::Amount(130);
-    MissionController::Instance()->LevelIndex(2);
-    game.Reboot();  // quitting writes the save
-    game.Run(1);
-    EXPECT_TRUE(UIManager::StartMenu()->IsVisible()) << "no tutorial again";
-    EXPECT_EQ(CoinManager::Amount(), 130);
-    EXPECT_EQ(MissionController::Instance()->LevelIndex(), 2);
+    std::vector<std::string> dead;
+    for (RhombButton* button : engine::Scene::current().FindObjectsOfType<RhombButton>(true)) {
+        if (button == UIManager::GameOverScreen()->autoRewardButton.get()) continue;
+        const engine::Button* plain = button->GetComponent<engine::Button>();
+        const bool bound = button->m_clickEvent.listenerCount() > 1 || !button->m_clickEventParam.empty() ||
+                           (plain && (!plain->interactable() || !plain->onClick.empty()));
+        if (!bound) dead.push_back(PathOf(button->object()));
+    }
+    EXPECT_THAT(dead, IsEmpty());
 }
 
 TEST_F(GameTest, AMinuteOfPlayLogsNoError) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/combat/fight.h"
+#include "core/combat/fight_timer.h"
 #include "engine/base/file.h"
 #include "engine/graphics/animation.h"
 #include "engine/scene/assets.h"
@@ -128,8 +130,12 @@ protected:
         UIManager::GamePlayUI()->Show();
         UIManager::Instance()->LifeBar()->lives(2);
         UIManager::Powerup()->ShowFreeze();
+        Fight fight;
+        fight.duration = 75;
+        Timer().OnFightStarted(fight);
         game->Run(1);
     }
+    FightTimer& Timer() { return *game->scene().FindObjectOfType<FightTimer>(true); }
     // Clips are stepped by the graphics, which the test leaves out: it samples them instead.
     static void Sample(Animation& animation, float seconds) { animation.Sample(seconds); }
     void ShowBanner() {
@@ -238,6 +244,7 @@ TEST_F(PlayScreensTest, EveryScreenFitsInEveryLanguageAndShape) {
             ExpectLaidOut(at + " run");
             Picture("run_" + at);
             UIManager::GamePlayUI()->Hide();
+            Timer().OnFightEnded();
             HideBanner();
 
             ShowMenuHints();

@@ -55,9 +55,9 @@ engine::RectTransform& CounterIcon(World& world) {
 
 void BuildCoinCounter(World& world) {
     engine::RectTransform& canvas = *world.menuLayer;
-    // The readout: a pill with the coin at its right end and the amount left of it.
+    // The readout, under the level bar: a pill with the coin at its right end and the amount left of it.
     engine::RectTransform& counter =
-        Rect(canvas, "CoinCounter", At(Anchor::kTopRight, {-kMargin, -kMargin}, kCounterSize));
+        Rect(canvas, "CoinCounter", At(Anchor::kTopRight, {-kMargin, -kUnderLevelBar}, kCounterSize));
     Pill(counter, "Backing", Fill());
     engine::Image& icon =
         IconImage(counter, "Icon", "coin", At(Anchor::kRight, {-4, 0}, {kCounterIcon, kCounterIcon}));

@@ -18,22 +18,23 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kPauseSize{104, 88};
-constexpr float kHeart = 44;
-constexpr float kLivesHeight = 72;
+constexpr float kHeart = 40;
+constexpr float kHeartGap = 6;
+constexpr float kLivesPad = 18;
 constexpr float kPowerButton = 112;
 constexpr float kPowerCaption = 30;
-constexpr float kFreezeY = -60;  ///< from the middle of the screen's right edge
+constexpr float kFreezeY = -80;  ///< from the middle of the screen's right edge
 constexpr float kBoostY = -240;
 
 LifeBar& AddLives(engine::RectTransform& hud) {
     int count = LifeBar::kStartLives;
-    float width = count * kHeart + (count - 1) * kGap * 0.5f + 2 * kMargin;
+    // Under the coin counter, on the second row.
+    float width = count * kHeart + (count - 1) * kHeartGap + 2 * kLivesPad;
     engine::Image& backing =
-        Pill(hud, "Lives", At(Anchor::kTopRight, {-kMargin, -kMargin - 8}, {width, kLivesHeight}));
+        Pill(hud, "Lives", At(Anchor::kTopRight, {-kMargin, kSecondRowTop}, {width, kSecondRowHeight}));
     auto& lives = backing.object().Add<LifeBar>();
     for (int i = 0; i < count; ++i) {
-        float x = kMargin + kHeart * 0.5f + i * (kHeart + kGap * 0.5f);
-        Place slot = At(Anchor::kLeft, {x - kHeart * 0.5f, 0}, {kHeart, kHeart});
+        Place slot = At(Anchor::kLeft, {kLivesPad + i * (kHeart + kHeartGap), 0}, {kHeart, kHeart});
         IconImage(backing.transform(), "Empty", "heart_empty", slot, Palette::kQuiet);
         lives.hearts.emplace_back(
             &IconImage(backing.transform(), "Heart", "heart", slot, Palette::kDanger).object());

@@ -15,7 +15,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kBannerY = 128;  ///< above the middle, below the tutorial's goal
+constexpr float kBannerY = 160;  ///< above the middle; the tutorial empties its goal when a level completes
 constexpr float kBannerHeight = 116;
 constexpr float kEndShare = 0.5f;  ///< of the height: the rhombus's slanted end
 

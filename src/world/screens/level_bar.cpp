@@ -14,17 +14,21 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kBarHeight = 132;
-/// The bar's two stops are 790 apart; with the bar's centre that far from each edge of the 1024-unit
-/// canvas, both keep the same distance from their edge.
-constexpr float kStopMargin = (kReference.y - (LevelProgressUI::kTopY - LevelProgressUI::kBottomY)) / 2;
+/// The bar's two stops are 790 apart on a 1024-unit canvas: the top one sits just under the screen's top
+/// row (the icon buttons and the coin counter of the menus and the HUD), which leaves the bottom one this
+/// low and the bar this high.
+constexpr float kBarHeight = 92;
+constexpr float kUnderTopRow = 13;
+constexpr float kTopCentre = kReference.y - (kMargin + kIconButton + kUnderTopRow) - kBarHeight / 2;
 /// The fraction of the canvas's height the bar's positions count from.
-constexpr float kAnchorY = (kReference.y - kStopMargin - LevelProgressUI::kTopY) / kReference.y;
-constexpr float kStageWidth = 92;
-constexpr float kBox = 52;
-constexpr float kTrackHeight = 26;
-constexpr float kCaptionHeight = 40;
-constexpr float kPad = 14;
+constexpr float kAnchorY = (kTopCentre - LevelProgressUI::kTopY) / kReference.y;
+static_assert(kTopCentre - (LevelProgressUI::kTopY - LevelProgressUI::kBottomY) - kBarHeight / 2 >= kGap,
+              "the bottom stop keeps the bar on the screen");
+constexpr float kStageWidth = 76;
+constexpr float kBox = 40;
+constexpr float kTrackHeight = 22;
+constexpr float kCaptionHeight = 32;
+constexpr float kPad = 8;
 
 // A slider that only shows a value: the player cannot drag it.
 engine::Slider& ShowingSlider(engine::RectTransform& at, engine::RectTransform& area, engine::Color color) {

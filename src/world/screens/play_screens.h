@@ -27,6 +27,10 @@ class StartGameArrows;
 class TutorialUI;
 }  // namespace velmora
 
+namespace velmora::world {
+struct World;
+}
+
 namespace velmora::world::screens {
 
 /// The in-play HUD: the pause button, the lives and the power-up buttons. Shown only during a run.
@@ -45,8 +49,8 @@ InfinityHand& BuildHandHint(engine::RectTransform& layer);
 StartGameArrows& BuildStartArrows(engine::RectTransform& layer);
 /// The tutorial's goal, caption and arrows, and the end card tapped to finish.
 TutorialUI& BuildTutorialOverlay(engine::RectTransform& layer);
-/// The air fight's HUD: its timer.
-engine::SceneObject& BuildFightHud(engine::RectTransform& layer);
+/// The air fight's HUD: its timer, which follows the world's fights.
+engine::SceneObject& BuildFightHud(World& world, engine::RectTransform& layer);
 PauseUI& BuildPauseScreen(engine::RectTransform& layer);
 ContinueUI& BuildContinueOffer(engine::RectTransform& layer);
 SettingsUI& BuildSettingsPanel(engine::RectTransform& layer);

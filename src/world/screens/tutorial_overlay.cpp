@@ -17,10 +17,10 @@ using namespace kit;
 
 namespace {
 
-constexpr float kCaptionY = -132;  ///< below the pause button and the lives
-constexpr float kGoalY = 296;      ///< clear of the level banner below it
+constexpr float kCaptionY = kSecondRowTop - kSecondRowHeight - 44;  ///< under the HUD's two rows
+constexpr float kGoalY = kCaptionY - 100;  ///< and the goal under it, clear of the level banner
 constexpr float kGoalHeight = 128;
-constexpr float kScrimHeight = 520;  ///< behind the caption and the goal
+constexpr float kScrimHeight = 600;  ///< behind the caption and the goal
 constexpr float kArrowsY = 0;
 constexpr float kArrow = 88;
 constexpr float kCardHeight = 470;
@@ -36,11 +36,11 @@ void BuildInProgress(TutorialUI& overlay, engine::RectTransform& root) {
     FadeableCGroup& group = FadingGroup(root, "InProgress");
     auto& rect = static_cast<engine::RectTransform&>(group.transform());
     overlay.inProgressGroup = group;
-    Scrim(rect, kScrimHeight, Palette::kShade.WithAlpha(0.5f));
-    overlay.tutorialLabel = Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin),
-                                  {Type::kButton, Palette::kPrimary});
-    overlay.goalLabel = Label(rect, "Goal", "", Row(0.5f, kGoalY, kGoalHeight, kMargin),
-                              {Type::kHeading, Palette::kWhite, engine::TextAnchor::MiddleCenter, true});
+    Scrim(rect, kScrimHeight);
+    overlay.tutorialLabel =
+        Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin), {Type::kBody, Palette::kPrimary});
+    overlay.goalLabel = Label(rect, "Goal", "", Row(1, kGoalY, kGoalHeight, kMargin),
+                              {Type::kHeading});  // one line, shrunk to fit
 
     engine::RectTransform& arrows = Rect(rect, "Arrows", Row(0.5f, kArrowsY, kArrow, kMargin));
     overlay.leftArrow = &IconImage(arrows, "Left", "arrow_left", At(Anchor::kLeft, {0, 0}, {kArrow, kArrow}),

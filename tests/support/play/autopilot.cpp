@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/combat/missile.h"
 #include "core/field/camera_controller.h"
@@ -86,8 +84,10 @@ std::optional<Vector3> SeenAt(const engine::Transform& object, const Indicator* 
 /// The freeze button while it is earned and has slid into place, or nothing.
 engine::RectTransform* FreezeButton() {
     PowerupUI* ui = UIManager::Powerup();
-    if (ui == nullptr || !ui->freezeGroup || !ui->freezeGroup->interactable || !ui->freezeTransform) return nullptr;
-    if (!ui->freezeGroup->object().activeInHierarchy() || std::abs(ui->freezeTransform->anchoredPosition().x) > 2)
+    if (ui == nullptr || !ui->freezeGroup || !ui->freezeGroup->interactable || !ui->freezeTransform)
+        return nullptr;
+    if (!ui->freezeGroup->object().activeInHierarchy() ||
+        std::abs(ui->freezeTransform->anchoredPosition().x) > 2)
         return nullptr;
     // A draining charge is a freeze already running.
     if (ui->freezeFillImage && ui->freezeFillImage->fillAmount() < ui->freezeFillMax - 0.01f) return nullptr;
@@ -101,7 +101,7 @@ void Autopilot::Fly() {
     Player* player = GameManager::Player();
     if (mission == nullptr || player == nullptr || !mission->IsOperationActive() || !player->canMove) {
         Lift();
-        _nextLook = -1;
+        _nextLook = _lastLook = -1;
         _lastSeenAt.clear();
         return;
     }
@@ -114,9 +114,10 @@ void Autopilot::Fly() {
 }
 
 void Autopilot::Lift() {
-    if (!_finger) return;
+    if (!_finger && _tapFrames == 0) return;
     engine::Input::FeedMouseButton(0, false);
     _finger.reset();
+    _tapFrames = 0;
 }
 
 float Autopilot::NextLookIn() {
@@ -143,13 +144,16 @@ void Autopilot::Look(const Player& player) {
     for (const engine::Ref<Hostage>& h : player.pickedUpHostages)
         if (h && h->aircraft) _carried.push_back(h->aircraft->type);
 
-    SeeAircraft(player);
+    SeeAircraft();
     SeePads();
     _lastLook = now;
+    Decide();
+}
 
+void Autopilot::Decide() {
     const std::vector<Threat> threats = Threats();
     _freezeWanted = WantsFreeze(threats);
-    if (std::optional<Vector3> away = Dodge(player)) {
+    if (std::optional<Vector3> away = Dodge()) {
         _wanted = *away;
         _goal = _at + *away * 50.0f;
         return;
@@ -159,7 +163,8 @@ void Autopilot::Look(const Player& player) {
     const float toTarget = target != nullptr ? Reach(*target, &meet) : std::numeric_limits<float>::max();
     if (const Pad* pad = PadToLand()) {
         const Vector3 approach = Approach(*pad);
-        const float toPad = (approach - _at).magnitude() / _speed + AngleBetween(_forward, approach - _at) / kTurnRate;
+        const float toPad =
+            (approach - _at).magnitude() / _speed + AngleBetween(_forward, approach - _at) / kTurnRate;
         bool urgent = false;
         for (const Threat& t : threats)
             if (target == &_free[t.a] || target == &_free[t.b]) urgent = urgent || toTarget < t.in;
@@ -174,14 +179,9 @@ void Autopilot::Look(const Player& player) {
         _goal = Vector3(0, 0, 0);  // nothing to do: circle over the middle of the field
     }
     _wanted = Direction(_goal - _at);
-    if (std::getenv("AP_TRACE"))
-        std::fprintf(stderr, "t=%.2f at=(%.0f,%.0f) fwd=(%.2f,%.2f) goal=(%.0f,%.0f) free=%zu carried=%zu pads=%zu thr=%zu finger=%d\n",
-                     engine::Time::time(), _at.x, _at.z, _forward.x, _forward.z, _goal.x, _goal.z, _free.size(),
-                     _carried.size(), _pads.size(), threats.size(), _finger ? 1 : 0);
 }
 
-void Autopilot::SeeAircraft(const Player& player) {
-    (void)player;
+void Autopilot::SeeAircraft() {
     _free.clear();
     AircraftManager* manager = AircraftManager::Instance();
     if (manager == nullptr) return;
@@ -205,7 +205,7 @@ void Autopilot::SeeAircraft(const Player& player) {
             const float moved = Vector3::Dot(*at - before->second, nose) / since;
             if (moved >= -1 && moved < 40) speed = std::max(0.0f, moved);
         }
-        _free.push_back({&h, h.aircraft->type, *at, nose * speed});
+        _free.push_back({h.aircraft->type, *at, nose * speed});
     }
     _lastSeenAt = std::move(seenNow);
 }
@@ -341,8 +341,7 @@ bool Autopilot::WantsFreeze(const std::vector<Threat>& threats) const {
     return false;
 }
 
-std::optional<Vector3> Autopilot::Dodge(const Player& player) const {
-    (void)player;
+std::optional<Vector3> Autopilot::Dodge() const {
     MissionController* mission = MissionController::Instance();
     std::optional<Vector3> away;
     float nearest = kDodgeReach;
@@ -399,8 +398,8 @@ void Autopilot::Steer(const Player& player) {
     const float frame = std::max(engine::Time::deltaTime(), 1.0f / 60);
     const float pixels = std::min(kThumbMost, error * kThumbGain) * frame;
     const Vector2 next = *_finger + Vector2(slide.x, slide.z) * pixels;
-    if (next.x < _screen.x * kBandLeft || next.x > _screen.x * kBandRight || next.y < _screen.y * kBandBottom ||
-        next.y > _screen.y * kBandTop) {
+    if (next.x < _screen.x * kBandLeft || next.x > _screen.x * kBandRight ||
+        next.y < _screen.y * kBandBottom || next.y > _screen.y * kBandTop) {
         Lift();
         _downAgainAt = now + kRegrip;
         return;
@@ -427,7 +426,8 @@ bool Autopilot::PressFreeze() {
     Lift();
     Vector3 corners[4];
     button->GetWorldCorners(corners);
-    engine::Input::FeedMouseMove(Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2));
+    engine::Input::FeedMouseMove(
+        Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2));
     engine::Input::FeedMouseButton(0, true);
     _tapFrames = 1;
     _freezeWanted = false;
