@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <string>
-#include <vector>
 
 #include "core/run/mission_controller.h"
 #include "engine/scene/loop.h"
@@ -49,14 +47,6 @@ double ResidentMB() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-/// The errors logged, but for the one an undrawn boot cannot help: the share panel's picture of the field
-/// needs a drawing context, which the monkey goes without for speed (the drawn game tests take that picture).
-std::vector<std::string> Errors(const GameFixture& game) {
-    std::vector<std::string> errors = game.Errors();
-    std::erase(errors, std::string("ReadPixels: there is no drawing context"));
-    return errors;
 }
 
 bool Active(const engine::Component* screen) {
@@ -155,7 +145,7 @@ TEST(Monkey, PlaysAtRandomAndTheGameAlwaysComesBack) {
             std::fflush(stdout);
             nextReport += 3600;
         }
-        ASSERT_THAT(Errors(game), IsEmpty()) << "at " << engine::Time::unscaledTime() - start << " s";
+        ASSERT_THAT(game.Errors(), IsEmpty()) << "at " << engine::Time::unscaledTime() - start << " s";
     }
     EXPECT_GE(lowestCoins, 0);
 
@@ -167,7 +157,7 @@ TEST(Monkey, PlaysAtRandomAndTheGameAlwaysComesBack) {
         game.Click(kCentre);
     }
     EXPECT_TRUE(mission.enabled()) << "no run starts";
-    EXPECT_THAT(Errors(game), IsEmpty());
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 }  // namespace
