@@ -1,6 +1,7 @@
 #include "core/run/mission_controller.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/combat/bullet.h"
@@ -373,7 +374,8 @@ void MissionController::OnHostageSpawned(Hostage& /*h*/) {
 
 void MissionController::OnHostageLanded(Hostage& h) {
     if (h.missileInvokeID) Gadrin::Invoker::Cancel(*h.missileInvokeID);
-    if (Score* score = Score::Instance()) score->score(score->score() + 1);
+    // The score comes from the save, which may hold anything: it stops at the largest value.
+    if (Score* score = Score::Instance(); score && score->score() < INT_MAX) score->score(score->score() + 1);
     if (!h.aircraft) return;
     if (Task* task = FlyingTaskOf(IsOperationActive(), h.aircraft->type)) {
         task->Completed = true;

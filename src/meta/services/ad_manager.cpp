@@ -1,5 +1,7 @@
 #include "meta/services/ad_manager.h"
 
+#include <climits>
+
 #include "core/effects/audio_manager.h"
 #include "core/game_manager.h"
 #include "core/save/save_manager.h"
@@ -66,7 +68,9 @@ void AdManager::Awake() {
 void AdManager::Start() {
     engine::Log::Info("Admanager start");
     GameSave& save = SaveManager::LoadedSave();
-    BootupCount = ++save.bootupCount;
+    // The count comes from a file, which may hold anything: it stops at the largest value.
+    if (save.bootupCount < INT_MAX) ++save.bootupCount;
+    BootupCount = save.bootupCount;
     SubBootupCount = 0;
 
     engine::RewardedVideo& video = engine::Services::rewardedVideo();
