@@ -251,7 +251,7 @@ bool ScreenTour::WaitUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void ScreenTour::StartARun() {
-    Press("PlayButton");
+    Press("Actions/PlayButton");
     game().Run(0.5);
     game().Click(kCentre);
     game().Run(0.5);
