@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace velmora {
 
@@ -22,6 +24,12 @@ void InterfaceUtilily::Awake() {
     s_standartVector3 = engine::Vector3::one();
     s_main = object().GetComponent<InterfaceUtilily>();
     plane = engine::Plane(engine::Vector3(0, 0, 1), engine::Vector3::zero());
+    mainCanvasRect = dynamic_cast<engine::RectTransform*>(&transform());
+    fpsText.Reset();
+    for (int i = 0; i < transform().childCount(); ++i) {
+        engine::Transform& child = transform().GetChild(i);
+        if (child.object().name == "fps") fpsText = child.object().GetComponent<engine::Text>();
+    }
     timeScale = 1;
 }
 

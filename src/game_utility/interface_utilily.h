@@ -29,12 +29,24 @@
 #include "utility/extensions/layout_and_camera.h"
 #include "utility/misc/helper.h"
 
+namespace engine {
+class AudioClip;
+class RectTransform;
+class Text;
+}  // namespace engine
+
 namespace velmora {
 
 class InterfaceUtilily : public engine::Component {
 public:
+    engine::Ref<engine::RectTransform> mainCanvasRect;  ///< its own rectangle, cached when it wakes
+    engine::AudioClip* clickSound = nullptr;            ///< nothing sets or reads it
     float timeScale = 1;
+    bool changeTimeScale = false;  ///< nothing reads or writes it
     float updateInterval = 0.5f;
+    float accum = 0;     ///< nothing reads or writes it
+    int frames = 0;      ///< nothing reads or writes it
+    float timeleft = 0;  ///< nothing reads or writes it
 
     static inline engine::Ref<engine::Transform> cursorObject;
     static inline bool clampedDrag = false;
@@ -44,7 +56,10 @@ public:
     static inline engine::Ray ray;                                     ///< the last pointer ray
     static inline float distance = 0;                                  ///< along `ray` to `plane`
     static inline engine::Vector3 mousePos;                            ///< the last pointer position found
-    static inline engine::Vector2 pressedMouse;  ///< the pointer at the last press the line helper saw
+    static inline engine::Ref<engine::Text> fpsText;  ///< the label of the child named "fps", if any
+    static inline bool switched = false;              ///< nothing reads or writes it
+    static inline engine::Vector2 pressedMouse;       ///< the pointer at the last press the line helper saw
+    static inline std::string tempString;             ///< nothing reads or writes it
     static inline engine::Event<float> onMouseScroll;
 
     /// The component that woke last; it stays until another wakes.

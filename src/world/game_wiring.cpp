@@ -46,7 +46,7 @@ using engine::SceneObject;
 constexpr std::string_view kStringTableAsset = "strings.json";
 constexpr int kLayerCount = 32;
 
-// The freeze turns the light of the whole field icy; the boost's extra speed fades out over its length.
+// The freeze turns the light of the whole field icy.
 constexpr engine::Color kFreezeAmbient{0.55f, 0.78f, 1.0f, 1};
 
 // How often the game-over screen prompts, in ended runs, until the remote settings say otherwise.
@@ -117,6 +117,7 @@ MissionController& AddRunController(World& world) {
 void AddPowerups(World& world, SceneObject& root) {
     PowerupManager& powerups = world.scene.CreateObject("Powerups", &root.transform()).Add<PowerupManager>();
     powerups.freezeAmbientColor = kFreezeAmbient;
+    // The boost's extra speed fades out over its length, and is none after it.
     powerups.speedBoostCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
 }
 
@@ -158,7 +159,8 @@ void AddServices(World& world, SceneObject& root) {
     kept.Add<SocialManager>();
 }
 
-void BindField(World& world) {
+// A failed run's screenshot for the share text is taken through the camera controller.
+void BindFailureShot(World& world) {
     if (world.cameraController && world.screenshotTaker)
         world.cameraController->screenShotTaker = world.screenshotTaker;
 }
@@ -174,7 +176,7 @@ void WireGame(World& world) {
     AddScore(world, root);
     AddLocalisation(world, root);
     AddServices(world, root);
-    BindField(world);
+    BindFailureShot(world);
     SetLayerMatrix();
     SetWakeOrder(world.scene);
 }

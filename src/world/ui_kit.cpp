@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game_utility/interface_utilily.h"
 #include "meta/screens/rhomb_button.h"
 #include "widgets/canvas.h"
 #include "widgets/toggle.h"
@@ -88,6 +89,7 @@ engine::RectTransform& MakeCanvas(World& world) {
     scaler.referenceResolution = kReference;
     scaler.matchWidthOrHeight = 1;  // always 1024 units high: the level bar's two stops need it
     root.Add<Morvane::MVNCanvas>();
+    root.Add<InterfaceUtilily>();
     auto& rect = static_cast<engine::RectTransform&>(root.transform());
     world.canvas = rect;
     return rect;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "support/harness.h"
 
 using velmora::InterfaceUtilily;
@@ -31,4 +33,23 @@ TEST(InterfaceUtilily, PublishesItselfWhenItWakesAndForgetsAtShutdown) {
     EXPECT_EQ(InterfaceUtilily::main(), nullptr);
     EXPECT_EQ(InterfaceUtilily::standartVector3(), engine::Vector3(0, 0, 0));
     EXPECT_EQ(InterfaceUtilily::plane.normal, engine::Vector3(0, 0, 0));
+}
+
+TEST(InterfaceUtilily, CachesItsCanvasRectangleAndTheFpsLabelOfADirectChild) {
+    Harness game([](engine::Scene& scene) {
+        engine::SceneObject& canvas = scene.CreateObjectWith<engine::RectTransform>("Canvas");
+        engine::SceneObject& deep =
+            scene.CreateObjectWith<engine::RectTransform>("Panel", &canvas.transform());
+        scene.CreateObjectWith<engine::RectTransform>("fps", &deep.transform())
+            .Add<engine::Text>()
+            .text("deep");
+        scene.CreateObjectWith<engine::RectTransform>("fps", &canvas.transform())
+            .Add<engine::Text>()
+            .text("own");
+        canvas.Add<InterfaceUtilily>();
+    });
+    InterfaceUtilily& main = *InterfaceUtilily::main();
+    EXPECT_EQ(main.mainCanvasRect.get(), &main.transform());
+    ASSERT_TRUE(InterfaceUtilily::fpsText);
+    EXPECT_EQ(InterfaceUtilily::fpsText->text(), "own") << "only a direct child named fps counts";
 }

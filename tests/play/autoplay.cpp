@@ -1,14 +1,16 @@
 // Plays the stages with the autopilot and the default character, through the real screens, and prints
 // how many tries each took and how long they lasted: the measure the stages are tuned by.
 //
-//     velmora_autoplay [FIRST LAST] [MAX_TRIES]
+//     velmora_autoplay [FIRST LAST] [MAX_TRIES] [SEED]
 //
+// SEED (default 1) varies the game's randomness and the moments the autopilot looks.
 // On a fresh data folder it first flies the tutorial, as a newcomer does, then plays stage FIRST until it
 // is won or MAX_TRIES runs have failed, then the next, up to LAST (default 1 to 20, 10 tries). Starting
 // past stage 1, or going on after a stage that was not won, writes the save's stage index before a boot:
 // those lines say so.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,11 +38,12 @@ int main(int argc, char** argv) {
     const int last = argc >= 3 ? Argument(argc, argv, 2, 20) : 20;
     const int maxTries = Argument(argc, argv, argc >= 3 ? 3 : 1, 10);
     if (first < 1 || last < first || maxTries < 1) {
-        std::fprintf(stderr, "usage: velmora_autoplay [FIRST LAST] [MAX_TRIES]\n");
+        std::fprintf(stderr, "usage: velmora_autoplay [FIRST LAST] [MAX_TRIES] [SEED]\n");
         return 2;
     }
-    GameFixture game;
-    PlayThrough person(game);
+    const auto seed = static_cast<std::uint32_t>(Argument(argc, argv, argc >= 3 ? 4 : 2, 1));
+    GameFixture game(seed);
+    PlayThrough person(game, seed);
     bool written = first > 1;
     if (written) {
         person.PastTheTutorial(first - 1);
@@ -65,8 +68,9 @@ int main(int argc, char** argv) {
             ++tries;
             total += run.seconds;
             freezes += run.freezes;
-            std::fprintf(stderr, "  stage %d try %d: %s after %.1f min\n", stage, tries,
-                         run.won ? "won" : (run.ended ? "failed" : "still going"), run.seconds / 60);
+            std::fprintf(stderr, "  stage %d try %d: %s after %.1f min, on level %d\n", stage, tries,
+                         run.won ? "won" : (run.ended ? "failed" : "still going"), run.seconds / 60,
+                         run.level + 1);
         }
         wins += run.won ? 1 : 0;
         const double wall =

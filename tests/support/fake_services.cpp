@@ -110,7 +110,12 @@ engine::ServiceSet FakeServices::Make() {
         pointer = made.get();
         return made;
     };
-    set.dialogs = keep(dialogs, std::make_unique<FakeDialogs>());
+    if (makeDialogs) {
+        dialogs = nullptr;
+        set.dialogs = makeDialogs();
+    } else {
+        set.dialogs = keep(dialogs, std::make_unique<FakeDialogs>());
+    }
     set.rewardedVideo = keep(rewardedVideo, std::make_unique<FakeRewardedVideo>());
     set.leaderboard = keep(leaderboard, std::make_unique<FakeLeaderboard>());
     set.analytics = keep(analytics, std::make_unique<FakeAnalytics>());
@@ -121,6 +126,7 @@ engine::ServiceSet FakeServices::Make() {
     set.share = keep(share, std::make_unique<FakeShare>());
     set.haptics = keep(haptics, std::make_unique<FakeHaptics>());
     set.application = keep(application, std::make_unique<FakeApplication>());
+    application->languageValue = deviceLanguage;
     return set;
 }
 

@@ -185,6 +185,12 @@ public:
     FakeShare* share = nullptr;
     FakeHaptics* haptics = nullptr;
     FakeApplication* application = nullptr;
+    /// The device's language in every boot from now on: each boot makes its fakes afresh.
+    engine::SystemLanguage deviceLanguage = engine::SystemLanguage::English;
+
+    /// When set, makes the next boot's dialogs in place of the recording fake (`dialogs` is then null): for
+    /// drawing them as a player sees them.
+    std::function<std::unique_ptr<engine::Dialogs>()> makeDialogs;
 
     /// A ServicesModule of new fakes; keep this object alive while the harness runs.
     std::function<std::unique_ptr<engine::Module>()> Module();

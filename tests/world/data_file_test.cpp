@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "engine/base/json.h"
+#include "engine/scene/loop.h"
+#include "support/harness.h"
 #include "support/log_capture.h"
 #include "support/play/game_fixture.h"
 #include "support/temp_folder.h"
 #include "world/model_mesh.h"
+#include "world/world.h"
 
 using namespace velmora;
 using ::testing::HasSubstr;
@@ -79,6 +84,27 @@ TEST_F(DataFile, AStringTableMustBeAnObjectWithAList) {
     }
     Write("strings.json", "{\"list\": []}");
     EXPECT_EQ(FaultOf([&] { world::LoadStringTable(Assets()); }), "");
+}
+
+// The game's own boot, on a copy of the shipped assets whose stage file is broken.
+TEST_F(DataFile, AFaultyStageFileStopsTheBoot) {
+    const std::string shipped = velmora::testing::GameFixture::AssetFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "stages.json")
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename().string());
+    }
+    // The characters stay; the stages are gone.
+    engine::json::Value document = *engine::json::Parse(world::ReadDataFile(shipped, "stages.json"));
+    document["stages"] = engine::json::Value::array();
+    Write("stages.json", engine::json::Dump(document));
+    std::string fault;
+    try {
+        velmora::testing::Harness boot(world::SceneBuilder(Assets()), world::GameModules());
+    } catch (const world::DataError& error) {
+        fault = error.what();
+    }
+    engine::Loop::Shutdown();  // what the build left
+    EXPECT_THAT(fault, HasSubstr("stages.json: has no stages"));
 }
 
 }  // namespace

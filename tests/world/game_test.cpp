@@ -114,7 +114,7 @@ TEST_F(GameTest, AFreshDataFolderStartsTheTutorialAndNotTheMenu) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-TEST_F(GameTest, TheTutorialLandsThreeAircraftThenItsEndCardLeadsToTheStartMenu) {
+TEST_F(GameTest, TheTutorialLandsThreeAircraftItsEndCardLeadsToTheMenuAndItsProgressSurvivesARelaunch) {
     game.Run(1);
     game.Click(kCentre);
     ASSERT_TRUE(FlyUntil([] { return !TutorialManager::InProgress(); }, 180))
@@ -127,6 +127,16 @@ TEST_F(GameTest, TheTutorialLandsThreeAircraftThenItsEndCardLeadsToTheStartMenu)
     game.Click(kCentre);
     game.Run(1.5);
     EXPECT_TRUE(UIManager::StartMenu()->IsVisible());
+    const int coins = CoinManager::Amount();
+    EXPECT_GE(coins, 50) << "the tutorial's reward, and the field coins picked up";
+
+    game.Reboot();  // quitting writes the save
+    game.Run(1.5);
+    EXPECT_TRUE(UIManager::StartMenu()->IsVisible()) << "no tutorial again";
+    EXPECT_FALSE(TutorialManager::InProgress());
+    EXPECT_EQ(CoinManager::Amount(), coins);
+    EXPECT_EQ(SaveManager::LoadedSave().score, 3);
+    EXPECT_EQ(MissionController::Instance()->LevelIndex(), 2);
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
@@ -229,17 +239,6 @@ TEST_F(GameTest, EveryButtonOfTheSceneDoesSomething) {
         if (!bound) dead.push_back(PathOf(button->object()));
     }
     EXPECT_THAT(dead, IsEmpty());
-}
-
-TEST_F(GameTest, ProgressSurvivesARelaunch) {
-    BootPastTheTutorial();
-    CoinManager::Amount(130);
-    MissionController::Instance()->LevelIndex(2);
-    game.Reboot();  // quitting writes the save
-    game.Run(1);
-    EXPECT_TRUE(UIManager::StartMenu()->IsVisible()) << "no tutorial again";
-    EXPECT_EQ(CoinManager::Amount(), 130);
-    EXPECT_EQ(MissionController::Instance()->LevelIndex(), 2);
 }
 
 TEST_F(GameTest, AMinuteOfPlayLogsNoError) {

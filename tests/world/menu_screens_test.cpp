@@ -30,6 +30,7 @@
 #include "meta/characters/character_manager.h"
 #include "meta/characters/voxel_selector.h"
 #include "meta/coins/coins_ui.h"
+#include "meta/localisation/local.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/fadeable_c_group.h"
 #include "meta/screens/game_over_screen.h"
@@ -80,14 +81,19 @@ bool Answers(const engine::SceneObject& object) {
     return rhombAnswers || (plain != nullptr && !plain->onClick.empty());
 }
 
-/// Boots again on a save past the tutorial, in `language`, and waits for the start menu.
+/// Boots again on a save past the tutorial, on a device set to `language`, and waits for the start menu.
 void BootIn(GameFixture& game, engine::SystemLanguage language) {
-    game.services.application->languageValue = language;
+    game.services.deviceLanguage = language;
     SaveManager::LoadedSave().initialTutorialSeen = true;
     SaveManager::SaveCurrentLoadedSave();
     game.Reboot();
     game.Run(1.5);
 }
+
+/// The languages whose texts are the longest, in other scripts, and the source.
+constexpr engine::SystemLanguage kLanguages[] = {
+    engine::SystemLanguage::English, engine::SystemLanguage::German, engine::SystemLanguage::Russian,
+    engine::SystemLanguage::Japanese};
 
 using Look = std::function<void(const std::string& state, engine::SceneObject& screen)>;
 
@@ -191,8 +197,7 @@ TEST_F(MenuScreens, PlayThenATapStartsTheRunAndTheArrowsStepTheCarousel) {
 TEST_F(MenuScreens, EveryStateLiesOnScreenAndEveryLabelFitsInEachLanguage) {
     const engine::Rect screen(0, 0, GameFixture::kScreen.x, GameFixture::kScreen.y);
     constexpr float kSlack = 1;  // rounding of the canvas scale
-    for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::German,
-                          engine::SystemLanguage::Russian, engine::SystemLanguage::Japanese}) {
+    for (engine::SystemLanguage language : kLanguages) {
         BootIn(language);
         ShowEveryState(game, [&](const std::string& state, engine::SceneObject& root) {
             for (engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>()) {
@@ -221,20 +226,15 @@ TEST(MenuPictures, DrawEveryStateWhenAFolderIsNamed) {
     std::string error;
     static std::unique_ptr<engine::GraphicsDevice> device = engine::GraphicsDevice::Open({}, error);
     ASSERT_NE(device, nullptr) << error;
-    struct Language {
-        engine::SystemLanguage language;
-        const char* code;
-    };
-    for (Language language :
-         {Language{engine::SystemLanguage::English, "en"}, Language{engine::SystemLanguage::German, "de"},
-          Language{engine::SystemLanguage::Russian, "ru"},
-          Language{engine::SystemLanguage::Japanese, "ja"}}) {
+    for (engine::SystemLanguage language : kLanguages) {
         GameFixture drawn(1, device.get());
-        BootIn(drawn, language.language);
+        BootIn(drawn, language);
         ShowEveryState(drawn, [&](const std::string& state, engine::SceneObject&) {
             std::unique_ptr<engine::Texture2D> frame = device->ReadFrame();
             std::vector<unsigned char> png = frame->EncodeToPNG();
-            std::ofstream(std::string(folder) + "/" + state + "_" + language.code + ".png", std::ios::binary)
+            std::ofstream(std::string(folder) + "/" + state + "_" +
+                              std::string(Local::Code(Local::currentLang)) + ".png",
+                          std::ios::binary)
                 .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         });
     }

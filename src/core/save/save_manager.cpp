@@ -38,6 +38,7 @@ GameSave& SaveManager::LoadedSave() {
 GameSave& SaveManager::LoadSave() {
     ForgetAtShutdown(loadedSave);
     const std::string path = GameSavePath();
+    engine::RemoveLeftoverTemporaries(path);  // what a write cut short by a killed process left
     auto save = std::make_unique<GameSave>();
     if (engine::FileExists(path)) {
         std::optional<std::string> text = engine::ReadFile(path);

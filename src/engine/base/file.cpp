@@ -2,6 +2,7 @@
 
 #include "engine/base/file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,10 +52,14 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::string TemporaryPrefix(const std::string& path) {
+    return path + ".tmp-";
+}
+
 // A name no other writer uses: the target's name, the process and a counter.
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
 }  // namespace
@@ -121,6 +126,20 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::string prefix = TemporaryPrefix(path).substr(path.find_last_of('/') + 1);
+    const std::string own = prefix + std::to_string(::getpid()) + "-";
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix) && !name.starts_with(own))
+            ::unlink((folder + "/" + std::string(name)).c_str());
+    }
+    ::closedir(entries);
 }
 
 bool DeleteFile(const std::string& path) {

@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Makes `bytes` the whole content of `path`, creating it when missing. On failure the old file is left
 /// whole and no temporary file is left behind.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
+/// Removes the temporary files that ReplaceFile of `path` left behind in a process that died while writing
+/// (this process's own are never left); the game calls it when it reads a file it replaces.
+void RemoveLeftoverTemporaries(const std::string& path);
 /// Removes the file; true when no file remains at `path`, also when there was none.
 bool DeleteFile(const std::string& path);
 /// Whether `path` names a regular file.

@@ -50,7 +50,9 @@ void RenderTexture::gpu(std::unique_ptr<detail::GpuTarget> value) {
 bool ReadPixels(Texture2D& into, const Rect& source, int x, int y) {
     detail::Renderer* renderer = CurrentRenderer();
     if (renderer == nullptr) {
-        Log::Error("ReadPixels: there is no drawing context");
+        // Booted without a window (tests, tools): nothing is drawn, so there is nothing to read; the texture
+        // keeps the pixels it had, as a camera without a context renders nothing.
+        Log::Warning("ReadPixels: there is no drawing context");
         return false;
     }
     int w = static_cast<int>(std::lround(source.width)), h = static_cast<int>(std::lround(source.height));

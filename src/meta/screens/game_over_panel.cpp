@@ -8,12 +8,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game_utility/interface_utilily.h"
 
 namespace velmora {
 
 namespace {
-// The width of the canvas at the top of the strip's hierarchy.
+// The width of the main canvas, which the interface helper caches; without one, the canvas at the top of the
+// strip's hierarchy.
 float MainCanvasWidth(engine::RectTransform& panel) {
+    if (InterfaceUtilily* helper = InterfaceUtilily::main(); helper && helper->mainCanvasRect)
+        return helper->mainCanvasRect->rect().width;
     auto* root = dynamic_cast<engine::RectTransform*>(&panel.root());
     return root ? root->rect().width : panel.rect().width;
 }

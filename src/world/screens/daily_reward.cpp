@@ -125,10 +125,12 @@ void BuildDailyReward(World& world) {
     RhombButton& claim =
         Button(card, "Claim", At(Anchor::kBottom, {0, kButtonY}, kButtonSize), "gift", "CLAIM", Palette::kGo);
     claim.AddListener(&popup, &DailyReward::Claim);
+    LabelBesideIcon(claim);
     popup.claimButton = claim.object();
     RhombButton& close = Button(card, "Close", At(Anchor::kBottom, {0, kButtonY}, kButtonSize), "close",
                                 "CLOSE", Palette::kAction);
     close.AddListener(&popup, &DailyReward::Close);
+    LabelBesideIcon(close);
     popup.closeButton = close.object();
     popup.closeText = *close.transform().Find("Face/Label")->object().GetComponent<engine::Text>();
 

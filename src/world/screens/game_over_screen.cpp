@@ -18,18 +18,19 @@ namespace {
 
 using namespace kit;
 
-constexpr float kCardHeight = 660;
-constexpr float kCardY = 10;  ///< clear of the level bar at the top and the tools at the bottom
+constexpr float kCardHeight = 600;
+constexpr float kCardTop =
+    236;  ///< down from the screen's top: under the level bar, itself under the top row
 constexpr engine::Vector2 kIconButtonSize{112, kIconButton};
 constexpr engine::Vector2 kWideButton{320, kButtonHeight};
 constexpr engine::Vector2 kBadgeSize{200, 72};
-constexpr float kCountHeight = 120;
+constexpr float kCountHeight = 100;
 constexpr float kRewardCoin = 44;
 constexpr float kRewardCoinInset = 56;  ///< clear of the face's slanted end
 
 /// A caption over a big number, in one column of the card.
 engine::Text& Score(engine::Transform& parent, std::string name, std::string caption, float x) {
-    engine::RectTransform& column = Rect(parent, name, At(Anchor::kTop, {x, -130}, {210, 170}));
+    engine::RectTransform& column = Rect(parent, name, At(Anchor::kTop, {x, -120}, {210, 150}));
     Label(column, "Caption", std::move(caption), Row(1, -22, 36), {Type::kCaption, Palette::kMuted});
     return Label(column, "Count", "0", Row(1, -44 - kCountHeight / 2, kCountHeight), {Type::kHuge / 2});
 }
@@ -38,7 +39,8 @@ engine::Text& Score(engine::Transform& parent, std::string name, std::string cap
 /// and its label carry those names.
 RhombButton& RewardButton(engine::Transform& parent) {
     RhombButton& button =
-        Button(parent, "Reward", At(Anchor::kBottom, {0, 152}, kWideButton), "video", "+40", Palette::kGo);
+        Button(parent, "Reward", At(Anchor::kBottom, {0, 140}, kWideButton), "video", "+40", Palette::kGo);
+    LabelBesideIcon(button);
     engine::Transform& face = *button.transform().Find("Face");
     face.object().name = "Image";
     auto& label = static_cast<engine::RectTransform&>(*face.Find("Label"));
@@ -58,12 +60,9 @@ void BuildGameOverScreen(World& world) {
     auto& over = rect.object().Add<GameOverScreen>();
     Shade(rect);
 
-    RhombButton& settings =
-        Button(rect, "Settings", At(Anchor::kTopLeft, {kMargin, -kMargin}, kIconButtonSize), "settings", "",
-               Palette::kAction);
-    settings.AddListener(&over, &GameOverScreen::OnSettingsClick);
-
-    engine::RectTransform& card = Card(rect, "Card", Row(0.5f, kCardY, kCardHeight, kMargin)).rectTransform();
+    engine::RectTransform& card =
+        Card(rect, "Card", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -kCardTop}, {-2 * kMargin, kCardHeight}})
+            .rectTransform();
     over.titleLabel = Label(card, "Title", "SUCCESS", Row(1, -64, 84, 2 * kMargin), {Type::kTitle});
     over.successClr = Palette::kGo;
     over.failedClr = Palette::kDanger;
@@ -72,7 +71,7 @@ void BuildGameOverScreen(World& world) {
 
     // The automatic reward after a win: a badge, not a button, that dims once paid.
     RhombButton& badge =
-        Button(card, "AutoReward", At(Anchor::kBottom, {0, 268}, kBadgeSize), "coin", "+20", Palette::kPill);
+        Button(card, "AutoReward", At(Anchor::kBottom, {0, 250}, kBadgeSize), "coin", "+20", Palette::kPill);
     badge.object().Add<engine::CanvasGroup>().blocksRaycasts = false;
     badge.GetComponent<engine::Image>()->raycastTarget = false;
     badge.animate = false;
@@ -81,22 +80,25 @@ void BuildGameOverScreen(World& world) {
 
     // Continue, the card's last line.
     over.continueButton =
-        Button(card, "Continue", At(Anchor::kBottom, {0, 36}, kWideButton), "arrow_right", "CONTINUE");
+        Button(card, "Continue", At(Anchor::kBottom, {0, 28}, kWideButton), "arrow_right", "CONTINUE");
+    LabelBesideIcon(*over.continueButton);
     // Continue reads the same after a win and a failure: both lead back to the start menu.
     auto* edge = over.continueButton->GetComponent<engine::Image>();
     auto* face = over.continueButton->transform().GetChild(0).object().GetComponent<engine::Image>();
     over.nextButtonSprite = over.retryButtonSprite = const_cast<engine::Sprite*>(edge->sprite());
     over.nextButtonLocaleSprite = over.retryButtonLocaleSprite = const_cast<engine::Sprite*>(face->sprite());
 
-    // Under the card: the achievements and sharing the run.
+    // Under the card: the settings, the achievements and sharing the run.
     engine::RectTransform& tools = Rect(rect, "Tools", Row(0, kMargin + kIconButton / 2, kIconButton));
-    over.gameCenterButton = Button(tools, "Achievements",
-                                   At(Anchor::kCentre, {-(kIconButtonSize.x + kGap) / 2, 0}, kIconButtonSize),
+    const float step = kIconButtonSize.x + kGap;
+    Button(tools, "GameOverSettings", At(Anchor::kCentre, {-step, 0}, kIconButtonSize), "settings", "",
+           Palette::kAction)
+        .AddListener(&over, &GameOverScreen::OnSettingsClick);
+    over.gameCenterButton = Button(tools, "Achievements", At(Anchor::kCentre, {0, 0}, kIconButtonSize),
                                    "medal", "", Palette::kAction);
-    RhombButton& share =
-        Button(tools, "Share", At(Anchor::kCentre, {(kIconButtonSize.x + kGap) / 2, 0}, kIconButtonSize),
-               "share", "", Palette::kAction);
-    share.AddListener(&over, &GameOverScreen::OnShareClick);
+    Button(tools, "GameOverShare", At(Anchor::kCentre, {step, 0}, kIconButtonSize), "share", "",
+           Palette::kAction)
+        .AddListener(&over, &GameOverScreen::OnShareClick);
 
     over.coinIcon = CounterIcon(world);
     over.coinTemplate = InterfaceCoin(rect);

@@ -10,6 +10,10 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
+namespace velmora {
+class RhombButton;
+}
+
 namespace velmora::world {
 
 /// The 3D character carousel: its row of cells in front of the main camera and the camera drawing it.
@@ -27,6 +31,11 @@ void BuildGameOverScreen(World& world);
 void BuildDailyReward(World& world);
 /// The snapshot camera and the photo frame that shares its picture.
 void BuildSharePanel(World& world);
+
+/// Gives a button's label all the face right of its icon, where the kit keeps it centred clear of the icon
+/// on both sides: the unlock and reward buttons' words need the room in every language.
+void LabelBesideIcon(RhombButton& button);
+inline constexpr float kLabelGap = 8;  ///< between a button's icon and its label
 
 /// An inactive interface coin to copy for a burst, under `parent`.
 engine::RectTransform& InterfaceCoin(engine::Transform& parent);

@@ -74,6 +74,7 @@ void BuildSharePanel(World& world) {
         Rect(frame, "Container", At(Anchor::kBottom, {0, kMargin}, kShareSize));
     panel.shareBtn = Button(container, "ShareBtn", At(Anchor::kCentre, {0, 0}, kShareSize), "share", "SHARE",
                             Palette::kGo);
+    LabelBesideIcon(*panel.shareBtn);
     world.ui->_sharePanel = panel;
 }
 

@@ -35,11 +35,9 @@ constexpr engine::Vector2 kUnlockSize{232, kButtonHeight};
 // character's tuning with the videos still to watch, this far above the row.
 constexpr float kToolsY = kMargin + 40;
 constexpr float kActionsY = 178;
-constexpr float kStatsAboveRow = 190;
+constexpr float kStatsAboveRow = 170;
 constexpr float kStatsHeight = 124;
 constexpr float kVideosLeftHeight = 48;
-constexpr float kTitleY = -236;  ///< the game's name, under the level bar
-constexpr int kTitleSize = 88;
 constexpr float kStatRowHeight = 40;
 constexpr float kStatCaptionWidth = 170;
 constexpr float kStatBarWidth = 230;
@@ -58,12 +56,23 @@ public:
         }
         float width = -gap;
         for (auto* child : shown) width += child->sizeDelta().x + gap;
-        float x = -width / 2;
+        // On a narrow screen the row shrinks as a whole to keep its margins.
+        auto* row = dynamic_cast<engine::RectTransform*>(&transform());
+        const float room = row != nullptr ? row->rect().width - 2 * kMargin : width;
+        const float scale = width > room && width > 0 ? room / width : 1;
+        float x = -width * scale / 2;
         for (auto* child : shown) {
-            child->anchoredPosition({x + child->sizeDelta().x / 2, 0});
-            x += child->sizeDelta().x + gap;
+            const float w = child->sizeDelta().x * scale;
+            // Only a change of the room rescales, so that a button's press animation keeps its own scale.
+            if (scale != lastScale) child->localScale(engine::Vector3(scale, scale, 1));
+            child->anchoredPosition({x + w / 2, 0});
+            x += w + gap * scale;
         }
+        lastScale = scale;
     }
+
+private:
+    float lastScale = 1;
 };
 
 /// Shows a label's backing only while the label has something to say.
@@ -108,14 +117,13 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     auto& menu = rect.object().Add<CharacterMenu>();
     start.characterMenu = menu;
 
-    // Top left: settings. The coin counter stands opposite, over every screen.
+    // The top row: settings at the left; the coin counter stands opposite, over every screen. The level
+    // bar stands under the row.
     RhombButton& settings =
         Button(rect, "Settings", At(Anchor::kTopLeft, {kMargin, -kMargin}, kIconButtonSize), "settings", "",
                Palette::kAction);
     menu.settingsBtn = PlainButton(settings);
     menu.settingsBtn->onClick.AddListener(&menu, &CharacterMenu::OnSettingsClick);
-
-    Label(rect, "Title", "VELMORA", Row(1, kTitleY, kTitleSize + 8, kMargin), {kTitleSize, Palette::kWhite});
 
     // The carousel's row: arrows at its ends step it.
     VoxelSelector* carousel = world.carousel.get();
@@ -169,6 +177,7 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     gift.animate = false;
     menu.bonusDayBTN = PlainButton(gift);
     menu.bonusDayBTN->interactable(false);
+    for (RhombButton* button : {&buy, menu.watchVideoBTN.get(), &gift}) LabelBesideIcon(*button);
 
     // Bottom: the leaderboard, the achievements and sharing the character.
     engine::RectTransform& tools = Rect(rect, "Tools", Row(0, kToolsY, kIconButtonSize.y - 8));

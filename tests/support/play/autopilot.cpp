@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "core/combat/missile.h"
@@ -103,7 +101,7 @@ void Autopilot::Fly() {
     Player* player = GameManager::Player();
     if (mission == nullptr || player == nullptr || !mission->IsOperationActive() || !player->canMove) {
         Lift();
-        _nextLook = -1;
+        _nextLook = _lastLook = -1;
         _lastSeenAt.clear();
         return;
     }
@@ -116,9 +114,10 @@ void Autopilot::Fly() {
 }
 
 void Autopilot::Lift() {
-    if (!_finger) return;
+    if (!_finger && _tapFrames == 0) return;
     engine::Input::FeedMouseButton(0, false);
     _finger.reset();
+    _tapFrames = 0;
 }
 
 float Autopilot::NextLookIn() {
@@ -145,13 +144,16 @@ void Autopilot::Look(const Player& player) {
     for (const engine::Ref<Hostage>& h : player.pickedUpHostages)
         if (h && h->aircraft) _carried.push_back(h->aircraft->type);
 
-    SeeAircraft(player);
+    SeeAircraft();
     SeePads();
     _lastLook = now;
+    Decide();
+}
 
+void Autopilot::Decide() {
     const std::vector<Threat> threats = Threats();
     _freezeWanted = WantsFreeze(threats);
-    if (std::optional<Vector3> away = Dodge(player)) {
+    if (std::optional<Vector3> away = Dodge()) {
         _wanted = *away;
         _goal = _at + *away * 50.0f;
         return;
@@ -177,16 +179,9 @@ void Autopilot::Look(const Player& player) {
         _goal = Vector3(0, 0, 0);  // nothing to do: circle over the middle of the field
     }
     _wanted = Direction(_goal - _at);
-    if (std::getenv("AP_TRACE"))
-        std::fprintf(stderr,
-                     "t=%.2f at=(%.0f,%.0f) fwd=(%.2f,%.2f) goal=(%.0f,%.0f) free=%zu carried=%zu pads=%zu "
-                     "thr=%zu finger=%d\n",
-                     engine::Time::time(), _at.x, _at.z, _forward.x, _forward.z, _goal.x, _goal.z,
-                     _free.size(), _carried.size(), _pads.size(), threats.size(), _finger ? 1 : 0);
 }
 
-void Autopilot::SeeAircraft(const Player& player) {
-    (void)player;
+void Autopilot::SeeAircraft() {
     _free.clear();
     AircraftManager* manager = AircraftManager::Instance();
     if (manager == nullptr) return;
@@ -210,7 +205,7 @@ void Autopilot::SeeAircraft(const Player& player) {
             const float moved = Vector3::Dot(*at - before->second, nose) / since;
             if (moved >= -1 && moved < 40) speed = std::max(0.0f, moved);
         }
-        _free.push_back({&h, h.aircraft->type, *at, nose * speed});
+        _free.push_back({h.aircraft->type, *at, nose * speed});
     }
     _lastSeenAt = std::move(seenNow);
 }
@@ -346,8 +341,7 @@ bool Autopilot::WantsFreeze(const std::vector<Threat>& threats) const {
     return false;
 }
 
-std::optional<Vector3> Autopilot::Dodge(const Player& player) const {
-    (void)player;
+std::optional<Vector3> Autopilot::Dodge() const {
     MissionController* mission = MissionController::Instance();
     std::optional<Vector3> away;
     float nearest = kDodgeReach;

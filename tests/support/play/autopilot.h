@@ -3,7 +3,8 @@
 // second and decides where to fly: the pair of aircraft about to collide first, the pad of what it carries,
 // the nearest aircraft it may tag, or away across a missile's path. Between looks its thumb slides the way
 // the craft should turn, slows as the craft lines up, and is lifted and put down again before it reaches
-// an edge of the screen. It presses the freeze button when the freeze is earned and the sky needs it.
+// an edge of the screen. It presses the freeze button when the freeze is earned and the sky needs it; the
+// speed boost's button never slides into view, so a player, and it, never press that one.
 //
 // It reads only what the screen shows: where the craft, the free and towed aircraft, the pads and the
 // missiles are and which way they point (an edge arrow stands for what is just outside the view), the HUD's
@@ -51,7 +52,6 @@ public:
 private:
     /// An aircraft as seen at the last look.
     struct Seen {
-        const Hostage* hostage;
         AircraftType type;
         engine::Vector3 at;
         engine::Vector3 velocity;  ///< from how far it moved since the look before
@@ -68,8 +68,12 @@ private:
         float in;  ///< seconds until they touch
     };
 
+    /// Sees where everything is, then decides.
     void Look(const Player& player);
-    void SeeAircraft(const Player& player);
+    /// Where to fly from what the last look saw: away from a missile, to the pair about to collide, to the
+    /// pad of what is carried (tagging one more on the way when it is quick), or to the quickest to tag.
+    void Decide();
+    void SeeAircraft();
     void SeePads();
     std::vector<Threat> Threats() const;
     /// Seconds for the craft to reach `h` where it will be by then, and that point.
@@ -81,7 +85,7 @@ private:
     const Seen* BestToTag(const std::vector<Threat>& threats) const;
     bool WantsFreeze(const std::vector<Threat>& threats) const;
     /// A heading across the path of a missile that comes close, if one does.
-    std::optional<engine::Vector3> Dodge(const Player& player) const;
+    std::optional<engine::Vector3> Dodge() const;
 
     void Steer(const Player& player);
     void PutFingerDown();

@@ -44,15 +44,18 @@ engine::SceneObject* FindBelow(engine::Transform& at, std::span<const std::strin
 
 }  // namespace
 
-GameFixture::GameFixture(std::uint32_t seed, engine::GraphicsDevice* device)
-    : _log(std::make_unique<LogCapture>()) {
+GameFixture::GameFixture(Options options) : _log(std::make_unique<LogCapture>()) {
+    services.deviceLanguage = options.language;
+    services.makeDialogs = std::move(options.dialogs);
+    engine::GraphicsDevice* device = options.device;
     engine::Screen::SetResolution(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     std::vector<std::function<std::unique_ptr<engine::Module>()>> modules{
         [] { return std::make_unique<engine::InputModule>(); },
         [device] { return std::make_unique<engine::GraphicsModule>(device); }};
     for (auto& make : world::GameModules()) modules.push_back(std::move(make));
     modules.push_back(services.Module());
-    _harness = std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), seed);
+    _harness =
+        std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), options.seed);
 }
 
 GameFixture::~GameFixture() {
@@ -117,7 +120,12 @@ engine::SceneObject* GameFixture::Find(std::string_view path) const {
 std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view path) const {
     engine::SceneObject* object = Find(path);
     if (!object) return std::nullopt;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&object->transform());
+    return ScreenRect(*object);
+}
+
+std::optional<engine::Rect> GameFixture::ScreenRect(const engine::SceneObject& object) {
+    if (!object.activeInHierarchy()) return std::nullopt;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&object.transform());
     if (!rect) return std::nullopt;
     engine::Vector3 corners[4];
     rect->GetWorldCorners(corners);
@@ -125,7 +133,12 @@ std::optional<engine::Rect> GameFixture::ScreenRect(std::string_view path) const
 }
 
 bool GameFixture::Click(std::string_view path) {
-    std::optional<engine::Rect> rect = ScreenRect(path);
+    engine::SceneObject* object = Find(path);
+    return object != nullptr && Click(*object);
+}
+
+bool GameFixture::Click(const engine::SceneObject& object) {
+    std::optional<engine::Rect> rect = ScreenRect(object);
     if (!rect) return false;
     Click(engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2});
     return true;

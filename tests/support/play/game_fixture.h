@@ -10,6 +10,7 @@
 //     EXPECT_THAT(game.Errors(), IsEmpty());
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,19 @@ class GameFixture {
 public:
     static constexpr engine::Vector2 kScreen{576, 1024};
 
+    struct Options {
+        std::uint32_t seed = 1;
+        engine::GraphicsDevice* device =
+            nullptr;  ///< with one the frames are drawn too (and can be read back)
+        engine::SystemLanguage language = engine::SystemLanguage::English;  ///< the device's
+        /// Dialogs in place of the recording fake, as FakeServices::makeDialogs.
+        std::function<std::unique_ptr<engine::Dialogs>()> dialogs;
+    };
+
     /// Boots at once; with a `device` the frames are drawn too (and can be read back).
-    explicit GameFixture(std::uint32_t seed = 1, engine::GraphicsDevice* device = nullptr);
+    explicit GameFixture(std::uint32_t seed = 1, engine::GraphicsDevice* device = nullptr)
+        : GameFixture(Options{.seed = seed, .device = device}) {}
+    explicit GameFixture(Options options);
     ~GameFixture();
     GameFixture(const GameFixture&) = delete;
 
@@ -75,6 +87,10 @@ public:
     std::optional<engine::Rect> ScreenRect(std::string_view path) const;
     /// Clicks the centre of the found object's rectangle; false (and no frame) when there is none.
     bool Click(std::string_view path);
+    /// The screen rectangle of an interface object, or nothing when it is inactive or has no rectangle.
+    static std::optional<engine::Rect> ScreenRect(const engine::SceneObject& object);
+    /// Clicks the centre of an interface object; false (and no frame) when it has no rectangle on screen.
+    bool Click(const engine::SceneObject& object);
 
     const LogCapture& log() const { return *_log; }
     /// Every error line logged since the boot.

@@ -1,9 +1,5 @@
 #include "support/play/play_through.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include "core/flight/player.h"
-#include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
@@ -12,6 +8,7 @@
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
+#include "meta/screens/rhomb_button.h"
 #include "meta/screens/start_menu.h"
 #include "meta/screens/tutorial_ui.h"
 #include "meta/screens/ui_manager.h"
@@ -67,10 +64,7 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
     }
     MissionController& mission = *MissionController::Instance();
     run.stage = mission.StageIndex();
-    if (std::getenv("AP_TRACE"))
-        std::fprintf(stderr, "menu=%d daily=%d\n", UIManager::StartMenu()->IsVisible(),
-                     Active(UIManager::DailyRewardUI()));
-    if (!_game.Click("PlayButton")) return run;
+    if (!_game.Click("StartMenu/PlayButton")) return run;
     // The tap that starts the run, again while nothing happens, as a person taps.
     for (double waited = 0; !mission.enabled() && waited < kPatience; waited += 0.5) {
         _game.Run(0.5);
@@ -78,20 +72,18 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
     }
     const double start = engine::Time::time();
     const int freezesBefore = pilot.freezesUsed();
-    for (int frame = 0; frame < seconds / Harness::kFrame && mission.enabled(); ++frame) {
-        if (Active(UIManager::ContinueUI()) && UIManager::ContinueUI()->object().activeSelf()) {
+    while (engine::Time::time() - start < seconds && mission.enabled()) {
+        ContinueUI* offer = UIManager::ContinueUI();
+        if (Active(offer)) {
             // Turned down: every try is flown on its own three lives.
             pilot.Lift();
             _game.Run(0.3);
-            _game.Click("NoThanks");
+            if (offer->closeBtn) _game.Click(offer->closeBtn->object());
             continue;
         }
+        run.level = mission.LevelIndex();
         pilot.Fly();
         _game.Step();
-        if (std::getenv("AP_TRACE") && frame % 60 == 0)
-            std::fprintf(stderr, "run f=%d op=%d move=%d menu=%d\n", frame,
-                         mission.IsOperationActive() != nullptr, GameManager::Player()->canMove,
-                         UIManager::StartMenu()->IsVisible());
     }
     pilot.Lift();
     run.seconds = engine::Time::time() - start;
@@ -103,8 +95,11 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
 }
 
 bool PlayThrough::ClearTheMenu() {
-    if (Active(UIManager::DailyRewardUI())) return _game.Click("Claim") || _game.Click("Close");
-    return false;
+    if (!Active(UIManager::DailyRewardUI())) return false;
+    // The reward first, then the button that takes its place closes the panel.
+    const bool claimed = _game.Click("DailyReward/Claim");
+    _game.Run(1);
+    return _game.Click("DailyReward/Close") || claimed;
 }
 
 void PlayThrough::BackToTheMenu() {
@@ -112,7 +107,7 @@ void PlayThrough::BackToTheMenu() {
         _game.Run(0.5);
         if (MenuShown()) return;
         if (UIManager::GameOverScreen()->IsVisible()) {
-            _game.Click("Continue");
+            _game.Click("GameOver/Continue");
         } else {
             ClearTheMenu();
         }

@@ -23,6 +23,7 @@ public:
         double seconds = 0;  ///< game time from the tap that started it to its end
         int stage = 0;       ///< the stage index it was played on
         int freezes = 0;     ///< freezes pressed
+        int level = 0;       ///< the level it was on last; the stage's number of levels for the boss level
     };
 
     explicit PlayThrough(GameFixture& game, std::uint32_t seed = 1) : pilot({576, 1024}, seed), _game(game) {}
