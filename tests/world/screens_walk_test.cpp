@@ -240,6 +240,8 @@ TEST_F(ScreensWalk, AWatchedVideoContinuesTheRunAndASkippedOneLeavesTheOffer) {
         EXPECT_EQ(lives.lives(), watched ? 3 : 0) << watched;
         EXPECT_TRUE(MissionController::Instance()->enabled()) << "the run is not over: " << watched;
         EXPECT_FALSE(UIManager::GameOverScreen()->IsVisible()) << watched;
+        EXPECT_FALSE(GameManager::Instance()->IsPaused())
+            << "the video did not leave the game paused: " << watched;
     }
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
