@@ -27,9 +27,11 @@ function(velmora_warnings target)
         $<$<CONFIG:Release>:-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict>)
 endfunction()
 
-# One test program a tested folder: velmora_test(NAME DEPS ...) takes every .cpp of the calling folder.
+# One test program a tested folder: velmora_test(NAME [EACH_TEST] DEPS ...) takes every .cpp of the calling
+# folder. EACH_TEST registers every test of the program on its own, for programs whose tests boot the whole
+# game: they then run side by side, each within the time limit.
 function(velmora_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "EACH_TEST" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     # The standard library comes right after GoogleTest, whose own references to it would otherwise be
@@ -39,6 +41,12 @@ function(velmora_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} velmora_test_support GTest::gtest GTest::gtest_main GTest::gmock
                           stdc++)
     velmora_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(ARG_EACH_TEST)
+        include(GoogleTest)
+        gtest_discover_tests(${name} EXTRA_ARGS --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                             DISCOVERY_TIMEOUT 120)
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
 endfunction()
