@@ -5,6 +5,7 @@
 // default), THEME a ground theme from 0 to 3 (the game's own choice by default). It prints each file it
 // wrote, and the steps of the walk that did not go as a player's would; it fails when there were any.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora_pictures: %s\n", error.c_str());
         return 1;
     }
+    // The window's library turns these into a quit event that nobody reads during the walk: let them end it.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     int failed = 0;
     velmora::testing::ScreenTour tour(
         {.language = language->device, .device = &platform->device(), .theme = theme});

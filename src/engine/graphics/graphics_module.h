@@ -24,6 +24,9 @@ public:
     ~GraphicsModule() override;
 
     GraphicsDevice* device() const { return _device; }
+    /// Swaps the device; nullptr stops drawing until one is given again. For development programs that
+    /// need only some frames drawn.
+    void device(GraphicsDevice* value) { _device = value; }
     Stats stats() const;
 
     /// Draws one camera now (Camera::Render); false without a device.

@@ -6,6 +6,8 @@
 #include "core/run/mission_controller.h"
 #include "core/tutorial/tutorial_manager.h"
 #include "desktop/services/card_dialogs.h"
+#include "engine/graphics/graphics_module.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "meta/localisation/local.h"
@@ -60,6 +62,7 @@ ScreenTour::~ScreenTour() = default;
 std::vector<std::string> ScreenTour::Walk(const Shot& shot) {
     _shot = shot;
     _misses.clear();
+    if (auto* graphics = engine::Loop::Find<engine::GraphicsModule>()) graphics->device(nullptr);
     KeepTheme();
     Tutorial();
     Menus();
@@ -211,8 +214,12 @@ void ScreenTour::DailyReward() {
 
 void ScreenTour::Take(const std::string& screen) {
     KeepTheme();
-    game().Step();
+    // Only the frames pictured are drawn: the walk runs many minutes of play between them.
+    engine::GraphicsModule* graphics = engine::Loop::Find<engine::GraphicsModule>();
+    if (graphics) graphics->device(_options.device);
+    game().Step(2);
     _shot(screen);
+    if (graphics) graphics->device(nullptr);
 }
 
 void ScreenTour::Press(const std::string& name) {
@@ -251,7 +258,7 @@ bool ScreenTour::WaitUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void ScreenTour::StartARun() {
-    Press("Actions/PlayButton");
+    Press("StartMenu/PlayButton");
     game().Run(0.5);
     game().Click(kCentre);
     game().Run(0.5);
