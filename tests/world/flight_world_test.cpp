@@ -14,6 +14,8 @@
 #include "core/combat/health.h"
 #include "core/combat/missile.h"
 #include "core/effects/effect_manager.h"
+#include "core/effects/rising_text.h"
+#include "core/field/camera_controller.h"
 #include "core/field/environment_manager.h"
 #include "core/field/landing_spot.h"
 #include "core/flight/aircraft.h"
@@ -24,6 +26,7 @@
 #include "core/physics_layers.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -233,6 +236,17 @@ TEST_F(FlightWorldTest, TheCharactersComeFromTheStageFileWithTheirModels) {
     EXPECT_EQ(characters[16].bonusDay, 3);
     EXPECT_TRUE(characters[19].bonus);
     EXPECT_EQ(characters[19].bonusDay, 7);
+}
+
+TEST_F(FlightWorldTest, ALandingTextAtTheFieldsEdgeStaysOnTheScreen) {
+    const engine::Bounds view = CameraController::GameBounds();
+    parts.effects->SpawnRisingText({view.max().x - 2, 0, 0}, "ИДЕАЛЬНО  +1");
+    Steps(20);
+    std::vector<RisingText*> texts = engine::FindObjectsOfType<RisingText>();
+    ASSERT_EQ(texts.size(), 1u);
+    const engine::Bounds block = texts[0]->mesh->bounds();
+    EXPECT_LE(block.max().x, view.max().x + 0.01f);
+    EXPECT_GE(block.min().x, view.min().x - 0.01f);
 }
 
 TEST(CharacterFile, AFaultyListNamesTheFileAndTheFault) {

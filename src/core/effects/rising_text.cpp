@@ -1,5 +1,6 @@
 #include "core/effects/rising_text.h"
 
+#include "core/field/camera_controller.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -21,8 +22,20 @@ void RisingText::Spawn(engine::Vector3 position, std::string content, engine::Co
     if (mesh) {
         mesh->text = std::move(content);
         mesh->color = color;
+        KeepInsideView();
     }
     StartRoutine(Rise());
+}
+
+void RisingText::KeepInsideView() {
+    // A landing at the field's edge would put half its text off the screen; it slides in sideways instead.
+    const engine::Bounds view = CameraController::GameBounds();
+    const engine::Bounds block = mesh->bounds();
+    if (view.size().x <= 0 || block.size().x >= view.size().x) return;
+    float shift = 0;
+    if (block.min().x < view.min().x) shift = view.min().x - block.min().x;
+    if (block.max().x > view.max().x) shift = view.max().x - block.max().x;
+    transform().position(transform().position() + engine::Vector3(shift, 0, 0));
 }
 
 void RisingText::SetUpAsNew() {

@@ -32,6 +32,7 @@ public:
     void Awake() override;
 
 private:
+    void KeepInsideView();
     engine::Routine Rise();
 };
 
