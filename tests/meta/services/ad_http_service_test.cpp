@@ -213,3 +213,33 @@ TEST_F(RemoteStageData, NoAddressOrNoNetworkAsksNobody) {
     EXPECT_EQ(server.requests(), 0);
     EXPECT_EQ(stages().size(), 2u);
 }
+
+// The promotion address comes from outside: only a web or store link is opened; anything else gives the
+// store's review page, as no address does.
+TEST(AdHTTPServiceRating, OpensThePromotionAddressOnlyWhenItIsAWebOrStoreLink) {
+    struct Case {
+        const char* promotion;
+        bool opened;
+    };
+    for (const Case& c : {Case{"https://example.com/promo", true}, Case{"http://example.com/promo", true},
+                          Case{"market://details?id=com.other", true}, Case{"file:///etc/passwd", false},
+                          Case{"javascript:alert(1)", false}, Case{"", false}}) {
+        FakeServices fakes;
+        Harness game(
+            [](engine::Scene& scene) {
+                Preferences::Shared().Open(engine::Loop::dataFolder());
+                scene.CreateObject("Http").Add<AdHTTPService>();
+            },
+            {fakes.Module()});
+        Preferences::Shared().SetString("ads_data",
+                                        std::string(R"({"cross_promo_url": ")") + c.promotion + "\"}");
+        game.scene().FindObjectOfType<AdHTTPService>()->showrateusbutton();
+        ASSERT_EQ(fakes.application->openedUrls.size(), 1u) << c.promotion;
+        const std::string& opened = fakes.application->openedUrls[0];
+        if (c.opened)
+            EXPECT_EQ(opened, c.promotion);
+        else
+            EXPECT_TRUE(opened.starts_with("market://details?id=")) << c.promotion << " opened " << opened;
+        EXPECT_EQ(Preferences::Shared().GetInt("israted"), 1);
+    }
+}
