@@ -10,6 +10,9 @@ trap 'kill "$server" "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 # The game refuses the offscreen driver that the other tests use.
 unset SDL_VIDEODRIVER
 export ALSOFT_DRIVERS=null XDG_DATA_HOME="$work/data"
+# Under the sanitizers the window system's and the GL driver's libraries, unloaded at the exit, leave
+# allocations that the leak checker cannot name; our own code is leak-checked by the tests without a window.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 exec 3> "$work/display"
 Xvfb -displayfd 3 -screen 0 800x1100x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
