@@ -2,6 +2,8 @@
 #include "engine/ui/rect_transform.h"
 #include "meta/coins/coin_animator.h"
 #include "meta/coins/coins_ui.h"
+#include "meta/screens/daily_reward.h"
+#include "meta/screens/share_panel.h"
 #include "meta/screens/ui_manager.h"
 #include "world/screens/menu_parts.h"
 #include "world/world.h"
@@ -16,9 +18,12 @@ void BuildMenuScreens(World& world) {
     BuildGameOverScreen(world);
     BuildDailyReward(world);
     BuildSharePanel(world);
-    // The counter and its flying coins stay over every screen but the daily reward, which comes to the
-    // front when it opens and shows the balance itself.
+    // The counter stands over the start menu and the game-over screen, and under the panels that open over
+    // them, whose shade dims it with the rest (the daily reward shows the balance itself). Its flying coins
+    // pass over everything.
     world.ui->_coins->transform().SetAsLastSibling();
+    world.ui->_dailyRewardUI->transform().SetAsLastSibling();
+    world.ui->_sharePanel->transform().SetAsLastSibling();
     world.ui->_coinAnimator->transform().SetAsLastSibling();
 }
 

@@ -229,6 +229,10 @@ RhombButton& Button(engine::Transform& parent, std::string name, Place place, st
     return rect.object().Add<RhombButton>();
 }
 
+RhombButton& CloseButton(engine::Transform& parent, std::string name, Place place) {
+    return Button(parent, std::move(name), place, "close", "", Palette::kDanger);
+}
+
 Place SwitchRow(float anchorY, float y, float inset) {
     // The pivot at the right edge puts the switch, drawn in its proportions about the pivot, at the end.
     return {{0, anchorY}, {1, anchorY}, {1, 0.5f}, {-inset, y}, {-2 * inset, kSwitchSize.y}};

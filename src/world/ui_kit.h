@@ -158,6 +158,10 @@ RhombButton& Button(engine::Transform& parent, std::string name, Place place, st
                     std::string label, engine::Color face = Palette::kPrimary);
 inline constexpr float kButtonHeight = 96;  ///< a panel's main buttons
 inline constexpr float kIconButton = 88;    ///< the square-ish icon buttons (pause, close)
+/// A panel's close button: the red rhombus with a cross, in its card's top right corner.
+RhombButton& CloseButton(engine::Transform& parent, std::string name, Place place);
+inline constexpr engine::Vector2 kCloseSize{84, 72};
+inline constexpr float kCloseInset = 16;  ///< from the card's top and right edges
 /// The top of the screen's second row, under the top row's icon buttons and the coin counter: where the
 /// lives and the fight's timer stand during a run.
 inline constexpr float kSecondRowTop = -(kMargin + kIconButton + 12);

@@ -194,6 +194,23 @@ TEST_F(MenuScreens, PlayThenATapStartsTheRunAndTheArrowsStepTheCarousel) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST_F(MenuScreens, AQuickSwipeAcrossTheCarouselMovesOneOrTwoCharacters) {
+    BootIn(engine::SystemLanguage::English);
+    VoxelSelector& carousel = *GameManager::CharacterSelector();
+    const int n = static_cast<int>(carousel.cells.size());
+    ASSERT_GT(n, 6) << "room to tell a short swipe from a long one";
+    const int first = carousel.selected;
+    // A flick of half the screen's width, right to left, along the row.
+    const float row = GameFixture::kScreen.y * 0.62f;
+    game.Drag({430, row}, {140, row}, 0.3);
+    game.Run(2.5);
+    const int moved = ((carousel.selected - first) % n + n) % n;
+    const int steps = std::min(moved, n - moved);
+    EXPECT_GE(steps, 1) << "the swipe moved the row";
+    EXPECT_LE(steps, 2) << "the swipe flung the row past its neighbours";
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST_F(MenuScreens, EveryStateLiesOnScreenAndEveryLabelFitsInEachLanguage) {
     const engine::Rect screen(0, 0, GameFixture::kScreen.x, GameFixture::kScreen.y);
     constexpr float kSlack = 1;  // rounding of the canvas scale

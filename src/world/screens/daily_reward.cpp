@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -18,18 +19,24 @@ namespace {
 
 using namespace kit;
 
-constexpr float kCardHeight = 840;
+// Top to bottom: the title, the balance, the days, the countdown (only while waiting) and the button, each
+// close under the one before, so that the card holds no empty band when the countdown is hidden.
 constexpr float kGridTop = -150;  ///< from the card's top
 constexpr float kTileHeight = 150;
 constexpr float kWideTileHeight = 128;  ///< day 7, across the card
+constexpr float kGridHeight = 2 * kTileHeight + kWideTileHeight + 2 * kGap;
 constexpr float kTileIcon = 64;
 constexpr float kBigGift = 80;  ///< day 7, the week's crown
 constexpr float kCaptionHeight = 34;
 constexpr engine::Vector2 kCaptionSize{120, kCaptionHeight};
 constexpr engine::Vector2 kButtonSize{300, kButtonHeight};
-constexpr float kButtonY = 32;
-constexpr float kTimerY = 168;
+constexpr float kButtonY = kMargin;  ///< from the card's bottom
+constexpr float kTimerHeight = 40;
+constexpr float kTimerY = kButtonY + kButtonSize.y + kGap / 2 + kTimerHeight / 2;
+constexpr float kCardHeight =
+    -kGridTop + kGridHeight + kGap + kTimerHeight + kGap / 2 + kButtonSize.y + kButtonY;
 constexpr engine::Color kTile = Hex(0x2E3B66);
+constexpr float kOutline = 6;  ///< the ring around today's tile
 
 /// One day's tile: its backing, and on it the day's toggle, the reward's picture, whose image greys once the
 /// day is past; its first child "LocalizedTxt" is the day's caption strip, greyed with it. A gift day's
@@ -38,9 +45,29 @@ constexpr engine::Color kTile = Hex(0x2E3B66);
 struct Day {
     engine::Image* toggle;
     engine::Text* caption;
+    engine::SceneObject* outline;
+};
+
+/// Rings the tile of the streak's day, the one the popup offers or last paid, in the accent colour.
+class TodayOutline : public engine::Component {
+public:
+    engine::Ref<DailyReward> popup;
+    std::vector<engine::Ref<engine::SceneObject>> outlines;  ///< one a day, under its tile
+
+    void LateUpdate() override {
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            const bool today = popup && static_cast<int>(i) + 1 == popup->dayz;
+            if (outlines[i] && outlines[i]->activeSelf() != today) outlines[i]->SetActive(today);
+        }
+    }
 };
 
 Day MakeDay(engine::Transform& grid, int day, Place place) {
+    Place ring = place;
+    ring.size += engine::Vector2(2 * kOutline, 2 * kOutline);
+    engine::Image& outline = Card(grid, "Today" + std::to_string(day), ring, Palette::kPrimary);
+    outline.raycastTarget = false;
+    outline.object().SetActive(false);
     engine::Image& tile = Card(grid, "Tile" + std::to_string(day), place, kTile);
     const bool gift = day == 3 || day == 7;
     const float side = day == 7 ? kBigGift : kTileIcon;
@@ -59,17 +86,13 @@ Day MakeDay(engine::Transform& grid, int day, Place place) {
         Label(tile.rectTransform(), "Amount", std::to_string(DailyReward::GetRewardAmount(day)),
               Row(0, 22, 32, 8), {Type::kBody, Palette::kPrimary});
     }
-    return {&picture, &caption};
+    return {&picture, &caption, &outline.object()};
 }
 
 /// Days 1 to 6 in two rows of three, day 7 across the card under them.
 std::array<Day, 7> MakeDays(engine::Transform& card) {
-    engine::RectTransform& grid = Rect(card, "Days",
-                                       {{0, 1},
-                                        {1, 1},
-                                        {0.5f, 1},
-                                        {0, kGridTop},
-                                        {-2 * kMargin, 2 * kTileHeight + kWideTileHeight + 2 * kGap}});
+    engine::RectTransform& grid =
+        Rect(card, "Days", {{0, 1}, {1, 1}, {0.5f, 1}, {0, kGridTop}, {-2 * kMargin, kGridHeight}});
     std::array<Day, 7> days{};
     for (int i = 0; i < 6; ++i) {
         const float column = static_cast<float>(i % 3);
@@ -105,12 +128,15 @@ void BuildDailyReward(World& world) {
         popup.toggles.emplace_back(days[i].toggle->object());
         *captions[i] = *days[i].caption;
     }
+    auto& today = rect.object().Add<TodayOutline>();
+    today.popup = popup;
+    for (const Day& day : days) today.outlines.emplace_back(*day.outline);
     popup.day3Image = *days[2].toggle;
     popup.day7Image = *days[6].toggle;
     popup.day3 = popup.day7 = const_cast<engine::Sprite*>(&Icon("check", kTileIcon));
 
     // The countdown to the next reward, shown when none is ready.
-    engine::RectTransform& timers = Rect(card, "Timers", Row(0, kTimerY, 40));
+    engine::RectTransform& timers = Rect(card, "Timers", Row(0, kTimerY, kTimerHeight));
     popup.timers = timers.object();
     Label(timers, "Caption", "NEXT REWARD IN", At(Anchor::kCentre, {-70, 0}, {250, 40}),
           {Type::kCaption, Palette::kMuted, engine::TextAnchor::MiddleRight});

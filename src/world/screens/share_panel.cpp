@@ -25,6 +25,9 @@ constexpr float kRunShotSize = 110;
 constexpr float kCloseUpDrop = 20;
 constexpr float kPhoto = 380;
 constexpr engine::Vector2 kShareSize{260, kButtonHeight};
+constexpr float kPhotoTop = kCloseInset + kCloseSize.y + kGap;  ///< under the close button
+constexpr float kFrameHeight = kPhotoTop + kPhoto + kMargin + kShareSize.y + kMargin;
+constexpr float kFrameY = -24;  ///< the frame's centre under the screen's, clear of the level bar
 
 /// The snapshot camera, a child of the main camera looking the same way, centred on the craft's start. It
 /// draws the field and the craft, not the carousel's side cells.
@@ -61,14 +64,17 @@ void BuildSharePanel(World& world) {
     auto& panel = rect.object().Add<SharePanel>();
     Shade(rect).raycastTarget = false;
 
+    // The frame, top to bottom: the close button in its corner, the photo, the share button.
     engine::RectTransform& frame =
-        Card(rect, "Frame", At(Anchor::kCentre, {0, 60}, {kPhoto + 2 * kMargin, kPhoto + 2 * kMargin + 120}))
+        Card(rect, "Frame", At(Anchor::kCentre, {0, kFrameY}, {kPhoto + 2 * kMargin, kFrameHeight}))
             .rectTransform();
-    panel.image =
-        Rect(frame, "Photo", At(Anchor::kTop, {0, -kMargin}, {kPhoto, kPhoto})).object().Add<engine::Image>();
+    // A tap anywhere beside the share button closes the panel; the close button says so.
+    CloseButton(frame, "Close", At(Anchor::kTopRight, {-kCloseInset, -kCloseInset}, kCloseSize))
+        .AddListener(&panel, &SharePanel::HidePhotoFrame);
+    panel.image = Rect(frame, "Photo", At(Anchor::kTop, {0, -kPhotoTop}, {kPhoto, kPhoto}))
+                      .object()
+                      .Add<engine::Image>();
     panel.image->raycastTarget = false;
-    // A tap anywhere beside the button closes the panel; the cross in the frame's corner says so.
-    IconImage(frame, "Close", "close", At(Anchor::kTopRight, {18, 18}, {52, 52}));
 
     engine::RectTransform& container =
         Rect(frame, "Container", At(Anchor::kBottom, {0, kMargin}, kShareSize));
