@@ -78,11 +78,13 @@ void SetLayerMatrix() {
     MeetOnly(kEnemyCrash, {kEnemy});
 }
 
-// The screens first (the run controller writes to the level bar when it wakes), then the characters and
+// The cameras first, so that the main camera is known to whatever looks for it while waking (the carousel
+// reads the finger through it); then the screens (the run controller writes to the level bar when it wakes),
+// then the characters and
 // the run controller, whose stage list and characters the game manager retunes from the cached stage data
 // when it wakes. Everything else wakes afterwards, in the order it was built.
 void SetWakeOrder(engine::Scene& scene) {
-    scene.WakeFirst<UIManager, CharacterManager, MissionController, GameManager>();
+    scene.WakeFirst<engine::Camera, UIManager, CharacterManager, MissionController, GameManager>();
 }
 
 // GameManager finds these on its own object or below it.

@@ -52,19 +52,6 @@ public:
     }
 };
 
-/// Hands the carousel the main camera once every camera is enabled: the carousel looks for it while the
-/// scene wakes, before the camera has registered, and without it would read the pointer in pixels, moving
-/// the row far more than the finger, so that a short swipe skipped several characters.
-class CarouselEye : public engine::Component {
-public:
-    engine::Ref<VoxelSelector> carousel;
-    engine::Ref<engine::Camera> eye;
-
-    void Start() override {
-        if (carousel && !carousel->cam) carousel->cam = eye;
-    }
-};
-
 /// The camera that draws the row's side cells (layer "UI") over the field; the centre cell moves to the
 /// main camera's layer, lit like the craft.
 void AddCarouselCamera(engine::Scene& scene, engine::Camera& main) {
@@ -167,9 +154,6 @@ void BuildCarousel(World& world) {
     auto& object = scene.CreateObject("Carousel");
     auto& carousel = object.Add<VoxelSelector>();
     carousel.root = PlaceRoot(world, object.transform());
-    auto& eye = object.Add<CarouselEye>();
-    eye.carousel = carousel;
-    eye.eye = main;
     auto& cellTemplate = scene.CreateObject("CellTemplate", carousel.root.get()).transform();
     cellTemplate.localRotation(engine::Quaternion::Euler(kCellTilt, 0, 0));
     carousel.cellTemplate = cellTemplate;
