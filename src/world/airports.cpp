@@ -92,24 +92,24 @@ const PadKind& KindOf(AircraftType type) {
     return *std::find_if(kKinds.begin(), kKinds.end(), [type](const PadKind& k) { return k.type == type; });
 }
 
-struct PadSpec {
+struct PadPlan {
     AircraftType type;
     Vector2 at;
     float yaw = 0;
     bool oneWay = false;  ///< only aircraft heading along the pad may land
 };
 
-struct BuildingSpec {
+struct BuildingPlan {
     std::string_view model;
     Vector2 at;
     float yaw = 0;
 };
 
-struct AirportSpec {
+struct AirportPlan {
     std::string_view name;
-    std::array<PadSpec, 3> pads;
+    std::array<PadPlan, 3> pads;
     std::vector<Clearing> aprons;  ///< concrete
-    std::vector<BuildingSpec> buildings;
+    std::vector<BuildingPlan> buildings;
     std::vector<std::vector<Vector2>> taxiways;
     Countryside country;
 };
@@ -117,8 +117,8 @@ struct AirportSpec {
 // The play field is 225 x 350 units: x from -112.5 to 112.5, z from -200 to 150 (the HUD covers the rest of
 // the view). Pads keep clear of its edges and of each other, so that there is room to turn between them.
 // clang-format off
-const std::vector<AirportSpec>& Layouts() {
-    static const std::vector<AirportSpec> layouts{
+const std::vector<AirportPlan>& Layouts() {
+    static const std::vector<AirportPlan> layouts{
         {"Greenhill",
          {{{AircraftType::Plane, {-62, 5}}, {AircraftType::Jet, {62, 72}}, {AircraftType::Helicopter, {60, -98}}}},
          {{{-26, 14}, {26, 76}, 0}},
@@ -167,21 +167,21 @@ engine::Matrix4x4 Place(Vector2 at, float yaw, Vector3 scale, float lift) {
 }
 
 /// The ground a pad takes, its one-way lane included.
-Clearing PadClearing(const PadSpec& pad) {
+Clearing PadClearing(const PadPlan& pad) {
     const PadKind& kind = KindOf(pad.type);
     if (!pad.oneWay) return {pad.at, kind.footprint, pad.yaw};
     const float shift = kLaneLength / 2;
     return {pad.at + Turn({0, -shift}, pad.yaw), {kind.footprint.x, kind.footprint.y + kLaneLength}, pad.yaw};
 }
 
-std::vector<Clearing> ClearingsOf(World& world, const AirportSpec& spec) {
-    std::vector<Clearing> clear(spec.aprons);
-    for (const PadSpec& pad : spec.pads) clear.push_back(PadClearing(pad));
-    for (const BuildingSpec& building : spec.buildings) {
+std::vector<Clearing> ClearingsOf(World& world, const AirportPlan& plan) {
+    std::vector<Clearing> clear(plan.aprons);
+    for (const PadPlan& pad : plan.pads) clear.push_back(PadClearing(pad));
+    for (const BuildingPlan& building : plan.buildings) {
         const Vector3 size = world.Model(building.model)->bounds.size();
         clear.push_back({building.at, {size.x, size.z}, building.yaw});
     }
-    for (const auto& taxiway : spec.taxiways) {
+    for (const auto& taxiway : plan.taxiways) {
         for (std::size_t i = 1; i < taxiway.size(); ++i) {
             const Vector2 d = taxiway[i] - taxiway[i - 1];
             clear.push_back({(taxiway[i] + taxiway[i - 1]) * 0.5f,
@@ -216,7 +216,7 @@ void Silhouette(World& world, SceneryMesh& mesh, const PadKind& kind, Vector2 at
 }
 
 /// The pad on the ground: the pad model, its coloured sign with the silhouette, and a one-way lane.
-void PadGround(World& world, SceneryMesh& mesh, const PadSpec& pad) {
+void PadGround(World& world, SceneryMesh& mesh, const PadPlan& pad) {
     const PadKind& kind = KindOf(pad.type);
     const Color32 colour(TypeColor(pad.type));
     mesh.Prop(kind.model, pad.at, pad.yaw);
@@ -278,7 +278,7 @@ engine::AudioClip* LandSound(World& world) {
 }
 
 /// The pad's object in the flight plane: trigger, sound, landing spot, highlight and land point.
-LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadSpec& pad,
+LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadPlan& pad,
                  const std::shared_ptr<engine::Mesh>& highlightMesh) {
     const PadKind& kind = KindOf(pad.type);
     engine::SceneObject& object = world.scene.CreateObject(std::string(kind.name), &airport.transform());
@@ -326,17 +326,17 @@ void Apron(SceneryMesh& mesh, const Clearing& apron) {
     }
 }
 
-std::shared_ptr<engine::Mesh> AirportGround(World& world, const AirportSpec& spec) {
+std::shared_ptr<engine::Mesh> AirportGround(World& world, const AirportPlan& plan) {
     SceneryMesh mesh(world);
-    BuildCountryside(mesh, spec.country, ClearingsOf(world, spec));
-    for (const Clearing& apron : spec.aprons) Apron(mesh, apron);
-    for (const auto& taxiway : spec.taxiways) {
+    BuildCountryside(mesh, plan.country, ClearingsOf(world, plan));
+    for (const Clearing& apron : plan.aprons) Apron(mesh, apron);
+    for (const auto& taxiway : plan.taxiways) {
         mesh.Ribbon(taxiway, kTaxiwayWidth, Lift::kRoad, kTaxiway);
         mesh.Ribbon(taxiway, 0.6f, Lift::kRoadLine, kTaxiLine);
-        Bridges(mesh, spec.country, taxiway, kTaxiwayWidth);
+        Bridges(mesh, plan.country, taxiway, kTaxiwayWidth);
     }
-    for (const BuildingSpec& building : spec.buildings) mesh.Prop(building.model, building.at, building.yaw);
-    for (const PadSpec& pad : spec.pads) PadGround(world, mesh, pad);
+    for (const BuildingPlan& building : plan.buildings) mesh.Prop(building.model, building.at, building.yaw);
+    for (const PadPlan& pad : plan.pads) PadGround(world, mesh, pad);
     return mesh.Take();
 }
 
@@ -350,15 +350,15 @@ Airports BuildAirports(World& world, engine::SceneObject& root) {
 
     const auto& layouts = Layouts();
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        const AirportSpec& spec = layouts[i];
+        const AirportPlan& plan = layouts[i];
         engine::SceneObject& airport = world.scene.CreateObject(
-            "Airport " + std::to_string(i + 1) + " " + std::string(spec.name), &root.transform());
+            "Airport " + std::to_string(i + 1) + " " + std::string(plan.name), &root.transform());
         engine::SceneObject& ground = world.scene.CreateObject("Scenery", &airport.transform());
         ground.transform().localPosition({0, kGroundLevel, 0});
         auto& renderer = ground.Add<engine::MeshRenderer>();
-        renderer.mesh = AirportGround(world, spec);
+        renderer.mesh = AirportGround(world, plan);
         airports.scenery.emplace_back(renderer);
-        for (const PadSpec& pad : spec.pads) {
+        for (const PadPlan& pad : plan.pads) {
             const auto kind = static_cast<std::size_t>(&KindOf(pad.type) - kKinds.data());
             airports.pads.emplace_back(Pad(world, airport, pad, highlights[kind]));
         }
