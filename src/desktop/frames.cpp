@@ -20,20 +20,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmora_frames OUTPUT.png [FRAMES] [WIDTH HEIGHT]\n");
         return 2;
     }
-    std::string error;
-    desktop::PlatformOptions options;
-    options.assetFolder = desktop::ExecutableFolder();
-    options.offscreen = true;
-    options.vsync = false;
-    auto platform = desktop::Platform::Open(options, error);
-    if (!platform) {
-        std::fprintf(stderr, "velmora_frames: %s\n", error.c_str());
-        return 1;
-    }
+    auto platform = desktop::Platform::OpenOffscreen("velmora_frames");
+    if (!platform) return 1;
     if (argc >= 5) engine::Screen::SetResolution(std::atoi(argv[3]), std::atoi(argv[4]));
     int frames = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 60;
     engine::BootOptions boot;
-    boot.build = velmora::world::SceneBuilder(options.assetFolder + "assets/");
+    boot.build = velmora::world::SceneBuilder(desktop::ExecutableFolder() + "assets/");
     boot.seed = 1;
     boot.dataFolder = std::filesystem::temp_directory_path() / "velmora_frames";
     std::filesystem::create_directories(boot.dataFolder);
@@ -43,7 +35,7 @@ int main(int argc, char** argv) {
     velmora::desktop::DesktopServiceSettings services;
     services.identifier = "com.tornquill.velmora";
     services.version = "1.0";
-    services.storeAddress = velmora::GameSettings::Read(options.assetFolder + "assets/").storeAddress;
+    services.storeAddress = velmora::GameSettings::Read(desktop::ExecutableFolder() + "assets/").storeAddress;
     boot.modules.push_back([services] {
         return std::make_unique<engine::ServicesModule>(velmora::desktop::MakeDesktopServices(services));
     });

@@ -179,17 +179,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmora_models [--field] OUTPUT.png [NAME...]\n");
         return 2;
     }
-    std::string error;
-    desktop::PlatformOptions options;
-    options.assetFolder = desktop::ExecutableFolder();
-    options.offscreen = true;
-    options.vsync = false;
-    auto platform = desktop::Platform::Open(options, error);
-    if (!platform) {
-        std::fprintf(stderr, "velmora_models: %s\n", error.c_str());
-        return 1;
-    }
-    std::string assets = options.assetFolder + "assets/";
+    auto platform = desktop::Platform::OpenOffscreen("velmora_models");
+    if (!platform) return 1;
+    std::string assets = desktop::ExecutableFolder() + "assets/";
     std::vector<std::string> names = ModelNames(assets + "models", argc, argv);
     if (names.empty()) {
         std::fprintf(stderr, "velmora_models: no models in %smodels\n", assets.c_str());

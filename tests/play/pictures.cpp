@@ -49,16 +49,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    desktop::PlatformOptions options;
-    options.assetFolder = desktop::ExecutableFolder();
-    options.offscreen = true;
-    options.vsync = false;
-    std::string error;
-    auto platform = desktop::Platform::Open(options, error);
-    if (!platform) {
-        std::fprintf(stderr, "velmora_pictures: %s\n", error.c_str());
-        return 1;
-    }
+    auto platform = desktop::Platform::OpenOffscreen("velmora_pictures");
+    if (!platform) return 1;
     // The window's library turns these into a quit event that nobody reads during the walk: let them end it.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

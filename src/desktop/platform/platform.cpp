@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -74,6 +75,17 @@ void WindowSize(int& width, int& height) {
 }
 
 }  // namespace
+
+std::unique_ptr<Platform> Platform::OpenOffscreen(const char* program) {
+    PlatformOptions options;
+    options.assetFolder = ExecutableFolder();
+    options.offscreen = true;
+    options.vsync = false;
+    std::string error;
+    std::unique_ptr<Platform> platform = Open(options, error);
+    if (!platform) std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+    return platform;
+}
 
 std::unique_ptr<Platform> Platform::Open(const PlatformOptions& options, std::string& error) {
     std::string shaders = options.assetFolder + "assets/shaders";

@@ -25,6 +25,9 @@ class Platform {
 public:
     /// The platform, or nullptr with `error` set to one sentence naming the cause.
     static std::unique_ptr<Platform> Open(const PlatformOptions& options, std::string& error);
+    /// For development programs: offscreen, unpaced, with assets/ beside the executable; on failure the
+    /// cause is printed after `program`'s name and the result is nullptr.
+    static std::unique_ptr<Platform> OpenOffscreen(const char* program);
     ~Platform();
     Platform(const Platform&) = delete;
 
