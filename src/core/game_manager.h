@@ -52,7 +52,6 @@ public:
     engine::Ref<EnvironmentManager> _environmentManager;
     engine::Ref<VoxelSelector> _characterSelector;
     int rescuedAircrafts = 0;  ///< nothing uses it
-    int SessionCount = 0;      ///< read by the rate-us rule; nothing raises it
 
     /// Starts the run controller and the craft once the player taps after Play.
     static void StartGame();
@@ -76,6 +75,9 @@ public:
     /// Runs when the pause screen or the continue offer ends its countdown.
     void UnPause();
     bool IsPaused() const { return paused; }
+    /// Read by the rate-us rule; nothing raises it.
+    int SessionCount() const { return sessionCount; }
+    void SessionCount(int value) { sessionCount = value; }
 
     void Awake() override;
     void Start() override;
@@ -86,14 +88,15 @@ public:
 private:
     void OnBackKey();
 
+    int sessionCount = 0;
     bool paused = false;
 };
 
-/// Caps the drawing size at 1024 pixels high, keeping the aspect ratio.
+/// Caps the drawing size at 1024 pixels high, keeping the aspect ratio. The drawing size is all a desktop
+/// window takes: there is no display mode or refresh rate to ask for.
 class SetupResolution : public engine::Component {
 public:
     static constexpr int kMaxHeight = 1024;
-    static constexpr int kRefreshRate = 15;
 
     void Start() override;
 };

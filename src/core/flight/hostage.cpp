@@ -9,7 +9,6 @@
 #include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/run/powerup_manager.h"
-#include "engine/audio/audio_source.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -66,12 +65,7 @@ void Hostage::PickUp(Player& by) {
 }
 
 void Hostage::MuteAudio(bool mute) {
-    engine::AudioSource* source = aircraft->GetAudioSource();
-    if (!source) return;
-    if (mute)
-        source->Stop();
-    else
-        source->Play();
+    aircraft->MuteAudio(mute);
 }
 
 void Hostage::FixedUpdate() {
@@ -137,15 +131,7 @@ void Hostage::OnLanded() {
 }
 
 void Hostage::OnRelocate(engine::Vector3 /*transition*/, engine::Quaternion /*rotation*/) {
-    if (smoke && smoke->isPlaying()) {
-        smoke->Pause();
-        StartRoutine(ResumeSmokeAtEndOfFrame());
-    }
-}
-
-engine::Routine Hostage::ResumeSmokeAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    if (smoke) smoke->Play();
+    Aircraft::PauseSmokeForTheFrame(*this, smoke);
 }
 
 }  // namespace velmora

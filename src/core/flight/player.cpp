@@ -366,12 +366,7 @@ void Player::ShowHealthBar(bool show) {
 }
 
 void Player::MuteAudio(bool mute) {
-    engine::AudioSource* source = aircraft->GetAudioSource();
-    if (!source) return;
-    if (mute)
-        source->Stop();
-    else
-        source->Play();
+    aircraft->MuteAudio(mute);
 }
 
 void Player::OnBulletHit(Bullet& /*b*/) {
@@ -444,15 +439,7 @@ void Player::OnRelocate(engine::Vector3 transition, engine::Quaternion rotation)
         h->aircraft->OnRelocate(transition, rotation);
         h->OnRelocate(transition, rotation);
     }
-    if (smoke && smoke->isPlaying()) {
-        smoke->Pause();
-        StartRoutine(ResumeSmokeAtEndOfFrame());
-    }
-}
-
-engine::Routine Player::ResumeSmokeAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    if (smoke) smoke->Play();
+    Aircraft::PauseSmokeForTheFrame(*this, smoke);
 }
 
 void Player::ApplyCharacter(Character* character) {
