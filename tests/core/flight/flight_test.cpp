@@ -177,6 +177,36 @@ TEST_F(FlightTest, AMissileChasesTheCraftAndExplodesOnIt) {
     EXPECT_FALSE(capsule.enabled());
 }
 
+TEST_F(FlightTest, AMissileCatchesUpAsItPointsAtItsTargetAndSlowsCloseToIt) {
+    engine::Scene& scene = harness->scene();
+    engine::SceneObject& rocket = scene.CreateObject("Missile");
+    rocket.Add<engine::Rigidbody>().useGravity = false;
+    auto& missile = rocket.Add<Missile>();
+    missile.Init();
+    engine::SceneObject& target = scene.CreateObject("Target");
+    target.transform().position({0, 0, 100});
+
+    // With no run controller the boss level's default catch-up of 1.5 applies. Within about 7.07 units
+    // (a squared distance of 50) the speed is halved.
+    struct Case {
+        float offAngle;  ///< degrees between the missile's heading and the target
+        engine::Vector3 from;
+        float multiplier;
+    };
+    const Case cases[] = {{0, {0, 0, 0}, 1.5f},
+                          {20, {0, 0, 0}, 1 + 0.5f / 3},
+                          {30, {0, 0, 0}, 1},
+                          {90, {0, 0, 0}, 1},
+                          {0, {0, 0, 95}, 0.75f},
+                          {0, {0, 0, 92}, 1.5f},
+                          {20, {0, 0, 95}, 0.5f + 0.25f / 3}};
+    for (const Case& c : cases) {
+        missile.ShootTarget(target.transform(), c.from, engine::Quaternion::Euler(0, c.offAngle, 0), 10);
+        EXPECT_NEAR(missile.CalcCatchupMultiplier(), c.multiplier, 1e-4f)
+            << c.offAngle << "°, z " << c.from.z;
+    }
+}
+
 TEST_F(FlightTest, ACopyStillInPlayIsNeverHandedOutAgain) {
     AircraftManager& manager = *field.manager;
     for (int i = 0; i < AircraftManager::kPoolSize; ++i)
@@ -201,6 +231,21 @@ TEST_F(FlightTest, ACopyStillInPlayIsNeverHandedOutAgain) {
         }
     }
     EXPECT_FALSE(manager.SpawnHostage(AircraftType::Helicopter, false));  // no template of that kind
+}
+
+TEST_F(FlightTest, TheCollisionWarningMeasuresToTheFirstFreeAircraftWithinReach) {
+    AircraftManager& manager = *field.manager;
+    Hostage& own = SpawnAt(manager, {0, 0, 0}, 0);
+    Hostage& far = SpawnAt(manager, {40, 0, 0}, 0);
+    Hostage& near = SpawnAt(manager, {0, 0, 10}, 0);
+
+    // The first in the list, not the nearest: the warning has always measured so.
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 50), std::optional<float>(40));
+    far.pickedUp = true;  // tagged aircraft never collide
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 50), std::optional<float>(10));
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 10), std::nullopt);  // closer than, not as close as
+    near.pickedUp = true;
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 50), std::nullopt);
 }
 
 TEST_F(FlightTest, SpawnsTakeTheSidesInTurn) {
