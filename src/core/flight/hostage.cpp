@@ -7,6 +7,7 @@
 #include "core/flight/indicator.h"
 #include "core/flight/player.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/run/mission_controller.h"
 #include "core/run/powerup_manager.h"
 #include "engine/graphics/particle_system.h"
@@ -18,14 +19,6 @@
 #include "engine/scene/transform.h"
 
 namespace velmora {
-
-namespace {
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
-
-}  // namespace
 
 engine::Vector3 Hostage::TargetPosition() const {
     return transform().position() + Reposition;

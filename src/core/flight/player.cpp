@@ -15,6 +15,7 @@
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/physics_layers.h"
 #include "core/run/mission_controller.h"
 #include "core/run/powerup_manager.h"
@@ -41,10 +42,6 @@
 namespace velmora {
 
 namespace {
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
 
 void ResetAtShutdown() {
     static bool registered = (engine::Loop::AtShutdown([] {
