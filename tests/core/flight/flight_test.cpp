@@ -233,6 +233,46 @@ TEST_F(FlightTest, ACopyStillInPlayIsNeverHandedOutAgain) {
     EXPECT_FALSE(manager.SpawnHostage(AircraftType::Helicopter, false));  // no template of that kind
 }
 
+class CraftCrashTest : public FlightTest {
+protected:
+    CraftCrashTest() { field.withLives = true; }
+};
+
+TEST_F(CraftCrashTest, ACrashOfTheCraftCostsALifeAndItsTowUnlessALifeWasLostLessThanThreeSecondsAgo) {
+    Player& craft = *field.player;
+    LifeBar& lives = *field.lives;
+    lives.lives(3);
+    lives.lastLoss = -100;
+    craft.Prepare(true);
+    Hostage& towed = SpawnAt(*field.manager, {0, 0, -80}, 0);
+    craft.PickUpHostage(towed);
+    ASSERT_TRUE(craft.HasTaggedHostages());
+
+    const std::size_t pulses = services.haptics->feedback.size();
+    craft.aircraft->Crash();
+    EXPECT_EQ(lives.lives(), 2);
+    EXPECT_EQ(craft.aircraft->state, AircraftState::Flying) << "it flies on from where it was";
+    EXPECT_FALSE(craft.HasTaggedHostages()) << "the tow is released";
+    EXPECT_FALSE(towed.pickedUp);
+    ASSERT_GT(services.haptics->feedback.size(), pulses);
+    EXPECT_EQ(services.haptics->feedback[pulses], engine::HapticType::Failure) << "then the release's pulse";
+
+    Steps(50);  // 1 s: within the grace, a crash only resets the craft
+    craft.PickUpHostage(towed);
+    craft.aircraft->Crash();
+    EXPECT_EQ(lives.lives(), 2);
+    EXPECT_TRUE(craft.HasTaggedHostages());
+    EXPECT_TRUE(craft.canMove);
+
+    Steps(110);  // 3.2 s after the loss
+    lives.lives(1);
+    lives.lastLoss = -100;
+    craft.aircraft->Crash();
+    EXPECT_EQ(lives.lives(), 0);
+    EXPECT_EQ(craft.aircraft->state, AircraftState::Crashed) << "the last life is not given back";
+    EXPECT_FALSE(craft.canMove);
+}
+
 TEST_F(FlightTest, TheCollisionWarningMeasuresToTheFirstFreeAircraftWithinReach) {
     AircraftManager& manager = *field.manager;
     Hostage& own = SpawnAt(manager, {0, 0, 0}, 0);
