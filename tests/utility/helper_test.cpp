@@ -76,9 +76,21 @@ TEST(HelperTexts, NormalizeFloatAbbreviatesLargeNumbers) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{2500000, "2.5M"}, {1000000, "1.0M"}, {999999, "1000.0K"}, {1500, "1.5K"},
-                          {1000, "1.0K"},    {999, "999"},      {999.6f, "1000"},    {0.3f, "0"},
-                          {0, ""},           {-5000, "-5000"},  {-0.3f, "0"}};
+    const Case cases[] = {{2500000, "2.5M"},
+                          {1000000, "1.0M"},
+                          {999999, "1000.0K"},
+                          {1500, "1.5K"},
+                          {1000, "1.0K"},
+                          {999, "999"},
+                          {999.6f, "1000"},
+                          {0.3f, "0"},
+                          {0, ""},
+                          {-5000, "-5000"},
+                          {-0.3f, "0"},
+                          // Halves round away from zero, on the decimal digits: 1.25 is exact in binary.
+                          {1250, "1.3K"},
+                          {2450, "2.5K"},
+                          {0.5f, "1"}};
     for (const Case& c : cases) EXPECT_EQ(Helper::NormalizeFloat(c.value), c.text) << c.value;
 }
 
