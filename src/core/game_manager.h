@@ -52,6 +52,7 @@ public:
     engine::Ref<EnvironmentManager> _environmentManager;
     engine::Ref<VoxelSelector> _characterSelector;
     int rescuedAircrafts = 0;  ///< nothing uses it
+    int SessionCount = 0;      ///< read by the rate-us rule; nothing raises it
 
     /// Starts the run controller and the craft once the player taps after Play.
     static void StartGame();
@@ -75,9 +76,6 @@ public:
     /// Runs when the pause screen or the continue offer ends its countdown.
     void UnPause();
     bool IsPaused() const { return paused; }
-    /// Read by the rate-us rule; nothing raises it.
-    int SessionCount() const { return sessionCount; }
-    void SessionCount(int value) { sessionCount = value; }
 
     void Awake() override;
     void Start() override;
@@ -88,7 +86,6 @@ public:
 private:
     void OnBackKey();
 
-    int sessionCount = 0;
     bool paused = false;
 };
 

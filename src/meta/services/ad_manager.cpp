@@ -137,13 +137,13 @@ void AdManager::OnClosed(std::string_view /*p*/, bool incentivized, bool paid) {
 
 void AdManager::SubSequentBootup(std::string /*msg*/) {
     ++SubBootupCount;
-    if (GameManager* game = GameManager::Instance()) game->SessionCount(0);
+    if (GameManager* game = GameManager::Instance()) game->SessionCount = 0;
 }
 
 void AdManager::ProcessRatusRequest(std::string_view where) {
     const RemoteVariables* rules = RemoteVariables::Instance();
     auto period = [](const auto& record) { return record.rateusActive ? record.rateusCount : 0; };
-    const int sessions = GameManager::Instance() ? GameManager::Instance()->SessionCount() : 0;
+    const int sessions = GameManager::Instance() ? GameManager::Instance()->SessionCount : 0;
     int count = 0;
     int every = 0;
     if (where == "bootup" && rules) {
