@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/effects/audio_manager.h"
+#include "core/flight/player.h"
 #include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
@@ -23,7 +24,6 @@
 #include "desktop/services/card_dialogs.h"
 #include "engine/scene/time.h"
 #include "meta/characters/character_manager.h"
-#include "meta/coins/coin_burst.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/screens/character_menu.h"
 #include "meta/screens/game_over_screen.h"
@@ -45,8 +45,10 @@ constexpr double kLongestFirstStage = 4 * 60;
 constexpr double kLongestLoss = 4 * 60;
 /// The first character after the default one, for coins of the tutorial and one won stage.
 constexpr std::string_view kForCoins = "com.tornquill.velmora.flight2";
-/// Long enough for a screen's entrance and a burst of coins.
+/// Long enough for a screen's entrance and a burst of coins...
 constexpr double kSettles = 3;
+/// ...and for the game-over screen after a win, which comes a while later, with its reward.
+constexpr double kGameOverSettles = 4;
 
 const Character& CharacterOf(std::string_view product) {
     for (const Character& character : GameManager::Characters()->characters)
@@ -134,10 +136,9 @@ protected:
         const PlayThrough::Run run = person->FlyTheRun(kLongestFirstStage);
         ASSERT_TRUE(run.ended) << "the run is still going after " << run.seconds << " s";
         ASSERT_TRUE(run.won) << "lost after " << run.seconds << " s";
-        // The coins left on the field fly in first, then the win's reward.
-        for (int frame = 0; frame < 600 && !CoinBurst::Owing(); ++frame) game->Step();
+        // Coins on the field count as they are picked up, those left by the end too; the reward comes on top.
         const int beforeTheReward = CoinManager::Amount();
-        game->Run(kSettles);
+        game->Run(kGameOverSettles);
         ASSERT_TRUE(UIManager::GameOverScreen()->IsVisible());
         EXPECT_EQ(CoinManager::Amount(), beforeTheReward + GameOverScreen::kWinReward);
 
@@ -178,6 +179,7 @@ protected:
         ASSERT_TRUE(game->Click("Settings/close_btn"));
         game->Run(0.5);
         EXPECT_FALSE(AudioManager::IsHapticOn());
+        Note("the vibration turned off");
     }
 
     /// Nobody steers, so the aircraft collide; the last life brings the offer, the video is watched, and
@@ -186,6 +188,8 @@ protected:
         const int stage = MissionController::Instance()->StageIndex();
         person->careless = true;
         ASSERT_TRUE(person->StartARun());
+        ASSERT_NE(GameManager::Player()->appliedCharacter, nullptr);
+        EXPECT_EQ(GameManager::Player()->appliedCharacter->productID, kForCoins);
         const PlayThrough::Run run = person->FlyTheRun(kLongestLoss, PlayThrough::Offer::Watch);
         person->careless = false;
         ASSERT_TRUE(run.ended) << "the run is still going after " << run.seconds << " s";
