@@ -1,7 +1,6 @@
 #include "meta/screens/game_over_screen.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/field/camera_controller.h"
@@ -35,11 +34,6 @@
 namespace velmora {
 
 namespace {
-// A spacing of runs between prompts: its sign does not matter and 0 never prompts.
-bool EveryNth(int attempts, int spacing) {
-    return spacing != 0 && static_cast<long long>(attempts) % std::llabs(spacing) == 0;
-}
-
 // The game's page in the store, where the player can review it; the platform turns it into the store
 // address of its settings.
 std::string StoreLink() {
@@ -173,11 +167,8 @@ void GameOverScreen::ContinueBTN_OnClick() {
     GameManager::GameOverScreenContinue();
     int attempts = MissionController::Instance()->missionAttempts;
     const GameOverRM& rules = RemoteVariables::Instance()->gameOver;
-    if (EveryNth(attempts, rules.notifCount)) StartRoutine(ShowLocalNotifAuth());
-    if (EveryNth(attempts, rules.rateusCount)) {
-        UIManager::ShowRateUsDialog("", Local::Localize(kRateUsMessage, false), Local::Localize("LATER"),
-                                    Local::Localize("NOW"));
-    }
+    if (FallsOnSpacing(attempts, rules.notifCount)) StartRoutine(ShowLocalNotifAuth());
+    if (FallsOnSpacing(attempts, rules.rateusCount)) UIManager::AskForRating();
 }
 
 engine::Routine GameOverScreen::ShowLocalNotifAuth() {
@@ -196,7 +187,7 @@ void GameOverScreen::OnSettingsClick() {
 void GameOverScreen::OnShareClick() {
     std::string text = "🎉 🎉 I rescued " + rescuedCountLabel->text() +
                        " on #Velmora by @Tornquill. My Best is " + bestRescuedCountLabel->text() +
-                       ". Play now! " + StoreLink();
+                       ". Play now! " + GameSettings::Current().gameStoreLink;
     SharePanel::SharePicture(*gameOverSnapshot, text);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "meta/coins/coin_animator.h"
 #include "meta/coins/coins_ui.h"
+#include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
@@ -177,6 +178,11 @@ void UIManager::ShowRateUsDialog(std::string title, std::string message, std::st
                      }},
         .negative = engine::DialogButton{std::move(yes), [] { Say("No"); }},
     });
+}
+
+void UIManager::AskForRating() {
+    ShowRateUsDialog("", Local::Localize(kRateUsMessage, false), Local::Localize("LATER"),
+                     Local::Localize("NOW"));
 }
 
 void UIManager::ShowInfoDialog(std::string title, std::string message, std::string /*yes*/) {

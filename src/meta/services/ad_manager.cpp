@@ -11,7 +11,6 @@
 #include "engine/services/reachability.h"
 #include "engine/services/rewarded_video.h"
 #include "meta/characters/character_manager.h"
-#include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/ui_manager.h"
@@ -38,11 +37,6 @@ void HookReset() {
         instance = nullptr;
         resetHooked = false;
     });
-}
-
-/// Due when the counter is a whole, non-zero multiple of the period; a period of 0 is never due.
-bool RateUsDue(int count, int period) {
-    return count != 0 && period != 0 && count % period == 0;
 }
 
 }  // namespace
@@ -159,9 +153,8 @@ void AdManager::ProcessRatusRequest(std::string_view where) {
         count = period(rules->gameOver) != 0 ? sessions : 0;
         every = period(rules->gameOver);
     }
-    if (RateUsDue(count, every)) {
-        UIManager::ShowRateUsDialog("", Local::Localize(kRateUsMessage, false), Local::Localize("LATER"),
-                                    Local::Localize("NOW"));
+    if (FallsOnSpacing(count, every)) {
+        UIManager::AskForRating();
     } else if (where == "stage_complete" || where == "game_over") {
         LocalNotification::Init();
     }
