@@ -18,6 +18,7 @@
 #include "meta/coins/coin_manager.h"
 #include "meta/coins/coins_ui.h"
 #include "meta/localisation/local.h"
+#include "meta/screens/child_component.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/level_progress_ui.h"
 #include "meta/screens/rhomb_button.h"
@@ -81,10 +82,8 @@ engine::Routine GameOverScreen::ShowRoutine(GameOverview gameOverview, float del
         StartRoutine(RewardAnimation(kWinReward));
     }
     rewardCoins = won ? kWinVideoReward : kFailVideoReward;
-    if (engine::Transform* label = rewardButton->transform().Find("Image/Text")) {
-        if (auto* text = label->object().GetComponent<engine::Text>())
-            text->text("+" + std::to_string(rewardCoins));
-    }
+    if (auto* label = ChildComponent<engine::Text>(rewardButton->transform(), "Image/Text"))
+        label->text("+" + std::to_string(rewardCoins));
     rewardButton->object().SetActive(true);
 
     titleLabel->text(Local::Localize(won ? "SUCCESS" : "FAILED"));
