@@ -35,12 +35,6 @@
 namespace velmora {
 
 namespace {
-// The game's page in the store, where the player can review it; the platform turns it into the store
-// address of its settings.
-std::string StoreLink() {
-    return std::string(UIManager::kStoreLink) + engine::Services::application().identifier();
-}
-
 engine::Image* ImageOf(engine::Transform& at) {
     return at.object().GetComponent<engine::Image>();
 }
@@ -195,7 +189,7 @@ void GameOverScreen::RateUsClick() {
     SaveManager::SaveCurrentLoadedSave();
     engine::Log::Info("Rate US Click");
     StartAnimation(kPanelDelay);
-    engine::Services::application().OpenUrl(StoreLink());
+    engine::Services::application().OpenUrl(GameSettings::Current().ReviewPage());
 }
 
 void GameOverScreen::FlashAll() {

@@ -28,6 +28,7 @@
 #include "meta/screens/start_menu.h"
 #include "meta/screens/tap_to_action_region.h"
 #include "meta/screens/tutorial_ui.h"
+#include "meta/services/game_settings.h"
 
 namespace velmora {
 
@@ -172,7 +173,8 @@ void UIManager::ShowRateUsDialog(std::string title, std::string message, std::st
                      [] {
                          Say("Yes");
                          engine::Services::application().OpenUrl(
-                             std::string(kStoreLink) + engine::Services::application().identifier());
+                             std::string(GameSettings::kStoreLink) +
+                             engine::Services::application().identifier());
                          engine::Preferences::Shared().SetInt(kRatedKey, 1);
                          engine::Preferences::Shared().Save();
                      }},

@@ -37,7 +37,6 @@ struct Fight;
 class UIManager : public engine::Component {
 public:
     static constexpr std::string_view kRatedKey = "rated";  ///< preference: 1 once the store was opened
-    static constexpr std::string_view kStoreLink = "market://details?id=";
     static constexpr std::string_view kRateUsMessage =
         "Having fun?, Would you mind taking a moment to rate us? Thanks for your support!";
 

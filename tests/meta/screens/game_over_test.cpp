@@ -199,5 +199,19 @@ TEST_F(GameOverTest, ASnapshotThatCannotBeWrittenIsNotShared) {
     EXPECT_EQ(services.share->shared[0].subject, "Velmora");
 }
 
+TEST_F(GameOverTest, TheRateUsStripMarksTheSaveAndOpensTheReviewPageOfTheSettings) {
+    const GameSettings shipped = GameSettings::Current();
+    GameSettings settings = shipped;
+    settings.reviewStoreID = "test.review.page";
+    GameSettings::Current(settings);
+    LogCapture log;
+    over->RateUsClick();
+    GameSettings::Current(shipped);
+    EXPECT_TRUE(SaveManager::LoadedSave().rated);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Rate US Click"));
+    ASSERT_EQ(services.application->openedUrls.size(), 1u);
+    EXPECT_EQ(services.application->openedUrls[0], "market://details?id=test.review.page");
+}
+
 }  // namespace
 }  // namespace velmora::testing
