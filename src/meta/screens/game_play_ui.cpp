@@ -15,7 +15,7 @@ void PauseGame() {
 }  // namespace
 
 void GamePlayUI::Init() {
-    pauseBtn = ChildComponent<RhombButton>(transform(), kPauseButton);
+    if (auto* button = ChildComponent<RhombButton>(transform(), kPauseButton)) pauseBtn = button;
     if (pauseBtn) pauseBtn->AddListener(&PauseGame);
     Hide();
 }

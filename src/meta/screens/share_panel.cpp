@@ -21,7 +21,8 @@
 namespace velmora {
 
 void SharePanel::Init() {
-    shareBtn = ChildComponent<RhombButton>(transform(), kShareButton);
+    // Found at its usual path; a scene that placed it elsewhere has named it already.
+    if (auto* button = ChildComponent<RhombButton>(transform(), kShareButton)) shareBtn = button;
     if (shareBtn) shareBtn->AddListener(this, &SharePanel::OnClickShare);
     // A tap on the panel beside the share button closes it.
     if (auto* area = GetComponent<Morvane::MVNRaycaster>()) {
