@@ -27,31 +27,24 @@ constexpr std::string_view kNoConnection = "No Connection!";
 constexpr std::string_view kNoVideo = "No videos are available at this moment. Please try again later!";
 constexpr std::string_view kOk = "OK";
 
-AdManager* instance = nullptr;
-bool resetHooked = false;
+// Forgotten at shutdown, so that the next boot starts fresh.
+engine::Ref<AdManager> instance;
 
-void HookReset() {
-    if (resetHooked) return;
-    resetHooked = true;
-    engine::Loop::AtShutdown([] {
-        instance = nullptr;
-        resetHooked = false;
-    });
-}
+const bool kResetAtShutdown = [] {
+    engine::Loop::AtShutdown([] { instance.Reset(); });
+    return true;
+}();
 
 }  // namespace
 
 AdManager* AdManager::Instance() {
-    if (instance == nullptr) {
-        HookReset();
-        instance = engine::FindObjectOfType<AdManager>();
-    }
-    return instance;
+    if (!instance) instance = engine::FindObjectOfType<AdManager>();
+    return instance.get();
 }
 
 void AdManager::Awake() {
-    HookReset();
-    if (instance != nullptr && instance != this) {
+    (void)kResetAtShutdown;
+    if (instance && instance.get() != this) {
         engine::Destroy(object());
         return;
     }
