@@ -34,6 +34,7 @@
 #include "engine/ui/ui_module.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/voxel_selector.h"
+#include "meta/coins/coin_manager.h"
 #include "meta/coins/coins_ui.h"
 #include "meta/localisation/local.h"
 #include "meta/screens/daily_reward.h"
@@ -237,6 +238,23 @@ TEST_F(MenuScreens, AfterTheTutorialTheWaysToUnlockACharacterStandAtTheirFullSiz
         }
     }
     EXPECT_GT(seen, 3);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(MenuScreens, ThePriceDimsWhileTheCoinsDoNotReachIt) {
+    BootIn(engine::SystemLanguage::English);
+    const auto forCoins = std::find_if(GameManager::Characters()->characters.begin(),
+                                       GameManager::Characters()->characters.end(),
+                                       [](const Character& c) { return !c.unlocked && c.canBuyForCoin; });
+    ASSERT_NE(forCoins, GameManager::Characters()->characters.end());
+    GameManager::CharacterSelector()->Show(forCoins->productID);
+    const auto shown = [&](int coins) {
+        CoinManager::Amount(coins);
+        game.Run(0.5);
+        return game.Find("Actions/Buy")->GetComponent<engine::CanvasGroup>()->alpha();
+    };
+    EXPECT_LT(shown(forCoins->coinPrice - 10), 1);
+    EXPECT_EQ(shown(forCoins->coinPrice), 1);
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

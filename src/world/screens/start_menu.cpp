@@ -10,7 +10,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game_utility/extension_methods.h"
+#include "meta/characters/character.h"
 #include "meta/characters/voxel_selector.h"
+#include "meta/coins/coin_manager.h"
 #include "meta/screens/character_menu.h"
 #include "meta/screens/rhomb_button.h"
 #include "meta/screens/start_menu.h"
@@ -86,6 +88,25 @@ public:
     engine::Ref<engine::Image> backing;
 
     void LateUpdate() override { backing->enabled(!label->text().empty()); }
+};
+
+/// Dims the price button while the coins do not reach the shown character's price: a press then does
+/// nothing, and the player sees why before pressing.
+class DimmedOutOfReach : public engine::Component {
+public:
+    static constexpr float kDimmed = 0.5f;
+
+    engine::Ref<CharacterMenu> menu;
+    engine::Ref<engine::CanvasGroup> group;
+
+    void LateUpdate() override {
+        bool reach = true;
+        for (const Character& character : menu->Characters()) {
+            if (character.index == menu->selected) reach = CoinManager::Amount() >= character.coinPrice;
+        }
+        const float alpha = reach ? 1 : kDimmed;
+        if (group->alpha() != alpha) group->alpha(alpha);
+    }
 };
 
 /// A rhombus button that clicks through the plain button on its object, as the character menu's
@@ -176,6 +197,9 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
         Button(actions, "Buy", At(Anchor::kCentre, {0, 0}, kUnlockSize), "coin", "0", Palette::kAction);
     menu.buyCoinsBTN = PlainButton(buy);
     menu.buyCoinsBTN->onClick.AddListener(&menu, &CharacterMenu::OnClickUnlockByCoins);
+    auto& dimmed = buy.object().Add<DimmedOutOfReach>();
+    dimmed.menu = menu;
+    dimmed.group = buy.object().Add<engine::CanvasGroup>();
     menu.watchVideoBTN =
         Button(actions, "Watch", At(Anchor::kCentre, {0, 0}, kUnlockSize), "video", "WATCH", Palette::kGo);
     RhombButton& gift = Button(actions, "GiftDay", At(Anchor::kCentre, {0, 0}, kUnlockSize), "gift", "DAY 7",
