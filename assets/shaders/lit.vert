@@ -1,5 +1,7 @@
 #version 300 es
 // Meshes, many at once: each instance brings its placement, colour, glow and whether it takes shadows.
+// The sun's angle to the surface is worked out here, once a vertex: the light is one direction and the
+// faces are flat, so it is the same all over a face.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -13,20 +15,27 @@ layout(location = 9) in vec4 iEmission;  // rgb glow, a: 1 when the surface rece
 
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform vec3 uToLight;  // unit vector towards the sun
+uniform float uShadowsOn;
 
-out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out vec4 vLightPosition;
-out vec4 vEmission;
+out vec3 vGlow;
+out float vSunAngle;  // the cosine between the front's normal and the way to the sun
+out vec3 vShadow;     // the point in the shadow map, its depth less the bias; depth 0: never in shadow
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
+    vec3 normal = normalize(transpose(inverse(mat3(model))) * aNormal);
     vColor = aColor * iColor;
     vUv = aUv;
-    vLightPosition = uLightViewProjection * world;
-    vEmission = iEmission;
+    vGlow = iEmission.rgb;
+    vSunAngle = dot(normal, uToLight);
+    // The sun's projection is orthographic: no division by w.
+    vec3 p = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    float bias = 0.0015 + 0.004 * (1.0 - clamp(vSunAngle, 0.0, 1.0));
+    bool receives = uShadowsOn > 0.5 && iEmission.a > 0.5;
+    vShadow = vec3(p.xy, receives ? p.z - bias : 0.0);
     gl_Position = uViewProjection * world;
 }

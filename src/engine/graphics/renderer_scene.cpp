@@ -22,7 +22,15 @@ namespace engine::detail {
 
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+/// Widens [low, high] to a size of a few steps and an origin on whole texels of a map `texels` wide, so
+/// that the shadows of still things stay put while the camera moves or shakes.
+void FitToTexels(float& low, float& high, int texels) {
+    float step = std::exp2(std::floor(std::log2(std::max(high - low, 1e-3f)))) / 8;
+    float size = (std::ceil((high - low) / step) + 1) * step;
+    float texel = size / static_cast<float>(texels);
+    low = std::floor(low / texel) * texel;
+    high = low + size;
+}
 
 /// The world-space box around what a view-projection matrix sees.
 Bounds ViewBox(const Matrix4x4& viewProjection) {
@@ -143,8 +151,9 @@ Renderer::Shadow Renderer::ShadowPass(const Camera& camera, const std::vector<Me
     if (!any || !Intersection(receivers, ViewBox(viewProjection), region)) return shadow;
     region.Expand(1.0f);
 
-    Matrix4x4 lightView =
-        Matrix4x4::TRS(Vector3::zero(), Quaternion::LookRotation(sun->direction()), Vector3::one()).inverse();
+    // The sun's view, turned so that its up is the camera's up as the sun sees it: a tall view stays tall.
+    Quaternion turn = Quaternion::LookRotation(sun->direction(), camera.transform().up());
+    Matrix4x4 lightView = Matrix4x4::TRS(Vector3::zero(), turn, Vector3::one()).inverse();
     Vector3 corners[8];
     Corners(region, corners);
     Vector3 low = lightView.MultiplyPoint3x4(corners[0]), high = low;
@@ -153,6 +162,8 @@ Renderer::Shadow Renderer::ShadowPass(const Camera& camera, const std::vector<Me
         low = Vector3::Min(low, p);
         high = Vector3::Max(high, p);
     }
+    FitToTexels(low.x, high.x, kShadowWidth);
+    FitToTexels(low.y, high.y, kShadowHeight);
 
     // Casters anywhere up the light's path into the region count, even outside the camera's view.
     std::map<GpuMesh*, std::size_t> byMesh;
@@ -188,7 +199,7 @@ Renderer::Shadow Renderer::ShadowPass(const Camera& camera, const std::vector<Me
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, kShadowWidth, kShadowHeight);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -260,7 +271,7 @@ void Renderer::UseLit(const Matrix4x4& viewProjection, const Shadow& shadow) {
     glUniform3f(_lit.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform1f(_lit.Uniform("uShadowStrength"), shadow.strength);
     glUniform1f(_lit.Uniform("uShadowsOn"), shadow.on ? 1.0f : 0.0f);
-    glUniform2f(_lit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+    glUniform2f(_lit.Uniform("uShadowTexel"), 1.0f / kShadowWidth, 1.0f / kShadowHeight);
     glUniform1i(_lit.Uniform("uTexture"), 0);
     glUniform1i(_lit.Uniform("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE1);

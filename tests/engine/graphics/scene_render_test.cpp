@@ -78,6 +78,26 @@ TEST_F(SceneRenderTest, AMeshShadowsTheGroundBelowItOnlyWhenItCastsShadowsAndThe
     }
 }
 
+TEST_F(SceneRenderTest, AShadowFallsAlongTheSunWhicheverWayTheCameraIsTurned) {
+    // The sun's map turns with the camera; the shadow must stay on the ground the sun points at.
+    for (float yaw : {0.0f, 90.0f, 215.0f}) {
+        Boot([&](Scene& scene) {
+            AddCamera(scene, {0, 10, 0}, {90, yaw, 0});
+            AddSun(scene, {60, 0, 0});
+            MeshRenderer& ground = AddMesh(scene, Mesh::Plane(), Color::gray(), Vector3::zero());
+            ground.castShadows = false;
+            AddMesh(scene, Mesh::Box(), Color::white(), {0, 3, 0}, {2, 0.2f, 2});
+        });
+        auto pixelAt = [&](Vector3 world) {
+            Vector3 screen = Camera::main()->WorldToScreenPoint(world);
+            return Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        };
+        EXPECT_LT(Brightness(pixelAt({0, 0, 2.2f})), Brightness(pixelAt({0, 0, -2.2f})) - 60)
+            << "yaw " << yaw;
+        harness.reset();
+    }
+}
+
 TEST_F(SceneRenderTest, ACameraDrawsOnlyTheLayersOfItsMaskAndCamerasDrawInDepthOrder) {
     Boot([](Scene& scene) {
         LayerMask::SetName(8, "Field");

@@ -75,6 +75,10 @@ private:
         float strength = 0;
     };
 
+    /// The sun's depth map, portrait as the screen: the sun's view turns with the camera, so that the
+    /// camera's view fills the map with little waste.
+    static constexpr int kShadowWidth = 512, kShadowHeight = 1024;
+
     Renderer() = default;
     bool Init(const std::string& shaderFolder, std::string& error);
     GpuTarget& Target(RenderTexture* texture);
