@@ -10,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,11 @@
 #include "core/run/mission_controller.h"
 #include "core/run/operation.h"
 #include "core/save/save_manager.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/voxel_selector.h"
@@ -301,6 +306,52 @@ TEST_F(ScreensWalk, AVideoButtonSaysWhenThereIsNoConnectionOrNoVideo) {
         game.Step(2);
         EXPECT_TRUE(UIManager::StartMenu()->IsVisible()) << c.what;
     }
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+/// Whether a snapshot holds a drawn field: opaque throughout, and more than a flat fill.
+::testing::AssertionResult HoldsAPicture(const engine::Texture2D& picture) {
+    if (picture.pixels().empty()) return ::testing::AssertionFailure() << "no pixels";
+    const engine::Color32 first = picture.pixels().front();
+    int seeThrough = 0, unlikeTheFirst = 0;
+    for (const engine::Color32& pixel : picture.pixels()) {
+        seeThrough += pixel.a != 255;
+        unlikeTheFirst += pixel.r != first.r || pixel.g != first.g || pixel.b != first.b;
+    }
+    if (seeThrough == 0 && unlikeTheFirst > static_cast<int>(picture.pixels().size()) / 10)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << seeThrough << " pixels see through and " << unlikeTheFirst
+                                         << " differ from the first of " << picture.pixels().size();
+}
+
+TEST_F(DrawnScreensWalk, TheShareButtonsShareSnapshotsOfTheField) {
+    Boot();
+    ASSERT_TRUE(game.Click("StartMenu/Share"));
+    game.Run(1);
+    ASSERT_TRUE(Active(UIManager::SharePanelUI()));
+    const engine::Sprite* shown = UIManager::SharePanelUI()->image->sprite();
+    ASSERT_TRUE(shown != nullptr && shown->texture != nullptr);
+    EXPECT_TRUE(HoldsAPicture(*shown->texture)) << "the snapshot taken";
+
+    // And it reaches the screen: the photo's square is more than the card under it.
+    const std::optional<engine::Rect> photo = game.ScreenRect("SharePanel/Photo");
+    ASSERT_TRUE(photo);
+    std::unique_ptr<engine::Texture2D> screen = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(screen, nullptr);
+    const auto side = static_cast<int>(photo->width) - 2;
+    engine::Texture2D drawn(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            drawn.SetPixel(
+                x, y,
+                screen->GetPixel(static_cast<int>(photo->x) + 1 + x, static_cast<int>(photo->y) + 1 + y));
+    EXPECT_TRUE(HoldsAPicture(drawn)) << "the snapshot drawn in the frame";
+    game.Back();
+    game.Run(1);
+
+    // The game-over screen shares the picture taken as the run failed.
+    EndARun(false);
+    EXPECT_TRUE(HoldsAPicture(*UIManager::GameOverScreen()->gameOverSnapshot)) << "the failed run's snapshot";
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "support/play/screen_tour.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/field/environment_manager.h"
@@ -7,8 +8,11 @@
 #include "core/tutorial/tutorial_manager.h"
 #include "desktop/services/card_dialogs.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
@@ -37,6 +41,13 @@ bool Shown(const engine::Component* screen) {
     return screen && screen->object().activeInHierarchy();
 }
 
+/// Whether the share panel shows a snapshot: one that no shot has filled is transparent throughout.
+bool ShowsASnapshot() {
+    const engine::Sprite* shown = UIManager::SharePanelUI()->image->sprite();
+    return shown && shown->texture &&
+           std::ranges::any_of(shown->texture->pixels(), [](engine::Color32 pixel) { return pixel.a != 0; });
+}
+
 std::string GoalText() {
     const TutorialUI* ui = UIManager::TutorialUI();
     return ui && ui->goalLabel ? ui->goalLabel->text() : std::string();
@@ -62,7 +73,7 @@ ScreenTour::~ScreenTour() = default;
 std::vector<std::string> ScreenTour::Walk(const Shot& shot) {
     _shot = shot;
     _misses.clear();
-    if (auto* graphics = engine::Loop::Find<engine::GraphicsModule>()) graphics->device(nullptr);
+    Drawing(false);
     KeepTheme();
     Tutorial();
     Menus();
@@ -109,9 +120,13 @@ void ScreenTour::Menus() {
     Press("close_btn");
     game().Run(kScreenSettles);
 
+    // The share panel shows a snapshot that the press takes at the end of its frame: a drawn one.
+    Drawing(true);
     Press("Share");
+    Drawing(false);
     game().Run(kScreenSettles);
     Expect(Shown(UIManager::SharePanelUI()), "the share panel");
+    if (_options.device) Expect(ShowsASnapshot(), "a snapshot in the share panel");
     Take("08_share");
     game().Back();
     game().Run(kScreenSettles);
@@ -214,12 +229,15 @@ void ScreenTour::DailyReward() {
 
 void ScreenTour::Take(const std::string& screen) {
     KeepTheme();
-    // Only the frames pictured are drawn: the walk runs many minutes of play between them.
-    engine::GraphicsModule* graphics = engine::Loop::Find<engine::GraphicsModule>();
-    if (graphics) graphics->device(_options.device);
+    Drawing(true);
     game().Step(2);
     _shot(screen);
-    if (graphics) graphics->device(nullptr);
+    Drawing(false);
+}
+
+void ScreenTour::Drawing(bool on) {
+    if (auto* graphics = engine::Loop::Find<engine::GraphicsModule>())
+        graphics->device(on ? _options.device : nullptr);
 }
 
 void ScreenTour::Press(const std::string& name) {

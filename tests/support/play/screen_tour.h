@@ -75,6 +75,9 @@ private:
 
     /// Takes the picture of `screen`, after keeping the theme.
     void Take(const std::string& screen);
+    /// Draws the frames from now on, or stops drawing them. Only the frames pictured, and those that take a
+    /// snapshot, are drawn: the walk runs many minutes of play between them.
+    void Drawing(bool on);
     /// Clicks the named button; notes the miss.
     void Press(const std::string& name);
     /// Answers the dialog on show with its positive or negative button; notes when none is open.
