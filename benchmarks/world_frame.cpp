@@ -8,105 +8,30 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <execinfo.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "core/flight/aircraft_manager.h"
 #include "core/run/mission_controller.h"
-#include "core/save/save_manager.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "meta/screens/life_bar.h"
 #include "meta/screens/ui_manager.h"
+#include "support/play/allocation_count.h"
+#include "support/play/busiest_level.h"
 #include "support/play/game_fixture.h"
 
 namespace {
 
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-int g_traces = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-        if (g_traces > 0) {
-            --g_traces;
-            void* frames[24];
-            const int depth = ::backtrace(frames, 24);
-            ::backtrace_symbols_fd(frames, depth, STDERR_FILENO);
-            ::write(STDERR_FILENO, "----\n", 5);
-        }
-    }
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-namespace {
-
 using velmora::testing::GameFixture;
-
-constexpr int kAircraft = 30;
-constexpr engine::Vector2 kCentre{288, 512};
-const velmora::AircraftType kTypes[] = {velmora::AircraftType::Plane, velmora::AircraftType::Jet,
-                                        velmora::AircraftType::Helicopter};
-
-/// Boots on the last stage's boss level and starts it through the screens, as a player does.
-void StartTheBusiestBossLevel(GameFixture& game) {
-    velmora::GameSave& save = velmora::SaveManager::LoadedSave();
-    save.initialTutorialSeen = true;
-    save.stageIndex = 19;
-    save.levelIndex = 5;  // the stage's level count: the boss level is current
-    velmora::SaveManager::SaveCurrentLoadedSave();
-    game.Reboot();
-    game.Run(1.5);
-    game.Click("PlayButton");
-    velmora::MissionController& mission = *velmora::MissionController::Instance();
-    for (int tap = 0; tap < 20 && !mission.enabled(); ++tap) {
-        game.Run(0.5);
-        game.Click(kCentre);
-    }
-    if (!mission.enabled()) std::fprintf(stderr, "the boss level did not start\n");
-    game.Run(4);  // past the first missiles' start
-}
-
-/// Back to 30 aircraft and full lives; outside the timing.
-void KeepItBusy() {
-    velmora::AircraftManager& manager = *velmora::AircraftManager::Instance();
-    for (int i = 0; manager.ActiveHostageCount() < kAircraft && i < 3 * kAircraft; ++i)
-        manager.SpawnHostage(kTypes[i % 3], false);
-    velmora::UIManager::Instance()->LifeBar()->lives(velmora::LifeBar::kStartLives);
-}
+using velmora::testing::KeepItBusy;
+using velmora::testing::StartTheBusiestBossLevel;
 
 GameFixture* g_game = nullptr;
 
@@ -171,14 +96,14 @@ void CountAllocations(GameFixture& game, int frames) {
     KeepItBusy();
     game.Step(10);
     const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
-    g_traces = trace ? std::atoi(trace) : 0;
+    int traces = trace ? std::atoi(trace) : 0;
     long most = 0, framesWith = 0, total = 0;
     for (int f = 0; f < frames; ++f) {
-        g_allocations = 0;
-        g_counting = true;
+        velmora::UIManager::Instance()->LifeBar()->lives(velmora::LifeBar::kStartLives);
+        velmora::testing::StartCountingAllocations(traces);
         game.Step();
-        g_counting = false;
-        const long made = g_allocations;
+        const long made = velmora::testing::StopCountingAllocations();
+        traces = std::max(0, traces - static_cast<int>(made));
         total += made;
         framesWith += made > 0;
         most = std::max(most, made);

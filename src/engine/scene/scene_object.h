@@ -98,6 +98,10 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    /// Calls `visit(T&)` on each of this object's components of type T in order, until it returns false;
+    /// a lookup without a list, for what runs every frame.
+    template <typename T, typename F>
+    void VisitComponents(F&& visit) const;
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
@@ -156,13 +160,22 @@ T* SceneObject::GetComponent() const {
     return nullptr;
 }
 
+template <typename T, typename F>
+void SceneObject::VisitComponents(F&& visit) const {
+    for (const auto& component : _components) {
+        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed) {
+            if (!visit(*match)) return;
+        }
+    }
+}
+
 template <typename T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed)
-            found.push_back(match);
-    }
+    VisitComponents<T>([&](T& match) {
+        found.push_back(&match);
+        return true;
+    });
     return found;
 }
 

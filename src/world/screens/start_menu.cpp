@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -49,30 +48,34 @@ public:
     float gap = kGap;
 
     void LateUpdate() override {
-        std::vector<engine::RectTransform*> shown;
-        for (int i = 0; i < transform().childCount(); ++i) {
-            auto* child = dynamic_cast<engine::RectTransform*>(&transform().GetChild(i));
-            if (child != nullptr && child->object().activeSelf()) shown.push_back(child);
-        }
         float width = -gap;
-        for (auto* child : shown) width += child->sizeDelta().x + gap;
+        ForEachShown([&](engine::RectTransform& child) { width += child.sizeDelta().x + gap; });
         // On a narrow screen the row shrinks as a whole to keep its margins.
         auto* row = dynamic_cast<engine::RectTransform*>(&transform());
         const float room = row != nullptr ? row->rect().width - 2 * kMargin : width;
         const float scale = width > room && width > 0 ? room / width : 1;
         float x = -width * scale / 2;
-        for (auto* child : shown) {
-            const float w = child->sizeDelta().x * scale;
+        ForEachShown([&](engine::RectTransform& child) {
+            const float w = child.sizeDelta().x * scale;
             // Only a change of the room rescales, so that a button's press animation keeps its own scale.
-            if (scale != lastScale) child->localScale(engine::Vector3(scale, scale, 1));
-            child->anchoredPosition({x + w / 2, 0});
+            if (scale != lastScale) child.localScale(engine::Vector3(scale, scale, 1));
+            child.anchoredPosition({x + w / 2, 0});
             x += w + gap * scale;
-        }
+        });
         lastScale = scale;
     }
 
 private:
     float lastScale = 1;
+
+    /// Visits the active children in order; it runs every frame, so it walks them in place.
+    template <typename F>
+    void ForEachShown(F&& visit) {
+        for (int i = 0; i < transform().childCount(); ++i) {
+            auto* child = dynamic_cast<engine::RectTransform*>(&transform().GetChild(i));
+            if (child != nullptr && child->object().activeSelf()) visit(*child);
+        }
+    }
 };
 
 /// Shows a label's backing only while the label has something to say.
