@@ -7,14 +7,12 @@
 // Lives are topped up between timed frames, so that collisions do not end the run being measured.
 
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
+#include "bare_bullet.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/run/mission_controller.h"
 #include "engine/graphics/graphics_module.h"
@@ -49,46 +47,9 @@ void WorldFrame(benchmark::State& state) {
     state.counters["running"] = velmora::MissionController::Instance()->enabled();
 }
 
-/// A bare Bullet world of `state.range(0)` balls falling onto a floor, dropped again every two seconds.
+/// A bare Bullet world of `state.range(0)` balls, as many as the scene's bodies.
 void BareBullet(benchmark::State& state) {
-    constexpr float kStep = 0.02f;
-    const int count = static_cast<int>(state.range(0));
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity(btVector3(0, -9.81f, 0));
-    btBoxShape floorShape(btVector3(10, 0.5f, 10));
-    btRigidBody floor(0, nullptr, &floorShape);
-    floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-    world.addRigidBody(&floor);
-    btSphereShape ballShape(0.5f);
-    btVector3 inertia;
-    ballShape.calculateLocalInertia(1, inertia);
-    std::vector<std::unique_ptr<btRigidBody>> balls;
-    for (int i = 0; i < count; ++i) {
-        balls.push_back(std::make_unique<btRigidBody>(1, nullptr, &ballShape, inertia));
-        balls.back()->setSleepingThresholds(0.1f, 0.1f);
-        world.addRigidBody(balls.back().get());
-    }
-    int steps = 0;
-    for (auto _ : state) {
-        if (steps++ % 100 == 0) {
-            state.PauseTiming();
-            for (int i = 0; i < count; ++i) {
-                balls[i]->setCenterOfMassTransform(btTransform(
-                    btQuaternion::getIdentity(), btVector3(static_cast<float>(i % 6) * 1.5f - 3.75f,
-                                                           2.0f + static_cast<float>(i / 6) * 1.5f, 0)));
-                balls[i]->setLinearVelocity(btVector3(0, 0, 0));
-                balls[i]->activate(true);
-            }
-            state.ResumeTiming();
-        }
-        world.stepSimulation(kStep, 0);
-    }
-    for (auto& ball : balls) world.removeRigidBody(ball.get());
-    world.removeRigidBody(&floor);
+    bare_bullet::Run(state, static_cast<int>(state.range(0)));
 }
 
 /// Allocations in `frames` frames of steady flight, topped up before (not during) them.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/physics/detail/world.h"
+#include "engine/scene/detail/listeners.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine::detail {
@@ -25,19 +26,6 @@ Moment MomentOf(int kind) {
 template <typename A, typename B>
 bool KeyLess(const A& a, const B& b) {
     return std::tie(a.first, a.second) < std::tie(b.first, b.second);
-}
-
-/// Gathers into `listeners` the listening components of a side: those of the collider's object, then those
-/// of its body's object.
-void ListenersOf(Collider& collider, Rigidbody* body, Moment moment, std::vector<Ref<Component>>& listeners) {
-    listeners.clear();
-    auto gather = [&](const SceneObject& object) {
-        for (const auto& component : object.components()) {
-            if ((component->info().moments & moment) != 0) listeners.emplace_back(component.get());
-        }
-    };
-    gather(collider.object());
-    if (body != nullptr && &body->object() != &collider.object()) gather(body->object());
 }
 
 }  // namespace
@@ -159,8 +147,8 @@ void World::Dispatch(std::vector<Event>& events) {
         if (!live()) continue;
         Moment moment = MomentOf(static_cast<int>(e.kind));
         std::vector<Ref<Component>>(&sides)[2] = _listeners;
-        ListenersOf(*e.a, e.bodyA.get(), moment, sides[0]);
-        ListenersOf(*e.b, e.bodyB.get(), moment, sides[1]);
+        GatherListeners(e.a->object(), e.bodyA ? &e.bodyA->object() : nullptr, moment, sides[0]);
+        GatherListeners(e.b->object(), e.bodyB ? &e.bodyB->object() : nullptr, moment, sides[1]);
         for (int side = 0; side < 2 && live(); ++side) {
             Collider& other = side == 0 ? *e.b : *e.a;
             Collision collision;
