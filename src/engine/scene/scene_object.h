@@ -108,8 +108,6 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
-    template <typename T>
-    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
@@ -215,16 +213,6 @@ T* SceneObject::GetComponentInParent() const {
         if (T* match = at->object().GetComponent<T>()) return match;
     }
     return nullptr;
-}
-
-template <typename T>
-std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
-    std::vector<T*> found;
-    for (Transform* at = &transform(); at != nullptr; at = at->parent()) {
-        if (!includeInactive && !at->object().activeInHierarchy()) continue;
-        for (T* match : at->object().GetComponents<T>()) found.push_back(match);
-    }
-    return found;
 }
 
 template <typename T>
