@@ -89,11 +89,11 @@ private:
     bool paused = false;
 };
 
-/// Caps the drawing size at 1024 pixels high, keeping the aspect ratio.
+/// Caps the drawing size at 1024 pixels high, keeping the aspect ratio. The drawing size is all a desktop
+/// window takes: there is no display mode or refresh rate to ask for.
 class SetupResolution : public engine::Component {
 public:
     static constexpr int kMaxHeight = 1024;
-    static constexpr int kRefreshRate = 15;
 
     void Start() override;
 };

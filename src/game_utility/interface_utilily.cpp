@@ -25,11 +25,8 @@ void InterfaceUtilily::Awake() {
     s_main = object().GetComponent<InterfaceUtilily>();
     plane = engine::Plane(engine::Vector3(0, 0, 1), engine::Vector3::zero());
     mainCanvasRect = dynamic_cast<engine::RectTransform*>(&transform());
-    fpsText.Reset();
-    for (int i = 0; i < transform().childCount(); ++i) {
-        engine::Transform& child = transform().GetChild(i);
-        if (child.object().name == "fps") fpsText = child.object().GetComponent<engine::Text>();
-    }
+    engine::Transform* label = transform().Find("fps");
+    fpsText = label != nullptr ? label->object().GetComponent<engine::Text>() : nullptr;
     timeScale = 1;
 }
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include <fmt/format.h>
 #include "engine/base/color.h"
-
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/plane.h"
 #include "engine/base/ray.h"
@@ -141,16 +141,13 @@ public:
     /// `plane` through (0, 0, depth), facing +z.
     static void MovePlaneZ(float depth);
     static void Debug(std::string_view) {}
-    /// One information line: `format` with its "{0}" to "{3}" filled in; a format that does not fit its
-    /// arguments is logged as an error line instead of throwing.
+    /// One information line: `format` in the composite form ("{0}" to "{3}", with alignments and number
+    /// formats such as "{0:0.00}") filled with the arguments. A format that does not fit its arguments logs
+    /// an error line and the line is written as the format stands.
     template <typename... A>
     requires(sizeof...(A) >= 1 && sizeof...(A) <= 4) static void WriteLine(std::string_view format,
                                                                            const A&... obj) {
-        try {
-            engine::Log::Write(engine::LogLevel::Info, fmt::format(fmt::runtime(format), obj...));
-        } catch (const fmt::format_error& error) {
-            engine::Log::Error("cannot write the line '{}': {}", format, error.what());
-        }
+        engine::Log::Write(engine::LogLevel::Info, engine::Format(format, FormatArgOf(obj)...));
     }
     /// The game's time scale, and a physics step that scales with it; a scale of 0 means no steps.
     static void SetTimeScale(float scale);
@@ -297,6 +294,14 @@ public:
     static T* FarestItem(std::vector<T*>& items, const engine::Component& target);
 
 private:
+    /// A character reads as a one-letter text; everything else as the formatter takes it.
+    template <typename A>
+    static auto FormatArgOf(const A& value) {
+        if constexpr (std::is_same_v<A, char>)
+            return std::string(1, value);
+        else
+            return engine::FormatArg(value);
+    }
     static void Forget();
     static int Draw(int count);
     template <typename T, typename Test>
@@ -344,6 +349,7 @@ private:
 template <typename T>
 std::optional<T> InterfaceUtilily::RandomItem(std::span<const T> items) {
     if (items.empty()) return std::nullopt;
+    if (items.size() == 1) return items.front();  // nothing to draw
     return items[static_cast<std::size_t>(Draw(static_cast<int>(items.size())))];
 }
 

@@ -9,11 +9,24 @@ engine::Vector2 Position() {
     return engine::Input::mousePosition();
 }
 
+namespace {
+bool Lifted(engine::TouchPhase phase) {
+    return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
+}
+}  // namespace
+
+bool PressedThisFrame() {
+    if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+    return engine::Input::GetMouseButtonDown(0);
+}
+
+bool Held() {
+    if (engine::Input::touchCount() > 0) return !Lifted(engine::Input::GetTouch(0).phase);
+    return engine::Input::GetMouseButton(0);
+}
+
 bool ReleasedThisFrame() {
-    if (engine::Input::touchCount() > 0) {
-        engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
-        return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
-    }
+    if (engine::Input::touchCount() > 0) return Lifted(engine::Input::GetTouch(0).phase);
     return engine::Input::GetMouseButtonUp(0);
 }
 

@@ -8,6 +8,10 @@ namespace Morvane::Pointer {
 
 /// Screen pixels from the bottom left.
 engine::Vector2 Position();
+/// The primary pointer went down in this frame.
+bool PressedThisFrame();
+/// The primary pointer is down (it may have gone down in this frame).
+bool Held();
 /// The primary pointer was lifted in this frame.
 bool ReleasedThisFrame();
 

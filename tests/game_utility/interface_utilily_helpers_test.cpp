@@ -187,8 +187,10 @@ TEST(InterfaceUtililyHelpers, WriteLineFillsNumberedPlacesAndReportsABadFormat) 
     InterfaceUtilily::WriteLine("{0} of {1}", 3, "five");
     InterfaceUtilily::WriteLine("{0}-{3}-{2}-{1}", 'a', 'b', 'c', 'd');
     InterfaceUtilily::WriteLine("{2}", 1);
+    InterfaceUtilily::WriteLine("{0:0.0} after {1,3}", 2.45f, 7);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "3 of five"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "a-d-c-b"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "2.5 after   7")) << "composite number formats";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "{2}"));
 }
 

@@ -148,8 +148,8 @@ TEST(PropertyParser, ReadsAutoPropertiesAndBodies) {
     EXPECT_EQ(slots->getterBody, Strings{"        Refresh();"});
     EXPECT_EQ(slots->setterBody, (Strings{"        Mark();", "        m_slots = value;"}));
 
-    std::optional<Property> title =
-        PropertyParser::ParseOneLineProp("", "    public string Title { get { return s_title; } }", 1);
+    const std::string oneLine = "    public string Title { get { return s_title; } }";
+    std::optional<Property> title = PropertyParser::ParseProp(oneLine, oneLine, 1, true);
     ASSERT_TRUE(title);
     EXPECT_TRUE(title->useOneLine());
     EXPECT_TRUE(title->readOnly);

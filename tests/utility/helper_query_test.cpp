@@ -13,6 +13,10 @@
 #include "engine/physics2d/physics2d_module.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 #include "support/harness.h"
 #include "utility/misc/helper.h"
 
@@ -182,4 +186,34 @@ TEST(HelperQueries, TypesByNameAndTheComponentsOfTheTemplatesUnderAFolder) {
 
     ASSERT_NE(Helper::GetType("Pickup"), nullptr);
     EXPECT_EQ(Helper::GetType("NoSuchType"), nullptr);
+}
+
+TEST(HelperQueries, PointerOverTheInterfaceAndTouchPhases) {
+    // A 100 x 100 image in the middle of a 576 x 1024 canvas.
+    Harness game(
+        [](engine::Scene& scene) {
+            engine::SceneObject& canvas = scene.CreateObjectWith<engine::RectTransform>("Canvas");
+            canvas.Add<engine::Canvas>();
+            engine::SceneObject& panel =
+                scene.CreateObjectWith<engine::RectTransform>("Panel", &canvas.transform());
+            static_cast<engine::RectTransform&>(panel.transform()).sizeDelta({100, 100});
+            panel.Add<engine::Image>();
+        },
+        {[] { return std::make_unique<engine::InputModule>(); },
+         [] { return std::make_unique<engine::UIModule>(Vector2(576, 1024)); }});
+    engine::Input::FeedMouseMove({10, 10});
+    game.Step();
+    EXPECT_FALSE(Helper::isPointerOverGUI());
+    engine::Input::FeedMouseMove({288, 512});
+    game.Step();
+    EXPECT_TRUE(Helper::isPointerOverGUI());
+
+    EXPECT_FALSE(Helper::IsTouchPhase(engine::TouchPhase::Began)) << "no finger down";
+    engine::Input::FeedTouch(1, {10, 10}, engine::TouchPhase::Began);
+    engine::Input::FeedTouch(2, {20, 20}, engine::TouchPhase::Began);
+    game.Step();
+    engine::Input::FeedTouch(2, {30, 30}, engine::TouchPhase::Moved);
+    game.Step();
+    EXPECT_TRUE(Helper::IsTouchPhase(engine::TouchPhase::Moved)) << "the second finger answers";
+    EXPECT_FALSE(Helper::IsTouchPhase(engine::TouchPhase::Ended));
 }

@@ -76,9 +76,21 @@ TEST(HelperTexts, NormalizeFloatAbbreviatesLargeNumbers) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{2500000, "2.5M"}, {1000000, "1.0M"}, {999999, "1000.0K"}, {1500, "1.5K"},
-                          {1000, "1.0K"},    {999, "999"},      {999.6f, "1000"},    {0.3f, "0"},
-                          {0, ""},           {-5000, "-5000"},  {-0.3f, "0"}};
+    const Case cases[] = {{2500000, "2.5M"},
+                          {1000000, "1.0M"},
+                          {999999, "1000.0K"},
+                          {1500, "1.5K"},
+                          {1000, "1.0K"},
+                          {999, "999"},
+                          {999.6f, "1000"},
+                          {0.3f, "0"},
+                          {0, ""},
+                          {-5000, "-5000"},
+                          {-0.3f, "0"},
+                          // Halves round away from zero, on the decimal digits: 1.25 is exact in binary.
+                          {1250, "1.3K"},
+                          {2450, "2.5K"},
+                          {0.5f, "1"}};
     for (const Case& c : cases) EXPECT_EQ(Helper::NormalizeFloat(c.value), c.text) << c.value;
 }
 
@@ -110,8 +122,13 @@ TEST(HelperTexts, Md5MatchesTheReferenceDigests) {
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const Case& c : cases) EXPECT_EQ(Helper::CalculateMD5Hash(c.input), c.digest) << c.input;
-    // Outside ASCII every byte reads as a question mark.
-    EXPECT_EQ(Helper::CalculateMD5Hash("\xc3\xa9"), Helper::CalculateMD5Hash("??"));
+    // Outside ASCII each character reads as one question mark, a character beyond 16 bits as two (its two
+    // UTF-16 units): an e with an accent, the euro sign and an emoji.
+    EXPECT_EQ(Helper::CalculateMD5Hash("caf\xc3\xa9"), Helper::CalculateMD5Hash("caf?"));
+    EXPECT_EQ(Helper::CalculateMD5Hash("\xe2\x82\xac"
+                                       "1"),
+              Helper::CalculateMD5Hash("?1"));
+    EXPECT_EQ(Helper::CalculateMD5Hash("\xf0\x9f\x98\x80"), Helper::CalculateMD5Hash("??"));
 }
 
 TEST(HelperTexts, Base64MatchesTheReferenceVectorsBothWays) {

@@ -1,5 +1,6 @@
 // The menu screens of the real scene: every button answers, and in English, German, Russian and Japanese
-// every screen, in each of its states, lies inside the screen with every label fitting its box.
+// every screen, in each of its states, lies inside the screen with every label fitting its box. Buttons
+// keep their size and margins, and cards leave no empty band where a row is hidden.
 // With VELMORA_MENU_PICTURES naming a folder, the states are also drawn and written there as PNGs.
 
 #include <gmock/gmock.h>
@@ -11,7 +12,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/flight/player.h"
@@ -19,6 +22,7 @@
 #include "core/run/game_overview.h"
 #include "core/save/save_manager.h"
 #include "engine/graphics/device.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/application.h"
@@ -27,8 +31,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_module.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/voxel_selector.h"
+#include "meta/coins/coin_manager.h"
 #include "meta/coins/coins_ui.h"
 #include "meta/localisation/local.h"
 #include "meta/screens/daily_reward.h"
@@ -40,6 +46,8 @@
 #include "meta/screens/tap_to_action_region.h"
 #include "meta/screens/ui_manager.h"
 #include "support/play/game_fixture.h"
+#include "support/play/play_through.h"
+#include "world/ui_kit.h"
 
 using ::testing::IsEmpty;
 
@@ -208,6 +216,110 @@ TEST_F(MenuScreens, AQuickSwipeAcrossTheCarouselMovesOneOrTwoCharacters) {
     const int steps = std::min(moved, n - moved);
     EXPECT_GE(steps, 1) << "the swipe moved the row";
     EXPECT_LE(steps, 2) << "the swipe flung the row past its neighbours";
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(MenuScreens, AfterTheTutorialTheWaysToUnlockACharacterStandAtTheirFullSize) {
+    // The menu is laid out, hidden, all through the tutorial: what it shows first comes after.
+    ASSERT_TRUE(PlayThrough(game).PlayTheTutorial());
+    // At 576 wide the action row has room for any two of them side by side.
+    int seen = 0;
+    for (const Character& character : GameManager::Characters()->characters) {
+        if (character.unlocked) continue;
+        GameManager::CharacterSelector()->Show(character.productID);
+        game.Run(1);
+        for (const char* name : {"Actions/Buy", "Actions/Watch", "Actions/GiftDay"}) {
+            engine::SceneObject* button = game.Find(name);
+            if (button == nullptr) continue;
+            ++seen;
+            const auto& rect = static_cast<engine::RectTransform&>(button->transform());
+            EXPECT_NEAR(game.ScreenRect(*button)->width, rect.sizeDelta().x, 1)
+                << name << " for " << character.productID;
+        }
+    }
+    EXPECT_GT(seen, 3);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(MenuScreens, ThePriceDimsWhileTheCoinsDoNotReachIt) {
+    BootIn(engine::SystemLanguage::English);
+    const auto forCoins = std::find_if(GameManager::Characters()->characters.begin(),
+                                       GameManager::Characters()->characters.end(),
+                                       [](const Character& c) { return !c.unlocked && c.canBuyForCoin; });
+    ASSERT_NE(forCoins, GameManager::Characters()->characters.end());
+    GameManager::CharacterSelector()->Show(forCoins->productID);
+    const auto shown = [&](int coins) {
+        CoinManager::Amount(coins);
+        game.Run(0.5);
+        return game.Find("Actions/Buy")->GetComponent<engine::CanvasGroup>()->alpha();
+    };
+    EXPECT_LT(shown(forCoins->coinPrice - 10), 1);
+    EXPECT_EQ(shown(forCoins->coinPrice), 1);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(MenuScreens, OnATallPhoneTheStartMenuKeepsItsMargins) {
+    // The shape of a 1080 x 2340 phone, 1024 pixels high.
+    constexpr engine::Vector2 kTall{473, 1024};
+    engine::Screen::SetResolution(static_cast<int>(kTall.x), static_cast<int>(kTall.y));
+    BootIn(engine::SystemLanguage::English);
+    engine::UIModule::current()->screenSize = kTall;  // as the platform keeps it
+    game.Run(1);
+    using world::kit::kMargin;
+    for (const Character& character : GameManager::Characters()->characters) {
+        if (!character.unlocked && !(character.canBuyForCoin && character.canUnlockWithAds)) continue;
+        GameManager::CharacterSelector()->Show(character.productID);
+        game.Run(1);
+        for (const char* name : {"Stats", "Actions/PlayButton", "Actions/Buy", "Actions/Watch",
+                                 "Tools/Leaderboard", "Tools/Achievements", "Tools/Share"}) {
+            std::optional<engine::Rect> at = game.ScreenRect(name);
+            if (!at) continue;
+            EXPECT_GE(at->xMin(), kMargin - 1) << name << " for " << character.productID;
+            EXPECT_LE(at->xMax(), kTall.x - kMargin + 1) << name << " for " << character.productID;
+        }
+    }
+    engine::Screen::SetResolution(static_cast<int>(GameFixture::kScreen.x),
+                                  static_cast<int>(GameFixture::kScreen.y));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(MenuScreens, ACardClosesUpOverARowItDoesNotShow) {
+    BootIn(engine::SystemLanguage::English);
+    // The room between the bottom of one object and the top of the next one under it.
+    const auto gap = [&](std::string_view upper, std::string_view lower) {
+        std::optional<engine::Rect> a = game.ScreenRect(upper), b = game.ScreenRect(lower);
+        EXPECT_TRUE(a && b) << upper << " over " << lower;
+        return a && b ? a->yMin() - b->yMax() : 0.0f;
+    };
+    DailyReward& daily = *UIManager::DailyRewardUI();
+    daily.Show(2, false, std::chrono::hours(3));
+    game.Run(1.5);
+    const float countdown = gap("DailyReward/Days", "DailyReward/Timers") +
+                            game.ScreenRect("DailyReward/Timers")->height +
+                            gap("DailyReward/Timers", "DailyReward/Close");
+    daily.Close();
+    game.Run(1);
+    daily.Show(2, true, {});
+    game.Run(1.5);
+    const float claim = gap("DailyReward/Days", "DailyReward/Claim");
+    EXPECT_GT(claim, 0) << "the button clear of the days";
+    EXPECT_LT(claim, countdown - 30) << "no band is kept for the hidden countdown";
+    ASSERT_TRUE(game.Click("DailyReward/Claim"));
+    game.Run(1.5);
+    EXPECT_NEAR(gap("DailyReward/Days", "DailyReward/Close"), countdown, 1)
+        << "the countdown opens its band again";
+    daily.Close();
+    game.Run(1);
+
+    GameOverScreen& over = *UIManager::GameOverScreen();
+    over.Show({.stageCompleted = true, .aircraftsRescued = 3, .previousBestAircraftsRescued = 5}, 0);
+    game.Run(4);
+    const float won = gap("GameOver/Rescued/Count", "GameOver/AutoReward");
+    over.FadeOut(true);
+    over.Show({.stageCompleted = false, .aircraftsRescued = 3, .previousBestAircraftsRescued = 5}, 0);
+    game.Run(2.5);
+    EXPECT_NEAR(gap("GameOver/Rescued/Count", "GameOver/Reward"), won, 1)
+        << "after a failure the video reward stands where a win's reward does";
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

@@ -3,12 +3,12 @@
 #include "core/combat/enemy.h"
 #include "core/field/camera_controller.h"
 #include "core/flight/aircraft.h"
+#include "core/game_time.h"
 #include "core/run/mission_controller.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
 namespace velmora {
@@ -20,10 +20,6 @@ FightController* s_instance = nullptr;
 void ResetAtShutdown() {
     static bool registered = (engine::Loop::AtShutdown([] { s_instance = nullptr; }), true);
     (void)registered;
-}
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
 }
 
 }  // namespace

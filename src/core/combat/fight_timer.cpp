@@ -1,20 +1,13 @@
 #include "core/combat/fight_timer.h"
 
 #include "core/combat/fight.h"
+#include "core/game_time.h"
 #include "engine/base/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 
 namespace velmora {
-
-namespace {
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
-
-}  // namespace
 
 void FightTimer::Start() {
     if (!timeText) timeText = engine::Ref<engine::Text>(GetComponent<engine::Text>());

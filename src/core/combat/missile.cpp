@@ -4,6 +4,7 @@
 #include "core/effects/effect_manager.h"
 #include "core/flight/indicator.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/run/mission_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/mathf.h"
@@ -18,10 +19,6 @@
 namespace velmora {
 
 namespace {
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
 
 MissionController* Mission() {
     return MissionController::Instance();

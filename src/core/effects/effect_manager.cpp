@@ -2,8 +2,8 @@
 
 #include "core/field/environment_manager.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "engine/scene/loop.h"
-#include "engine/scene/time.h"
 
 namespace velmora {
 
@@ -55,7 +55,7 @@ ParticleEffectPooled& EffectManager::ColoredExplosion() {
 }
 
 void EffectManager::Update() {
-    const float now = static_cast<float>(engine::Time::time());
+    const float now = Now();
     if (risingTextQueue.empty() || now - lastRisingText <= risingTextDelay) return;
     RisingTextEntry entry = std::move(risingTextQueue.front());
     risingTextQueue.pop_front();

@@ -4,10 +4,10 @@
 #include "core/flight/aircraft.h"
 #include "core/flight/hostage.h"
 #include "core/flight/player.h"
+#include "core/game_time.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 
 namespace velmora {
@@ -19,7 +19,7 @@ engine::Vector3 LandingSpot::MarkedLandSpot() const {
 
 void LandingSpot::TryLandHostage(Hostage& h) {
     Aircraft& body = *h.aircraft;
-    const float now = static_cast<float>(engine::Time::time());
+    const float now = Now();
     if (!h.pickedUp || body.state != AircraftState::Flying || body.type != type) return;
     if (now - Player::LastTaggedHostageAt <= kTagSettleTime) return;
     if (restrictLandAngle &&

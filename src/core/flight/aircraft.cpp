@@ -35,10 +35,30 @@ void SetFire(const engine::Ref<engine::ParticleSystem>& fire, bool on) {
     if (fire) fire->object().SetActive(on);
 }
 
+engine::Routine ResumeAtEndOfFrame(engine::Ref<engine::ParticleSystem> smoke) {
+    co_await engine::EndOfFrame();
+    if (smoke) smoke->Play();
+}
+
 }  // namespace
 
 engine::AudioSource* Aircraft::GetAudioSource() const {
     return aSource.get();
+}
+
+void Aircraft::MuteAudio(bool mute) {
+    if (!aSource) return;
+    if (mute)
+        aSource->Stop();
+    else
+        aSource->Play();
+}
+
+void Aircraft::PauseSmokeForTheFrame(engine::Component& owner,
+                                     const engine::Ref<engine::ParticleSystem>& smoke) {
+    if (!smoke || !smoke->isPlaying()) return;
+    smoke->Pause();
+    owner.StartRoutine(ResumeAtEndOfFrame(smoke));
 }
 
 void Aircraft::EnsureInitialized() {
@@ -236,7 +256,7 @@ engine::Routine Aircraft::LandingRoutine(engine::Ref<LandingSpot> spot, float de
             meshTransform->localScale(
                 engine::Vector3::Lerp(engine::Vector3::one(), engine::Vector3::one() * kLandedScale, t));
         }
-        body->position(engine::Vector3::LerpUnclamped(startPosition, endPosition, c));
+        body->position(engine::Vector3::Lerp(startPosition, endPosition, c));
         body->rotation(engine::Quaternion::Slerp(startRotation, endRotation, std::min(5 * t, 1.0f)));
         co_await engine::NextFrame();
         t += static_cast<float>(engine::Time::deltaTime()) / spot->landDuration;

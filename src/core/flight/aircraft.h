@@ -70,6 +70,12 @@ public:
     bool initialized = false;
 
     engine::AudioSource* GetAudioSource() const;  ///< the engine sound
+    /// Stops or plays the engine sound.
+    void MuteAudio(bool mute);
+    /// Pauses a playing smoke trail until the end of the frame, as a routine of `owner`, so that a jump to
+    /// the other edge of the field draws no streak across it.
+    static void PauseSmokeForTheFrame(engine::Component& owner,
+                                      const engine::Ref<engine::ParticleSystem>& smoke);
 
     /// Caches the body, trails, layer, sound and edge mover, and copies the engine; once.
     void EnsureInitialized();

@@ -7,9 +7,9 @@
 #include "core/flight/indicator.h"
 #include "core/flight/player.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/run/mission_controller.h"
 #include "core/run/powerup_manager.h"
-#include "engine/audio/audio_source.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -19,14 +19,6 @@
 #include "engine/scene/transform.h"
 
 namespace velmora {
-
-namespace {
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
-
-}  // namespace
 
 engine::Vector3 Hostage::TargetPosition() const {
     return transform().position() + Reposition;
@@ -66,12 +58,7 @@ void Hostage::PickUp(Player& by) {
 }
 
 void Hostage::MuteAudio(bool mute) {
-    engine::AudioSource* source = aircraft->GetAudioSource();
-    if (!source) return;
-    if (mute)
-        source->Stop();
-    else
-        source->Play();
+    aircraft->MuteAudio(mute);
 }
 
 void Hostage::FixedUpdate() {
@@ -137,15 +124,7 @@ void Hostage::OnLanded() {
 }
 
 void Hostage::OnRelocate(engine::Vector3 /*transition*/, engine::Quaternion /*rotation*/) {
-    if (smoke && smoke->isPlaying()) {
-        smoke->Pause();
-        StartRoutine(ResumeSmokeAtEndOfFrame());
-    }
-}
-
-engine::Routine Hostage::ResumeSmokeAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    if (smoke) smoke->Play();
+    Aircraft::PauseSmokeForTheFrame(*this, smoke);
 }
 
 }  // namespace velmora

@@ -8,7 +8,6 @@
 #include "engine/base/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/routine.h"
 #include "game_utility/pool.h"
 
 namespace velmora {
@@ -54,9 +53,6 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerStay(engine::Collider& other) override;  ///< mid-air collisions
-
-private:
-    engine::Routine ResumeSmokeAtEndOfFrame();
 };
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/physics_layers.h"
 #include "core/run/mission_controller.h"
 #include "core/run/powerup_manager.h"
@@ -41,10 +42,6 @@
 namespace velmora {
 
 namespace {
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
 
 void ResetAtShutdown() {
     static bool registered = (engine::Loop::AtShutdown([] {
@@ -366,12 +363,7 @@ void Player::ShowHealthBar(bool show) {
 }
 
 void Player::MuteAudio(bool mute) {
-    engine::AudioSource* source = aircraft->GetAudioSource();
-    if (!source) return;
-    if (mute)
-        source->Stop();
-    else
-        source->Play();
+    aircraft->MuteAudio(mute);
 }
 
 void Player::OnBulletHit(Bullet& /*b*/) {
@@ -444,15 +436,7 @@ void Player::OnRelocate(engine::Vector3 transition, engine::Quaternion rotation)
         h->aircraft->OnRelocate(transition, rotation);
         h->OnRelocate(transition, rotation);
     }
-    if (smoke && smoke->isPlaying()) {
-        smoke->Pause();
-        StartRoutine(ResumeSmokeAtEndOfFrame());
-    }
-}
-
-engine::Routine Player::ResumeSmokeAtEndOfFrame() {
-    co_await engine::EndOfFrame();
-    if (smoke) smoke->Play();
+    Aircraft::PauseSmokeForTheFrame(*this, smoke);
 }
 
 void Player::ApplyCharacter(Character* character) {

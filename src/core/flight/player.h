@@ -103,7 +103,6 @@ private:
     void FlyToFightPosition();
     void FlyFormation(float direction, float rotateCap);
     engine::Routine TakeOver(engine::Ref<Hostage> hostage);
-    engine::Routine ResumeSmokeAtEndOfFrame();
 };
 
 }  // namespace velmora

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/game_time.h"
 #include "engine/base/random.h"
-#include "engine/scene/time.h"
 
 namespace velmora {
 
@@ -15,7 +15,7 @@ std::optional<engine::Vector3> SpawnPoints::PickNext() {
     });
     if (side->SpawnPoints.empty()) return std::nullopt;
 
-    const float now = static_cast<float>(engine::Time::time());
+    const float now = Now();
     std::vector<Point*> order;
     for (Point& point : side->SpawnPoints) order.push_back(&point);
     std::stable_sort(order.begin(), order.end(), [now](const Point* a, const Point* b) {

@@ -14,6 +14,7 @@
 #include "core/flight/hostage.h"
 #include "core/flight/player.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/run/score.h"
 #include "core/run/stage_index.h"
 #include "core/save/save_manager.h"
@@ -46,10 +47,6 @@ namespace velmora {
 namespace {
 
 MissionController* instance = nullptr;
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
 
 void ForgetAtShutdown() {
     static bool registered = (engine::Loop::AtShutdown([] {

@@ -3,6 +3,7 @@
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/player.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/run/mission_controller.h"
 #include "engine/base/mathf.h"
 #include "engine/graphics/light.h"
@@ -15,10 +16,6 @@ namespace velmora {
 namespace {
 
 constexpr float kLongAgo = -1000;
-
-float Now() {
-    return static_cast<float>(engine::Time::time());
-}
 
 float SpeedBoostDurationNow() {
     MissionController* run = MissionController::Instance();

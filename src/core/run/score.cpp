@@ -1,8 +1,7 @@
 #include "core/run/score.h"
 
-#include <fmt/format.h>
-
 #include "core/save/save_manager.h"
+#include "engine/base/format.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
@@ -29,7 +28,7 @@ void Score::score(int value) {
 }
 
 void Score::SetLabel(int value) {
-    if (scoreText) scoreText->text(fmt::format("{:04}", value));
+    if (scoreText) scoreText->text(engine::FormatNumber(value, "0000"));
 }
 
 void Score::Awake() {

@@ -158,8 +158,7 @@ engine::Routine TutorialManager::TutorialRoutine() {
 
     // 8. The end card and the coin reward.
     if (TutorialUI* ui = UIManager::TutorialUI()) ui->SwitchToEndGroup();
-    if (player && player->aircraft && player->aircraft->GetAudioSource())
-        player->aircraft->GetAudioSource()->Stop();
+    if (player) player->MuteAudio(true);
     s_inProgress = false;
     if (CoinAnimator* coins = UIManager::CoinAnimator()) {
         coins->object().SetActive(true);

@@ -17,6 +17,7 @@
 #include "engine/scene/transform.h"
 #include "game_utility/extension_methods.h"
 #include "meta/characters/character.h"
+#include "widgets/pointer.h"
 
 namespace velmora {
 
@@ -27,33 +28,6 @@ constexpr std::string_view kCentreLayer = "Default";
 constexpr float kWrapThreshold = 0.5f;  ///< of a cell past either end, the row wraps
 constexpr float kEndSpring = 3;         ///< times damping: the spring back from an end
 constexpr float kFlingRange = 5;        ///< beyond the ends by this much, a fling stops
-
-/// The pointer is the mouse or the first touch.
-struct Pointer {
-    bool down = false;
-    bool held = false;
-    bool up = false;
-    engine::Vector3 screen;
-};
-
-Pointer ReadPointer() {
-    Pointer p;
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch touch = engine::Input::GetTouch(0);
-        const bool ended =
-            touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
-        p.down = touch.phase == engine::TouchPhase::Began;
-        p.held = !ended;
-        p.up = ended;
-        p.screen = engine::Vector3(touch.position.x, touch.position.y, 0);
-        return p;
-    }
-    p.down = engine::Input::GetMouseButtonDown(0);
-    p.held = engine::Input::GetMouseButton(0);
-    p.up = engine::Input::GetMouseButtonUp(0);
-    p.screen = engine::Input::mousePosition();
-    return p;
-}
 
 }  // namespace
 
@@ -188,24 +162,25 @@ void VoxelSelector::Update() {
         SetCurrent(cells[target].index);
     }
 
-    const Pointer pointer = ReadPointer();
+    // The pointer is the first touch, or the mouse.
+    const engine::Vector2 at = Morvane::Pointer::Position();
     const auto localPointer = [&] {
-        const engine::Vector3 world = cam ? cam->ScreenToWorldPoint(pointer.screen) : pointer.screen;
-        return root->InverseTransformPoint(world);
+        const engine::Vector3 screen(at.x, at.y, 0);
+        return root->InverseTransformPoint(cam ? cam->ScreenToWorldPoint(screen) : screen);
     };
-    if (pointer.down) {
+    if (Morvane::Pointer::PressedThisFrame()) {
         dragging = true;
         pressedX = posX;
         pressedMouse = localPointer();
         dragDelta = 0;
     }
-    if (pointer.held && dragging) {
+    if (Morvane::Pointer::Held() && dragging) {
         dragDelta = pressedMouse.x - localPointer().x;
         const float moved = pressedX - dragDelta;
         dragVelocity = moved > 0 || moved < min ? 0 : moved - posX;
         posX = moved;
     }
-    if (pointer.up) {
+    if (Morvane::Pointer::ReleasedThisFrame()) {
         dragging = false;
         dragLenght = std::abs(pressedX - posX);
         velocityX = dragLenght * dragVelocity * inertia;

@@ -28,6 +28,7 @@
 #include "meta/coins/coin_manager.h"
 #include "meta/coins/coins_ui.h"
 #include "meta/localisation/local.h"
+#include "meta/screens/child_component.h"
 #include "meta/screens/ui_manager.h"
 #include "meta/services/local_notification.h"
 #include "utility/scheduler/invoker.h"
@@ -74,13 +75,11 @@ void Colour(engine::SceneObject& toggle, std::optional<engine::Color> colour) {
     // The toggle and its caption turn grey or white; the craft's background only ever turns grey.
     engine::Color shade = colour.value_or(engine::Color::white());
     if (auto* image = toggle.GetComponent<engine::Image>()) image->color = shade;
-    if (engine::Transform* caption = toggle.transform().Find("LocalizedTxt")) {
-        if (auto* image = caption->object().GetComponent<engine::Image>()) image->color = shade;
-    }
+    if (auto* caption = ChildComponent<engine::Image>(toggle.transform(), "LocalizedTxt"))
+        caption->color = shade;
     if (!colour) return;
-    if (engine::Transform* background = toggle.transform().Find("Flight_bg")) {
-        if (auto* image = background->object().GetComponent<engine::Image>()) image->color = *colour;
-    }
+    if (auto* background = ChildComponent<engine::Image>(toggle.transform(), "Flight_bg"))
+        background->color = *colour;
 }
 
 Gadrin::Invoker::Action TimerAction(DailyReward* popup) {

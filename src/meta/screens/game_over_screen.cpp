@@ -1,7 +1,6 @@
 #include "meta/screens/game_over_screen.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/field/camera_controller.h"
@@ -19,6 +18,7 @@
 #include "meta/coins/coin_manager.h"
 #include "meta/coins/coins_ui.h"
 #include "meta/localisation/local.h"
+#include "meta/screens/child_component.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/level_progress_ui.h"
 #include "meta/screens/rhomb_button.h"
@@ -35,17 +35,6 @@
 namespace velmora {
 
 namespace {
-// A spacing of runs between prompts: its sign does not matter and 0 never prompts.
-bool EveryNth(int attempts, int spacing) {
-    return spacing != 0 && static_cast<long long>(attempts) % std::llabs(spacing) == 0;
-}
-
-// The game's page in the store, where the player can review it; the platform turns it into the store
-// address of its settings.
-std::string StoreLink() {
-    return std::string(UIManager::kStoreLink) + engine::Services::application().identifier();
-}
-
 engine::Image* ImageOf(engine::Transform& at) {
     return at.object().GetComponent<engine::Image>();
 }
@@ -87,10 +76,8 @@ engine::Routine GameOverScreen::ShowRoutine(GameOverview gameOverview, float del
         StartRoutine(RewardAnimation(kWinReward));
     }
     rewardCoins = won ? kWinVideoReward : kFailVideoReward;
-    if (engine::Transform* label = rewardButton->transform().Find("Image/Text")) {
-        if (auto* text = label->object().GetComponent<engine::Text>())
-            text->text("+" + std::to_string(rewardCoins));
-    }
+    if (auto* label = ChildComponent<engine::Text>(rewardButton->transform(), "Image/Text"))
+        label->text("+" + std::to_string(rewardCoins));
     rewardButton->object().SetActive(true);
 
     titleLabel->text(Local::Localize(won ? "SUCCESS" : "FAILED"));
@@ -173,11 +160,8 @@ void GameOverScreen::ContinueBTN_OnClick() {
     GameManager::GameOverScreenContinue();
     int attempts = MissionController::Instance()->missionAttempts;
     const GameOverRM& rules = RemoteVariables::Instance()->gameOver;
-    if (EveryNth(attempts, rules.notifCount)) StartRoutine(ShowLocalNotifAuth());
-    if (EveryNth(attempts, rules.rateusCount)) {
-        UIManager::ShowRateUsDialog("", Local::Localize(kRateUsMessage, false), Local::Localize("LATER"),
-                                    Local::Localize("NOW"));
-    }
+    if (FallsOnSpacing(attempts, rules.notifCount)) StartRoutine(ShowLocalNotifAuth());
+    if (FallsOnSpacing(attempts, rules.rateusCount)) UIManager::AskForRating();
 }
 
 engine::Routine GameOverScreen::ShowLocalNotifAuth() {
@@ -196,7 +180,7 @@ void GameOverScreen::OnSettingsClick() {
 void GameOverScreen::OnShareClick() {
     std::string text = "🎉 🎉 I rescued " + rescuedCountLabel->text() +
                        " on #Velmora by @Tornquill. My Best is " + bestRescuedCountLabel->text() +
-                       ". Play now! " + StoreLink();
+                       ". Play now! " + GameSettings::Current().gameStoreLink;
     SharePanel::SharePicture(*gameOverSnapshot, text);
 }
 
@@ -205,7 +189,7 @@ void GameOverScreen::RateUsClick() {
     SaveManager::SaveCurrentLoadedSave();
     engine::Log::Info("Rate US Click");
     StartAnimation(kPanelDelay);
-    engine::Services::application().OpenUrl(StoreLink());
+    engine::Services::application().OpenUrl(GameSettings::Current().ReviewPage());
 }
 
 void GameOverScreen::FlashAll() {

@@ -38,8 +38,6 @@ public:
     static constexpr float kPanelDelay = 0.3f;
     static constexpr int kDailyCheckAfterRuns = 4;  ///< the check runs when more runs have ended
     static constexpr float kNotificationDelay = 1;
-    static constexpr std::string_view kRateUsMessage =
-        "Having fun?, Would you mind taking a moment to rate us? Thanks for your support!";
 
     engine::Ref<engine::Text> titleLabel;
     engine::Ref<RhombButton> continueButton;

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "meta/screens/child_component.h"
 #include "meta/screens/rhomb_button.h"
 
 namespace velmora {
@@ -14,8 +15,7 @@ void PauseGame() {
 }  // namespace
 
 void GamePlayUI::Init() {
-    if (engine::Transform* child = transform().Find(kPauseButton))
-        pauseBtn = child->object().GetComponent<RhombButton>();
+    if (auto* button = ChildComponent<RhombButton>(transform(), kPauseButton)) pauseBtn = button;
     if (pauseBtn) pauseBtn->AddListener(&PauseGame);
     Hide();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/screens/child_component.h"
 #include "meta/screens/game_play_ui.h"
 #include "meta/screens/rhomb_button.h"
 #include "meta/screens/ui_manager.h"
@@ -13,21 +14,14 @@
 
 namespace velmora {
 
-namespace {
-Morvane::MVNToggle* FindToggle(engine::Transform& at, std::string_view path) {
-    engine::Transform* found = at.Find(path);
-    return found ? found->object().GetComponent<Morvane::MVNToggle>() : nullptr;
-}
-}  // namespace
-
 void PauseUI::Init() {
     Hide();
     countDownText->object().SetActive(false);
     continueBtn->AddListener(this, &PauseUI::OnContinue);
     retryBtn->AddListener(this, &PauseUI::OnRetry);
     count = kCountFrom;
-    musicToggle = FindToggle(transform(), kMusicToggle);
-    soundToggle = FindToggle(transform(), kSoundToggle);
+    musicToggle = ChildComponent<Morvane::MVNToggle>(transform(), kMusicToggle);
+    soundToggle = ChildComponent<Morvane::MVNToggle>(transform(), kSoundToggle);
     if (musicToggle) musicToggle->onToggleChange().AddListener(this, &PauseUI::OnMusicToggle);
     if (soundToggle) soundToggle->onToggleChange().AddListener(this, &PauseUI::OnSoundToggle);
 }

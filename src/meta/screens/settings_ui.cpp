@@ -3,25 +3,18 @@
 #include "core/effects/audio_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/screens/child_component.h"
 #include "meta/screens/rhomb_button.h"
 #include "widgets/toggle.h"
 
 namespace velmora {
 
-namespace {
-template <typename T>
-T* FindOn(engine::Transform& at, std::string_view path) {
-    engine::Transform* found = at.Find(path);
-    return found ? found->object().GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void SettingsUI::Init() {
     Hide();
-    musicToggle = FindOn<Morvane::MVNToggle>(transform(), kMusicToggle);
-    soundToggle = FindOn<Morvane::MVNToggle>(transform(), kSoundToggle);
-    hapticToggle = FindOn<Morvane::MVNToggle>(transform(), kHapticToggle);
-    closeBtn = FindOn<RhombButton>(transform(), kCloseButton);
+    musicToggle = ChildComponent<Morvane::MVNToggle>(transform(), kMusicToggle);
+    soundToggle = ChildComponent<Morvane::MVNToggle>(transform(), kSoundToggle);
+    hapticToggle = ChildComponent<Morvane::MVNToggle>(transform(), kHapticToggle);
+    closeBtn = ChildComponent<RhombButton>(transform(), kCloseButton);
     if (musicToggle) musicToggle->onToggleChange().AddListener(this, &SettingsUI::OnMusicToggle);
     if (soundToggle) soundToggle->onToggleChange().AddListener(this, &SettingsUI::OnSoundToggle);
     if (hapticToggle) hapticToggle->onToggleChange().AddListener(this, &SettingsUI::OnHapticToggle);

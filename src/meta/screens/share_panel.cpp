@@ -14,14 +14,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
+#include "meta/screens/child_component.h"
 #include "meta/screens/rhomb_button.h"
 #include "widgets/raycaster.h"
 
 namespace velmora {
 
 void SharePanel::Init() {
-    if (engine::Transform* button = transform().Find(kShareButton))
-        shareBtn = button->object().GetComponent<RhombButton>();
+    // Found at its usual path; a scene that placed it elsewhere has named it already.
+    if (auto* button = ChildComponent<RhombButton>(transform(), kShareButton)) shareBtn = button;
     if (shareBtn) shareBtn->AddListener(this, &SharePanel::OnClickShare);
     // A tap on the panel beside the share button closes it.
     if (auto* area = GetComponent<Morvane::MVNRaycaster>()) {

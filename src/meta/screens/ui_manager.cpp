@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "meta/coins/coin_animator.h"
 #include "meta/coins/coins_ui.h"
+#include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
@@ -27,6 +28,7 @@
 #include "meta/screens/start_menu.h"
 #include "meta/screens/tap_to_action_region.h"
 #include "meta/screens/tutorial_ui.h"
+#include "meta/services/game_settings.h"
 
 namespace velmora {
 
@@ -171,12 +173,18 @@ void UIManager::ShowRateUsDialog(std::string title, std::string message, std::st
                      [] {
                          Say("Yes");
                          engine::Services::application().OpenUrl(
-                             std::string(kStoreLink) + engine::Services::application().identifier());
+                             std::string(GameSettings::kStoreLink) +
+                             engine::Services::application().identifier());
                          engine::Preferences::Shared().SetInt(kRatedKey, 1);
                          engine::Preferences::Shared().Save();
                      }},
         .negative = engine::DialogButton{std::move(yes), [] { Say("No"); }},
     });
+}
+
+void UIManager::AskForRating() {
+    ShowRateUsDialog("", Local::Localize(kRateUsMessage, false), Local::Localize("LATER"),
+                     Local::Localize("NOW"));
 }
 
 void UIManager::ShowInfoDialog(std::string title, std::string message, std::string /*yes*/) {

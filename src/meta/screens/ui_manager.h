@@ -37,7 +37,8 @@ struct Fight;
 class UIManager : public engine::Component {
 public:
     static constexpr std::string_view kRatedKey = "rated";  ///< preference: 1 once the store was opened
-    static constexpr std::string_view kStoreLink = "market://details?id=";
+    static constexpr std::string_view kRateUsMessage =
+        "Having fun?, Would you mind taking a moment to rate us? Thanks for your support!";
 
     engine::Ref<velmora::StartMenu> _startMenu;
     engine::Ref<velmora::GameOverScreen> _gameOverScreen;
@@ -86,6 +87,9 @@ public:
     static void ShowQuitDialog(std::string title, std::string message, std::string yes, std::string no);
     /// Not once the "rated" preference is 1. The positive button carries `no` and opens the store page.
     static void ShowRateUsDialog(std::string title, std::string message, std::string yes, std::string no);
+    /// The game's rate-us question, translated (the message not upper-cased): "LATER" closes it, "NOW"
+    /// opens the store page.
+    static void AskForRating();
     /// One button, always "OK".
     static void ShowInfoDialog(std::string title, std::string message, std::string yes);
     static void ShowConfirmDialog(std::string title, std::string message, std::string yes, std::string no);

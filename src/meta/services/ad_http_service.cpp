@@ -17,11 +17,11 @@ namespace {
 constexpr std::string_view kAdsDataKey = "ads_data";
 constexpr std::string_view kIsRatedKey = "israted";
 constexpr std::string_view kDontShowAdsKey = "DontShowAds";
-constexpr std::string_view kStoreReviewPrefix = "market://details?id=";
 
 // The promotion address comes from outside: only a web page or a store page may be opened from it.
 bool IsOpenableLink(std::string_view url) {
-    return url.starts_with("http://") || url.starts_with("https://") || url.starts_with(kStoreReviewPrefix);
+    return url.starts_with("http://") || url.starts_with("https://") ||
+           url.starts_with(GameSettings::kStoreLink);
 }
 
 void Merge(const RemoteStage& document) {
@@ -122,8 +122,7 @@ void AdHTTPService::showrateusbutton() {
         }
         engine::Log::Warning("Not opened: the promotion address is not a web or store link");
     }
-    engine::Services::application().OpenUrl(std::string(kStoreReviewPrefix) +
-                                            GameSettings::Current().reviewStoreID);
+    engine::Services::application().OpenUrl(GameSettings::Current().ReviewPage());
 }
 
 }  // namespace velmora

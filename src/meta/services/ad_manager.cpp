@@ -11,7 +11,6 @@
 #include "engine/services/reachability.h"
 #include "engine/services/rewarded_video.h"
 #include "meta/characters/character_manager.h"
-#include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/ui_manager.h"
@@ -28,36 +27,24 @@ constexpr std::string_view kNoConnection = "No Connection!";
 constexpr std::string_view kNoVideo = "No videos are available at this moment. Please try again later!";
 constexpr std::string_view kOk = "OK";
 
-AdManager* instance = nullptr;
-bool resetHooked = false;
+// Forgotten at shutdown, so that the next boot starts fresh.
+engine::Ref<AdManager> instance;
 
-void HookReset() {
-    if (resetHooked) return;
-    resetHooked = true;
-    engine::Loop::AtShutdown([] {
-        instance = nullptr;
-        resetHooked = false;
-    });
-}
-
-/// Due when the counter is a whole, non-zero multiple of the period; a period of 0 is never due.
-bool RateUsDue(int count, int period) {
-    return count != 0 && period != 0 && count % period == 0;
-}
+const bool kResetAtShutdown = [] {
+    engine::Loop::AtShutdown([] { instance.Reset(); });
+    return true;
+}();
 
 }  // namespace
 
 AdManager* AdManager::Instance() {
-    if (instance == nullptr) {
-        HookReset();
-        instance = engine::FindObjectOfType<AdManager>();
-    }
-    return instance;
+    if (!instance) instance = engine::FindObjectOfType<AdManager>();
+    return instance.get();
 }
 
 void AdManager::Awake() {
-    HookReset();
-    if (instance != nullptr && instance != this) {
+    (void)kResetAtShutdown;
+    if (instance && instance.get() != this) {
         engine::Destroy(object());
         return;
     }
@@ -159,9 +146,8 @@ void AdManager::ProcessRatusRequest(std::string_view where) {
         count = period(rules->gameOver) != 0 ? sessions : 0;
         every = period(rules->gameOver);
     }
-    if (RateUsDue(count, every)) {
-        UIManager::ShowRateUsDialog("", Local::Localize(kRateUsMessage, false), Local::Localize("LATER"),
-                                    Local::Localize("NOW"));
+    if (FallsOnSpacing(count, every)) {
+        UIManager::AskForRating();
     } else if (where == "stage_complete" || where == "game_over") {
         LocalNotification::Init();
     }

@@ -26,8 +26,6 @@ public:
     };
     static constexpr std::string_view kRewardCoins = "reward_coins";
     static constexpr std::string_view kContinueByVideo = "continue_by_video";
-    static constexpr std::string_view kRateUsMessage =
-        "Having fun?, Would you mind taking a moment to rate us? Thanks for your support!";
 
     /// The first manager found in the scene when none has woken yet.
     static AdManager* Instance();

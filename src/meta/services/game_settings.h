@@ -9,6 +9,8 @@ namespace velmora {
 
 struct GameSettings {
     static constexpr std::string_view kFileName = "settings.json";
+    /// Followed by a store identifier: that application's page in the store.
+    static constexpr std::string_view kStoreLink = "market://details?id=";
 
     /// Where the stage data is fetched, on port 8080; empty (as shipped): the game contacts nobody.
     std::string settingsServerHost;
@@ -17,7 +19,7 @@ struct GameSettings {
     std::string leaderboardID;     ///< where a new best is reported
     std::string storeAddress;      ///< the web page that store links open on the desktop
     std::string gameStoreLink;     ///< the game's page, named in the share text
-    std::string reviewStoreID;     ///< the store identifier of the review page the rating helper opens
+    std::string reviewStoreID;     ///< the store identifier of the game's review page
     std::string rewardedVideoKey;  ///< the video network's application key: 8 hexadecimal digits
     std::string uiLanguage;        ///< the interface package's language setting; empty: the device's
 
@@ -32,6 +34,9 @@ struct GameSettings {
         v("rewardedVideoKey", rewardedVideoKey);
         v("uiLanguage", uiLanguage);
     }
+
+    /// The store page where the player reviews the game: the store link of `reviewStoreID`.
+    std::string ReviewPage() const { return std::string(kStoreLink) + reviewStoreID; }
 
     /// Reads `<assetFolder>/settings.json`. A missing or damaged file is logged and gives the defaults above;
     /// a key of the wrong type keeps its default.

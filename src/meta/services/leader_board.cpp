@@ -8,23 +8,22 @@ namespace velmora {
 
 namespace {
 
-LeaderBoard* instance = nullptr;
-bool resetHooked = false;
+// The last that woke; forgotten at shutdown, so that the next boot starts fresh.
+engine::Ref<LeaderBoard> instance;
+
+const bool kResetAtShutdown = [] {
+    engine::Loop::AtShutdown([] { instance.Reset(); });
+    return true;
+}();
 
 }  // namespace
 
 LeaderBoard* LeaderBoard::Instance() {
-    return instance;
+    return instance.get();
 }
 
 void LeaderBoard::Awake() {
-    if (!resetHooked) {
-        resetHooked = true;
-        engine::Loop::AtShutdown([] {
-            instance = nullptr;
-            resetHooked = false;
-        });
-    }
+    (void)kResetAtShutdown;
     instance = this;
 }
 

@@ -11,17 +11,13 @@ namespace velmora {
 
 namespace {
 
-RemoteVariables* instance = nullptr;
-bool resetHooked = false;
+// Forgotten at shutdown, so that the next boot starts fresh.
+engine::Ref<RemoteVariables> instance;
 
-void HookReset() {
-    if (resetHooked) return;
-    resetHooked = true;
-    engine::Loop::AtShutdown([] {
-        instance = nullptr;
-        resetHooked = false;
-    });
-}
+const bool kResetAtShutdown = [] {
+    engine::Loop::AtShutdown([] { instance.Reset(); });
+    return true;
+}();
 
 /// A record from its text: absent keys read as a newly created record's; false when the text does not
 /// parse as an object, leaving `record` as it was.
@@ -42,12 +38,12 @@ void Restore(std::string_view cacheKey, R& record) {
 }  // namespace
 
 RemoteVariables* RemoteVariables::Instance() {
-    return instance;
+    return instance.get();
 }
 
 void RemoteVariables::Awake() {
-    HookReset();
-    if (instance != nullptr && instance != this) {
+    (void)kResetAtShutdown;
+    if (instance && instance.get() != this) {
         engine::Destroy(object());
         return;
     }

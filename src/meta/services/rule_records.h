@@ -4,6 +4,12 @@
 
 namespace velmora {
 
+/// Whether a count of runs or launches falls on a prompt's spacing: a whole, non-zero multiple of it. The
+/// sign of the spacing does not matter (−1 falls on every count) and a spacing of 0 never prompts.
+inline bool FallsOnSpacing(int count, int spacing) {
+    return count != 0 && spacing != 0 && static_cast<long long>(count) % spacing == 0;
+}
+
 /// Spacing of the notification request and the rate-us dialog after the game-over screen, in runs; the
 /// sign does not matter and 0 never prompts.
 struct GameOverRM {

@@ -73,9 +73,9 @@ std::optional<Property> PropertyParser::ParseProp(std::string_view body, std::st
     return detail::ParseProperty(lines, start, indentLevel, nullptr);
 }
 
-std::optional<Property> PropertyParser::ParseOneLineProp(std::string_view body, std::string_view line,
-                                                         int indentLevel) {
-    return ParseProp(body, line, indentLevel, true);
+std::optional<Property> PropertyParser::ParseOneLineProp(std::string_view /*body*/, std::string_view /*line*/,
+                                                         int /*indentLevel*/) {
+    return std::nullopt;
 }
 
 }  // namespace Fennick

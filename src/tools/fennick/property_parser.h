@@ -20,7 +20,7 @@ public:
     /// without a set accessor. A one-line property is read from its own line alone.
     static std::optional<Property> ParseProp(std::string_view body, std::string_view startLine,
                                              int indentLevel, bool oneLine = false);
-    /// ParseProp for a property written on one line.
+    /// Reads nothing and returns no property: one-line properties are read by ParseProp with `oneLine` set.
     static std::optional<Property> ParseOneLineProp(std::string_view body, std::string_view line,
                                                     int indentLevel);
 };

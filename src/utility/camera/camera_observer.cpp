@@ -1,9 +1,9 @@
 #include "utility/camera/camera_observer.h"
 
 #include "engine/base/mathf.h"
-#include "engine/base/quaternion.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "utility/extensions/transform.h"
 
 namespace Gadrin {
 
@@ -46,9 +46,7 @@ void CameraObserver::LateUpdate() {
     if (_rotateAroundPivotAxis != still) {
         // Turned about the pivot by the camera's own angles, then looking at it with the world's up.
         Vector3 angles = camera.TransformDirection({_rotateAroundPivotAxis.y, _rotateAroundPivotAxis.x, 0});
-        camera.position(_currentPivot +
-                        engine::Quaternion::Euler(angles) * (camera.position() - _currentPivot));
-        camera.LookAt(_currentPivot);
+        RotateAroundPivot(camera, _currentPivot, angles);
     }
 }
 

@@ -32,11 +32,11 @@ std::string ChangeFirst(std::string_view s, Change change) {
 }  // namespace
 
 std::string Print(engine::Vector2 v) {
-    return "x: " + TwoDecimals(v.x) + ", y: " + TwoDecimals(v.y);
+    return engine::Format("x: {0}, y: {1}", TwoDecimals(v.x), TwoDecimals(v.y));
 }
 
 std::string Print(engine::Vector3 v) {
-    return Print(engine::Vector2(v)) + ", z: " + TwoDecimals(v.z);
+    return engine::Format("x: {0}, y: {1}, z: {2}", TwoDecimals(v.x), TwoDecimals(v.y), TwoDecimals(v.z));
 }
 
 std::string PrintAll(engine::Vector2 v) {
@@ -44,7 +44,7 @@ std::string PrintAll(engine::Vector2 v) {
 }
 
 std::string PrintAll(engine::Vector3 v) {
-    return PrintAll(engine::Vector2(v)) + engine::Format(", z: {0}", v.z);
+    return engine::Format("x: {0}, y: {1}, z: {2}", v.x, v.y, v.z);
 }
 
 std::string GetInfo(const engine::Rect& rect) {

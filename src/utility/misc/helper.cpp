@@ -1,11 +1,10 @@
 #include "utility/misc/helper.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "utility/extensions/angle.h"
 
@@ -91,17 +90,16 @@ engine::Color RandomColor(float a) {
 }
 
 std::string NormalizeFloat(float target) {
-    if (target >= 1000000) return fmt::format("{:.1f}M", target / 1000000);
-    if (target >= 1000) return fmt::format("{:.1f}K", target / 1000);
+    if (target >= 1000000) return engine::FormatNumber(target / 1000000, "0.0M");
+    if (target >= 1000) return engine::FormatNumber(target / 1000, "0.0K");
     if (target == 0) return "";
-    // Half away from zero, as a display rounds.
-    return fmt::format("{:.0f}", std::round(target) + 0.0f);
+    return engine::FormatNumber(target, "0");
 }
 
 std::string SecondsTo_hh_mm_ss(int seconds) {
-    if (seconds < 60) return fmt::format("0:{:02}", seconds);
-    if (seconds < 3600) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (seconds < 60) return engine::Format("0:{0:00}", seconds);
+    if (seconds < 3600) return engine::Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+    return engine::Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace Gadrin::Helper

@@ -20,12 +20,33 @@ int SextetOf(char c) {
     return static_cast<int>(at);
 }
 
+/// The text's ASCII encoding: each character outside ASCII becomes "?", one for each of its UTF-16 units
+/// (so two for a character beyond the 16-bit range), as a digest of text typed elsewhere expects.
+std::string AsAscii(std::string_view utf8) {
+    std::string ascii;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            ascii += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        ascii += length == 4 ? "??" : "?";
+        // The continuation bytes that follow belong to this character; a broken sequence ends early.
+        std::size_t next = i + 1;
+        while (next < i + length && next < utf8.size() &&
+               (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
+            ++next;
+        i = next;
+    }
+    return ascii;
+}
+
 }  // namespace
 
 std::string CalculateMD5Hash(std::string_view input) {
-    std::string ascii(input);
-    for (char& c : ascii)
-        if (static_cast<unsigned char>(c) > 0x7f) c = '?';
+    const std::string ascii = AsAscii(input);
     MD5_CTX context;
     MD5Init(&context);
     MD5Update(&context, reinterpret_cast<const std::uint8_t*>(ascii.data()), ascii.size());

@@ -163,6 +163,16 @@ bool isMouseWheelScrolling() {
     return mouseWheelDelta() != 0;
 }
 
+bool isPointerOverGUI() {
+    return engine::EventSystem::IsPointerOverGameObject();
+}
+
+bool IsTouchPhase(engine::TouchPhase phase) {
+    for (int i = 0; i < engine::Input::touchCount(); ++i)
+        if (engine::Input::GetTouch(i).phase == phase) return true;
+    return false;
+}
+
 const RaycastCache& raycastCache() {
     return m_raycastCache;
 }

@@ -2,16 +2,16 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "utility/extensions/transform.h"
 
 namespace Gadrin {
 
 void RunnablePathChunk::Init() {
     PooledObject::Init();
     _playerWayPoints.clear();
-    for (int i = 0; i < transform().childCount(); ++i) {
-        engine::Transform& child = transform().GetChild(i);
-        if (child.object().name != "playerWayPoints") continue;
-        for (int j = 0; j < child.childCount(); ++j) _playerWayPoints.emplace_back(&child.GetChild(j));
+    engine::Transform* holder = transform().Find("playerWayPoints");
+    if (holder != nullptr) {
+        for (engine::Transform* waypoint : GetChildren(*holder)) _playerWayPoints.emplace_back(waypoint);
         return;
     }
     engine::Log::Error("Add 'playerWayPoints' gameObject to the root and place waypoints there!");

@@ -4,11 +4,13 @@
 // m_adjustCapacity set, the pool grows by one copy each time its cursor passes the end instead of wrapping.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
 #include "utility/pools/pool.h"
 
 namespace Gadrin {
@@ -52,6 +54,16 @@ private:
 
     bool m_initialized = false;
     std::unique_ptr<Pool<T>> m_pool;
+};
+
+/// The editor's menu for pool assets. Pools and their assets are made in code here, so both do nothing.
+class PoolContainerHelper {
+public:
+    PoolContainerHelper() = delete;
+    /// Would make a pool asset for `target`.
+    static void CreatePool(const engine::SceneObject& /*target*/) {}
+    /// Would make a data asset called `name`; makes none.
+    static SOContainer* CreateAsset(std::string_view /*name*/) { return nullptr; }
 };
 
 }  // namespace Gadrin::PoolSystem

@@ -20,7 +20,8 @@ namespace {
 using namespace kit;
 
 // Top to bottom: the title, the balance, the days, the countdown (only while waiting) and the button, each
-// close under the one before, so that the card holds no empty band when the countdown is hidden.
+// close under the one before. While the countdown is hidden the card closes up over its band, leaving the
+// button a margin under the days.
 constexpr float kGridTop = -150;  ///< from the card's top
 constexpr float kTileHeight = 150;
 constexpr float kWideTileHeight = 128;  ///< day 7, across the card
@@ -35,6 +36,7 @@ constexpr float kTimerHeight = 40;
 constexpr float kTimerY = kButtonY + kButtonSize.y + kGap / 2 + kTimerHeight / 2;
 constexpr float kCardHeight =
     -kGridTop + kGridHeight + kGap + kTimerHeight + kGap / 2 + kButtonSize.y + kButtonY;
+constexpr float kTimerBand = kGap + kTimerHeight + kGap / 2 - kMargin;  ///< given back while it is hidden
 constexpr engine::Color kTile = Hex(0x2E3B66);
 constexpr float kOutline = 6;  ///< the ring around today's tile
 
@@ -138,6 +140,7 @@ void BuildDailyReward(World& world) {
     // The countdown to the next reward, shown when none is ready.
     engine::RectTransform& timers = Rect(card, "Timers", Row(0, kTimerY, kTimerHeight));
     popup.timers = timers.object();
+    CloseUpWhileHidden(card, timers.object(), kTimerBand);
     Label(timers, "Caption", "NEXT REWARD IN", At(Anchor::kCentre, {-70, 0}, {250, 40}),
           {Type::kCaption, Palette::kMuted, engine::TextAnchor::MiddleRight});
     engine::Ref<engine::Text>* clock[] = {&popup.hours, &popup.mins, &popup.secs};

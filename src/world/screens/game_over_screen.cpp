@@ -24,6 +24,12 @@ constexpr float kCardTop =
 constexpr engine::Vector2 kIconButtonSize{112, kIconButton};
 constexpr engine::Vector2 kWideButton{320, kButtonHeight};
 constexpr engine::Vector2 kBadgeSize{200, 72};
+// The lower edges, from the card's bottom up: Continue, the video reward, and over it the automatic reward
+// of a win, whose band the card gives back after a failure.
+constexpr float kContinueY = 28;
+constexpr float kRewardY = 140;
+constexpr float kBadgeY = 250;
+constexpr float kBadgeBand = (kBadgeY + kBadgeSize.y) - (kRewardY + kButtonHeight);
 constexpr float kCountHeight = 100;
 constexpr float kRewardCoin = 44;
 constexpr float kRewardCoinInset = 56;  ///< clear of the face's slanted end
@@ -38,8 +44,8 @@ engine::Text& Score(engine::Transform& parent, std::string name, std::string cap
 /// The video reward's button: the component writes the amount into its child "Image/Text", so the face
 /// and its label carry those names.
 RhombButton& RewardButton(engine::Transform& parent) {
-    RhombButton& button =
-        Button(parent, "Reward", At(Anchor::kBottom, {0, 140}, kWideButton), "video", "+40", Palette::kGo);
+    RhombButton& button = Button(parent, "Reward", At(Anchor::kBottom, {0, kRewardY}, kWideButton), "video",
+                                 "+40", Palette::kGo);
     LabelBesideIcon(button);
     engine::Transform& face = *button.transform().Find("Face");
     face.object().name = "Image";
@@ -70,17 +76,18 @@ void BuildGameOverScreen(World& world) {
     over.bestRescuedCountLabel = Score(card, "Best", "BEST", 110);
 
     // The automatic reward after a win: a badge, not a button, that dims once paid.
-    RhombButton& badge =
-        Button(card, "AutoReward", At(Anchor::kBottom, {0, 250}, kBadgeSize), "coin", "+20", Palette::kPill);
+    RhombButton& badge = Button(card, "AutoReward", At(Anchor::kBottom, {0, kBadgeY}, kBadgeSize), "coin",
+                                "+20", Palette::kPill);
     badge.object().Add<engine::CanvasGroup>().blocksRaycasts = false;
     badge.GetComponent<engine::Image>()->raycastTarget = false;
     badge.animate = false;
     over.autoRewardButton = badge;
+    CloseUpWhileHidden(card, badge.object(), kBadgeBand);
     over.rewardButton = RewardButton(card);
 
     // Continue, the card's last line.
-    over.continueButton =
-        Button(card, "Continue", At(Anchor::kBottom, {0, 28}, kWideButton), "arrow_right", "CONTINUE");
+    over.continueButton = Button(card, "Continue", At(Anchor::kBottom, {0, kContinueY}, kWideButton),
+                                 "arrow_right", "CONTINUE");
     LabelBesideIcon(*over.continueButton);
     // Continue reads the same after a win and a failure: both lead back to the start menu.
     auto* edge = over.continueButton->GetComponent<engine::Image>();

@@ -7,6 +7,7 @@
 
 namespace engine {
 class RectTransform;
+class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -36,6 +37,11 @@ void BuildSharePanel(World& world);
 /// on both sides: the unlock and reward buttons' words need the room in every language.
 void LabelBesideIcon(RhombButton& button);
 inline constexpr float kLabelGap = 8;  ///< between a button's icon and its label
+
+/// Keeps `card` `band` shorter while `row` is hidden, its top edge still, so that what stands under the
+/// row closes up instead of leaving an empty band: the daily reward's countdown, the paid reward on the
+/// game-over card.
+void CloseUpWhileHidden(engine::RectTransform& card, engine::SceneObject& row, float band);
 
 /// An inactive interface coin to copy for a burst, under `parent`.
 engine::RectTransform& InterfaceCoin(engine::Transform& parent);

@@ -9,7 +9,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game_utility/extension_methods.h"
+#include "meta/characters/character.h"
 #include "meta/characters/voxel_selector.h"
+#include "meta/coins/coin_manager.h"
 #include "meta/screens/character_menu.h"
 #include "meta/screens/rhomb_button.h"
 #include "meta/screens/start_menu.h"
@@ -42,7 +44,9 @@ constexpr float kStatCaptionWidth = 170;
 constexpr float kStatBarWidth = 230;
 
 /// Lines up its active children side by side, centred, `gap` apart, whenever their number changes: the
-/// action row shows Play alone, or the ways to unlock a character, whichever are offered.
+/// action row shows Play alone, or the ways to unlock a character, whichever are offered. On a narrow
+/// screen the row shrinks as a whole to keep its margins; a button shown later takes the row's scale as it
+/// is then, and keeps it as its rest scale, to which its press animation returns.
 class CentredRow : public engine::Component {
 public:
     float gap = kGap;
@@ -50,24 +54,27 @@ public:
     void LateUpdate() override {
         float width = -gap;
         ForEachShown([&](engine::RectTransform& child) { width += child.sizeDelta().x + gap; });
-        // On a narrow screen the row shrinks as a whole to keep its margins.
         auto* row = dynamic_cast<engine::RectTransform*>(&transform());
         const float room = row != nullptr ? row->rect().width - 2 * kMargin : width;
         const float scale = width > room && width > 0 ? room / width : 1;
+        const engine::Vector3 rest(scale, scale, 1);
         float x = -width * scale / 2;
         ForEachShown([&](engine::RectTransform& child) {
             const float w = child.sizeDelta().x * scale;
-            // Only a change of the room rescales, so that a button's press animation keeps its own scale.
-            if (scale != lastScale) child.localScale(engine::Vector3(scale, scale, 1));
+            // Only a new rest scale rescales, so that a press animation keeps the scale it gave.
+            auto* button = child.object().GetComponent<RhombButton>();
+            if (button != nullptr && !(button->scale == rest)) {
+                button->scale = rest;
+                child.localScale(rest);
+            } else if (button == nullptr && !(child.localScale() == rest)) {
+                child.localScale(rest);
+            }
             child.anchoredPosition({x + w / 2, 0});
             x += w + gap * scale;
         });
-        lastScale = scale;
     }
 
 private:
-    float lastScale = 1;
-
     /// Visits the active children in order; it runs every frame, so it walks them in place.
     template <typename F>
     void ForEachShown(F&& visit) {
@@ -85,6 +92,25 @@ public:
     engine::Ref<engine::Image> backing;
 
     void LateUpdate() override { backing->enabled(!label->text().empty()); }
+};
+
+/// Dims the price button while the coins do not reach the shown character's price: a press then does
+/// nothing, and the player sees why before pressing.
+class DimmedOutOfReach : public engine::Component {
+public:
+    static constexpr float kDimmed = 0.5f;
+
+    engine::Ref<CharacterMenu> menu;
+    engine::Ref<engine::CanvasGroup> group;
+
+    void LateUpdate() override {
+        bool reach = true;
+        for (const Character& character : menu->Characters()) {
+            if (character.index == menu->selected) reach = CoinManager::Amount() >= character.coinPrice;
+        }
+        const float alpha = reach ? 1 : kDimmed;
+        if (group->alpha() != alpha) group->alpha(alpha);
+    }
 };
 
 /// A rhombus button that clicks through the plain button on its object, as the character menu's
@@ -145,12 +171,14 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
     }
 
     // The character's tuning on a backing that reads over any ground, and over it, when the character
-    // unlocks by videos, how many are still to watch.
+    // unlocks by videos, how many are still to watch; a row of its own shrinks it on a narrow screen.
     const float statsWidth = kStatCaptionWidth + kGap + kStatBarWidth;
     const float cardWidth = statsWidth + 2 * kMargin;
+    engine::RectTransform& statsRow =
+        Rect(rect, "StatsRow", Row(0, rowY + kStatsAboveRow + kStatsHeight / 2, kStatsHeight));
+    statsRow.object().Add<CentredRow>();
     engine::RectTransform& card =
-        Card(rect, "Stats", At(Anchor::kBottom, {0, rowY + kStatsAboveRow}, {cardWidth, kStatsHeight}),
-             Palette::kPill)
+        Card(statsRow, "Stats", At(Anchor::kCentre, {0, 0}, {cardWidth, kStatsHeight}), Palette::kPill)
             .rectTransform();
     engine::RectTransform& stats = Rect(card, "Bars", At(Anchor::kCentre, {-kGap / 2, 0}, {statsWidth, 96}));
     menu.speedSlider = StatBar(stats, "Speed", "SPEED", kStatRowHeight / 2 + 4);
@@ -173,6 +201,9 @@ void BuildCharacterMenu(World& world, engine::RectTransform& screen, StartMenu& 
         Button(actions, "Buy", At(Anchor::kCentre, {0, 0}, kUnlockSize), "coin", "0", Palette::kAction);
     menu.buyCoinsBTN = PlainButton(buy);
     menu.buyCoinsBTN->onClick.AddListener(&menu, &CharacterMenu::OnClickUnlockByCoins);
+    auto& dimmed = buy.object().Add<DimmedOutOfReach>();
+    dimmed.menu = menu;
+    dimmed.group = buy.object().Add<engine::CanvasGroup>();
     menu.watchVideoBTN =
         Button(actions, "Watch", At(Anchor::kCentre, {0, 0}, kUnlockSize), "video", "WATCH", Palette::kGo);
     RhombButton& gift = Button(actions, "GiftDay", At(Anchor::kCentre, {0, 0}, kUnlockSize), "gift", "DAY 7",

@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "engine/graphics/animation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -26,6 +29,26 @@ constexpr float kArrow = 88;
 constexpr float kCardHeight = 470;
 constexpr float kMedal = 132;
 
+/// Shows the steps of a goal joined by " . " ("MOVE . TAG . LAND") with a bullet between them, centred on
+/// the line: a full stop on the baseline reads as a typo in a heading.
+class StepBullets : public engine::Component {
+public:
+    static constexpr std::string_view kJoiner = " . ";
+    static constexpr std::string_view kBullet = " \u2022 ";
+
+    engine::Ref<engine::Text> label;
+
+    void LateUpdate() override {
+        const std::string& shown = label->text();
+        if (shown.find(kJoiner) == std::string::npos) return;
+        std::string text = shown;
+        for (std::size_t at = text.find(kJoiner); at != std::string::npos;
+             at = text.find(kJoiner, at + kBullet.size()))
+            text.replace(at, kJoiner.size(), kBullet);
+        label->text(std::move(text));
+    }
+};
+
 FadeableCGroup& FadingGroup(engine::RectTransform& parent, std::string name) {
     engine::RectTransform& rect = Group(parent, std::move(name));
     rect.object().Add<engine::CanvasGroup>();
@@ -41,6 +64,7 @@ void BuildInProgress(TutorialUI& overlay, engine::RectTransform& root) {
         Label(rect, "Caption", "TUTORIAL", Row(1, kCaptionY, 48, kMargin), {Type::kBody, Palette::kPrimary});
     overlay.goalLabel = Label(rect, "Goal", "", Row(1, kGoalY, kGoalHeight, kMargin),
                               {Type::kHeading});  // one line, shrunk to fit
+    overlay.goalLabel->object().Add<StepBullets>().label = overlay.goalLabel;
 
     engine::RectTransform& arrows = Rect(rect, "Arrows", Row(0.5f, kArrowsY, kArrow, kMargin));
     overlay.leftArrow = &IconImage(arrows, "Left", "arrow_left", At(Anchor::kLeft, {0, 0}, {kArrow, kArrow}),

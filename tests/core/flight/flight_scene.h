@@ -23,6 +23,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "meta/characters/character.h"
+#include "meta/screens/life_bar.h"
+#include "meta/screens/ui_manager.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
 
@@ -53,8 +55,16 @@ struct FlightScene {
     engine::Ref<Player> player;
     engine::Ref<AircraftManager> manager;
     engine::Ref<LandingSpot> pad;
+    bool withLives = false;  ///< a lives display, through which the craft's own crashes cost lives
+    engine::Ref<LifeBar> lives;
 
     void Build(engine::Scene& scene) {
+        if (withLives) {
+            engine::SceneObject& ui = scene.CreateObject("UI");
+            lives = ui.Add<LifeBar>();
+            ui.Add<UIManager>().lifeBar = lives;
+        }
+
         // Tagged aircraft fly beside the craft without pushing it, as the scene's layer matrix has it.
         engine::Physics::IgnoreLayerCollision(Layers::kCraft, Layers::kTaggedAircraft);
         engine::Physics::IgnoreLayerCollision(Layers::kTaggedAircraft, Layers::kTaggedAircraft);

@@ -177,6 +177,36 @@ TEST_F(FlightTest, AMissileChasesTheCraftAndExplodesOnIt) {
     EXPECT_FALSE(capsule.enabled());
 }
 
+TEST_F(FlightTest, AMissileCatchesUpAsItPointsAtItsTargetAndSlowsCloseToIt) {
+    engine::Scene& scene = harness->scene();
+    engine::SceneObject& rocket = scene.CreateObject("Missile");
+    rocket.Add<engine::Rigidbody>().useGravity = false;
+    auto& missile = rocket.Add<Missile>();
+    missile.Init();
+    engine::SceneObject& target = scene.CreateObject("Target");
+    target.transform().position({0, 0, 100});
+
+    // With no run controller the boss level's default catch-up of 1.5 applies. Within about 7.07 units
+    // (a squared distance of 50) the speed is halved.
+    struct Case {
+        float offAngle;  ///< degrees between the missile's heading and the target
+        engine::Vector3 from;
+        float multiplier;
+    };
+    const Case cases[] = {{0, {0, 0, 0}, 1.5f},
+                          {20, {0, 0, 0}, 1 + 0.5f / 3},
+                          {30, {0, 0, 0}, 1},
+                          {90, {0, 0, 0}, 1},
+                          {0, {0, 0, 95}, 0.75f},
+                          {0, {0, 0, 92}, 1.5f},
+                          {20, {0, 0, 95}, 0.5f + 0.25f / 3}};
+    for (const Case& c : cases) {
+        missile.ShootTarget(target.transform(), c.from, engine::Quaternion::Euler(0, c.offAngle, 0), 10);
+        EXPECT_NEAR(missile.CalcCatchupMultiplier(), c.multiplier, 1e-4f)
+            << c.offAngle << "°, z " << c.from.z;
+    }
+}
+
 TEST_F(FlightTest, ACopyStillInPlayIsNeverHandedOutAgain) {
     AircraftManager& manager = *field.manager;
     for (int i = 0; i < AircraftManager::kPoolSize; ++i)
@@ -201,6 +231,61 @@ TEST_F(FlightTest, ACopyStillInPlayIsNeverHandedOutAgain) {
         }
     }
     EXPECT_FALSE(manager.SpawnHostage(AircraftType::Helicopter, false));  // no template of that kind
+}
+
+class CraftCrashTest : public FlightTest {
+protected:
+    CraftCrashTest() { field.withLives = true; }
+};
+
+TEST_F(CraftCrashTest, ACrashOfTheCraftCostsALifeAndItsTowUnlessALifeWasLostLessThanThreeSecondsAgo) {
+    Player& craft = *field.player;
+    LifeBar& lives = *field.lives;
+    lives.lives(3);
+    lives.lastLoss = -100;
+    craft.Prepare(true);
+    Hostage& towed = SpawnAt(*field.manager, {0, 0, -80}, 0);
+    craft.PickUpHostage(towed);
+    ASSERT_TRUE(craft.HasTaggedHostages());
+
+    const std::size_t pulses = services.haptics->feedback.size();
+    craft.aircraft->Crash();
+    EXPECT_EQ(lives.lives(), 2);
+    EXPECT_EQ(craft.aircraft->state, AircraftState::Flying) << "it flies on from where it was";
+    EXPECT_FALSE(craft.HasTaggedHostages()) << "the tow is released";
+    EXPECT_FALSE(towed.pickedUp);
+    ASSERT_GT(services.haptics->feedback.size(), pulses);
+    EXPECT_EQ(services.haptics->feedback[pulses], engine::HapticType::Failure) << "then the release's pulse";
+
+    Steps(50);  // 1 s: within the grace, a crash only resets the craft
+    craft.PickUpHostage(towed);
+    craft.aircraft->Crash();
+    EXPECT_EQ(lives.lives(), 2);
+    EXPECT_TRUE(craft.HasTaggedHostages());
+    EXPECT_TRUE(craft.canMove);
+
+    Steps(110);  // 3.2 s after the loss
+    lives.lives(1);
+    lives.lastLoss = -100;
+    craft.aircraft->Crash();
+    EXPECT_EQ(lives.lives(), 0);
+    EXPECT_EQ(craft.aircraft->state, AircraftState::Crashed) << "the last life is not given back";
+    EXPECT_FALSE(craft.canMove);
+}
+
+TEST_F(FlightTest, TheCollisionWarningMeasuresToTheFirstFreeAircraftWithinReach) {
+    AircraftManager& manager = *field.manager;
+    Hostage& own = SpawnAt(manager, {0, 0, 0}, 0);
+    Hostage& far = SpawnAt(manager, {40, 0, 0}, 0);
+    Hostage& near = SpawnAt(manager, {0, 0, 10}, 0);
+
+    // The first in the list, not the nearest: the warning has always measured so.
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 50), std::optional<float>(40));
+    far.pickedUp = true;  // tagged aircraft never collide
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 50), std::optional<float>(10));
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 10), std::nullopt);  // closer than, not as close as
+    near.pickedUp = true;
+    EXPECT_EQ(manager.NearestDistance(*own.aircraft, 50), std::nullopt);
 }
 
 TEST_F(FlightTest, SpawnsTakeTheSidesInTurn) {

@@ -7,6 +7,7 @@
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "engine/base/file.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -108,4 +109,21 @@ TEST_F(GameManagerTest, ASecondManagerLogsAndTakesOver) {
         std::vector{services.Module()});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There should only be one object of this type!"));
     EXPECT_EQ(GameManager::Instance(), second.get());
+}
+
+TEST(SetupResolution, ScreensTallerThan1024PixelsAreScaledDownToItKeepingTheirShape) {
+    struct Case {
+        int width, height, wantWidth, wantHeight;
+    };
+    const Case cases[] = {
+        {1080, 2160, 512, 1024}, {600, 1000, 600, 1000}, {576, 1024, 576, 1024}, {1080, 1920, 576, 1024}};
+    for (const Case& c : cases) {
+        Harness game([&](engine::Scene& scene) {
+            engine::Screen::SetResolution(c.width, c.height);
+            scene.CreateObject("resolution").Add<SetupResolution>();
+        });
+        game.Step();
+        EXPECT_EQ(engine::Screen::width(), c.wantWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(engine::Screen::height(), c.wantHeight) << c.width << " x " << c.height;
+    }
 }

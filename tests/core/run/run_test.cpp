@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/combat/missile.h"
 #include "core/flight/aircraft.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
+#include "core/flight/player.h"
 #include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/run/score.h"
@@ -44,10 +46,21 @@ std::vector<Stage> TwoStages() {
 struct RunScene {
     engine::Ref<MissionController> run;
     engine::Ref<LifeBar> lives;
+    std::unique_ptr<MissilePool> missiles;  ///< a scene asset: it lives as long as the test
 };
 
 RunScene Build(engine::Scene& scene) {
     RunScene built;
+    engine::SceneObject& rocket = scene.CreateTemplate("missile");
+    rocket.Add<engine::Rigidbody>().useGravity = false;
+    built.missiles = std::make_unique<MissilePool>();
+    built.missiles->templates.emplace_back(rocket.Add<Missile>());
+    built.missiles->m_size = 3;
+    engine::SceneObject& craft = scene.CreateObject("craft");
+    craft.Add<engine::Rigidbody>().useGravity = false;
+    craft.Add<Aircraft>();
+    Player& player = craft.Add<Player>();
+
     engine::SceneObject& ui = scene.CreateObject("ui");
     built.lives = ui.Add<LifeBar>();
     ui.Add<UIManager>().lifeBar = built.lives;
@@ -62,6 +75,8 @@ RunScene Build(engine::Scene& scene) {
     MissionController& run = scene.CreateObject("run").Add<MissionController>();
     const std::vector<Stage> stages = TwoStages();
     run.stages.assign(stages.begin(), stages.end());
+    run.player = player;
+    run.missilePool = built.missiles.get();
     built.run = run;
     return built;
 }
@@ -188,6 +203,90 @@ TEST_F(RunTest, AnAbandonedRunWritesTheSaveAndReportsNothing) {
 
     built.run->AbortMission();  // once more on the stopped controller: only the count moves
     EXPECT_EQ(SaveManager::LoadedSave().totalSession, 2);
+}
+
+TEST_F(RunTest, BurstsSpawnAtMostTheirCountAndComeMoreThanTheirIntervalApart) {
+    Stage& stage = built.run->stages[0];
+    stage.levels[0].helicopterCount = 3;
+    stage.aircraftBurstCount = 2;
+    stage.aircraftBurstDelta = 5;
+    StartRun();
+    AircraftManager& aircraft = *AircraftManager::Instance();
+    const auto spawned = [this] {
+        int count = 0;
+        for (const Task& task : built.run->IsOperationActive()->Tasks) count += task.HostageSpawned;
+        return count;
+    };
+    EXPECT_EQ(aircraft.ActiveHostageCount(), 2) << "the first burst on the operation's first frame";
+    EXPECT_EQ(spawned(), 2);
+
+    game->Run(4.8);
+    EXPECT_EQ(aircraft.ActiveHostageCount(), 2);
+    game->Run(0.4);
+    EXPECT_EQ(aircraft.ActiveHostageCount(), 3) << "the task left over, and nothing twice";
+
+    // A crash re-arms its task; the next burst flies a new aircraft for it.
+    built.lives->lives(3);
+    aircraft.CrashHostage(FirstInFlight());
+    EXPECT_EQ(spawned(), 2);
+    game->Run(5.2);
+    EXPECT_EQ(aircraft.ActiveHostageCount(), 3);
+    EXPECT_EQ(spawned(), 3);
+}
+
+TEST_F(RunTest, BossMissilesWaitForTheirStartTheirNumberAndTheCooldownAfterOneIsGone) {
+    BossLevel& boss = built.run->stages[0].bossLevel;
+    boss.missileSpawnStart = 5;
+    boss.maxMissiles = 1;
+    boss.missileSpawnDelay = 2;
+    boss.missileCooldown = 1;
+    SaveManager::LoadedSave().levelIndex = 1;  // the boss level of the first stage
+    StartRun();
+    ASSERT_TRUE(built.run->IsBossLevel());
+    std::vector<engine::Ref<Missile>>& flying = built.run->activeMissiles;
+
+    game->Run(4.8);
+    EXPECT_TRUE(flying.empty()) << "none before the boss level's spawn start";
+    game->Run(0.4);
+    ASSERT_EQ(flying.size(), 1u);
+    game->Run(1.7);
+    EXPECT_EQ(flying.size(), 1u) << "one in flight at most";
+
+    // Gone 1.7 s after its launch: the next waits 1 s, past the 2 s after the launch.
+    flying.front()->Explode();
+    EXPECT_TRUE(flying.empty());
+    game->Run(0.7);
+    EXPECT_TRUE(flying.empty());
+    game->Run(0.4);
+    EXPECT_EQ(flying.size(), 1u);
+}
+
+TEST_F(RunTest, AircraftCrashesCostALifeOnlyOutsideTheirGracePeriods) {
+    built.lives->lives(3);
+    built.lives->videoRetryLeft = 1;
+    built.lives->lastLoss = -100;
+    StartRun();
+    Hostage& crashed = FirstInFlight();
+
+    // Seconds after the previous report, and the lives left after this one.
+    struct Report {
+        double after;
+        int lives;
+        const char* why;
+    };
+    const Report reports[] = {
+        {0, 2, "the first crash costs a life"},
+        {0.3, 2, "0.3 s after a counted crash costs nothing"},
+        {0.7, 2, "counted, but within 1.5 s of the lost life"},
+        {0.4, 2, "0.4 s after that counted one costs nothing"},
+        {0.7, 1, "2.1 s after the lost life costs one"},
+    };
+    for (const Report& report : reports) {
+        if (report.after > 0) game->Run(report.after);
+        AircraftManager::Instance()->CrashHostage(crashed);
+        EXPECT_EQ(built.lives->lives(), report.lives) << report.why;
+    }
+    EXPECT_TRUE(built.run->enabled());
 }
 
 TEST(StageIndexAtStartUp, AnIndexThatOnlyTheCachedStagesMakeValidSurvivesTheWake) {

@@ -19,6 +19,7 @@
 #include "meta/screens/screenshot_taker.h"
 #include "meta/screens/ui_manager.h"
 #include "meta/services/ad_manager.h"
+#include "meta/services/game_settings.h"
 #include "meta/services/remote_variables.h"
 #include "screen_fixture.h"
 #include "support/log_capture.h"
@@ -180,14 +181,36 @@ TEST_F(GameOverTest, ASnapshotThatCannotBeWrittenIsNotShared) {
     EXPECT_TRUE(services.share->shared.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not write the picture to share"));
 
-    // With the place free, the blank snapshot of a won run is shared with the counts.
+    // With the place free, the blank snapshot of a won run is shared with the counts and the game's page
+    // from the settings.
     std::filesystem::remove_all(game->dataFolder() + "/share.jpg");
+    const GameSettings shipped = GameSettings::Current();
+    GameSettings settings = shipped;
+    settings.gameStoreLink = "https://games.test/velmora";
+    GameSettings::Current(settings);
     over->rescuedCountLabel->text("7");
     over->bestRescuedCountLabel->text("9");
     over->OnShareClick();
+    GameSettings::Current(shipped);
     ASSERT_EQ(services.share->shared.size(), 1u);
-    EXPECT_NE(services.share->shared[0].text.find("I rescued 7 on #Velmora by @Tornquill. My Best is 9."),
-              std::string::npos);
+    EXPECT_EQ(
+        services.share->shared[0].text,
+        "🎉 🎉 I rescued 7 on #Velmora by @Tornquill. My Best is 9. Play now! https://games.test/velmora");
+    EXPECT_EQ(services.share->shared[0].subject, "Velmora");
+}
+
+TEST_F(GameOverTest, TheRateUsStripMarksTheSaveAndOpensTheReviewPageOfTheSettings) {
+    const GameSettings shipped = GameSettings::Current();
+    GameSettings settings = shipped;
+    settings.reviewStoreID = "test.review.page";
+    GameSettings::Current(settings);
+    LogCapture log;
+    over->RateUsClick();
+    GameSettings::Current(shipped);
+    EXPECT_TRUE(SaveManager::LoadedSave().rated);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Rate US Click"));
+    ASSERT_EQ(services.application->openedUrls.size(), 1u);
+    EXPECT_EQ(services.application->openedUrls[0], "market://details?id=test.review.page");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/base/preferences.h"
@@ -106,4 +107,17 @@ TEST_F(RemoteRules, ASecondInstanceDestroysItselfAndTheFirstStays) {
     game.Step(2);
     EXPECT_EQ(RemoteVariables::Instance(), first);
     EXPECT_FALSE(second.get());
+}
+
+TEST(RuleSpacing, APromptFallsOnWholeNonZeroMultiplesWhateverTheSpacingsSign) {
+    struct Case {
+        int count;
+        int spacing;
+        bool falls;
+    };
+    for (Case c : {Case{3, 3, true}, Case{6, 3, true}, Case{4, 3, false}, Case{6, -3, true},
+                   Case{5, -1, true}, Case{7, 0, false}, Case{0, 3, false}, Case{0, -1, false},
+                   Case{INT_MIN, -1, true}, Case{INT_MAX, INT_MIN, false}}) {
+        EXPECT_EQ(velmora::FallsOnSpacing(c.count, c.spacing), c.falls) << c.count << " on " << c.spacing;
+    }
 }

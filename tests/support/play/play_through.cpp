@@ -58,31 +58,41 @@ void PlayThrough::PastTheTutorial(int stageIndex) {
 }
 
 PlayThrough::Run PlayThrough::PlayARun(double seconds) {
-    Run run;
+    if (!StartARun()) return Run{.stage = MissionController::Instance()->StageIndex()};
+    Run run = FlyTheRun(seconds);
+    if (run.ended) BackToTheMenu();
+    return run;
+}
+
+bool PlayThrough::StartARun() {
     for (double waited = 0; !MenuShown() && waited < kPatience; waited += 0.5) {
         if (!ClearTheMenu()) _game.Run(0.5);
     }
     MissionController& mission = *MissionController::Instance();
-    run.stage = mission.StageIndex();
-    if (!_game.Click("StartMenu/PlayButton")) return run;
+    if (!_game.Click("StartMenu/PlayButton")) return false;
     // The tap that starts the run, again while nothing happens, as a person taps.
     for (double waited = 0; !mission.enabled() && waited < kPatience; waited += 0.5) {
         _game.Run(0.5);
         _game.Click(kCentre);
     }
+    return mission.enabled();
+}
+
+PlayThrough::Run PlayThrough::FlyTheRun(double seconds, Offer offer) {
+    MissionController& mission = *MissionController::Instance();
+    Run run;
+    run.stage = mission.StageIndex();
     const double start = engine::Time::time();
     const int freezesBefore = pilot.freezesUsed();
     while (engine::Time::time() - start < seconds && mission.enabled()) {
-        ContinueUI* offer = UIManager::ContinueUI();
-        if (Active(offer)) {
-            // Turned down: every try is flown on its own three lives.
+        if (Active(UIManager::ContinueUI())) {
             pilot.Lift();
-            _game.Run(0.3);
-            if (offer->closeBtn) _game.Click(offer->closeBtn->object());
+            ++run.offers;
+            Answer(offer);
             continue;
         }
         run.level = mission.LevelIndex();
-        pilot.Fly();
+        if (!careless) pilot.Fly();
         _game.Step();
     }
     pilot.Lift();
@@ -90,8 +100,19 @@ PlayThrough::Run PlayThrough::PlayARun(double seconds) {
     run.ended = !mission.enabled();
     run.won = run.ended && mission.StageIndex() != run.stage;
     run.freezes = pilot.freezesUsed() - freezesBefore;
-    if (run.ended) BackToTheMenu();
     return run;
+}
+
+void PlayThrough::Answer(Offer offer) {
+    ContinueUI& ui = *UIManager::ContinueUI();
+    _game.Run(0.3);  // a person reads the offer first
+    if (offer == Offer::Watch && ui.continueBtn && _game.Click(ui.continueBtn->object())) {
+        _game.services.rewardedVideo->Watch(true);
+        // The video, then the countdown that brings the craft and the aircraft back.
+        for (double waited = 0; Active(&ui) && waited < kPatience; waited += 0.5) _game.Run(0.5);
+    } else if (ui.closeBtn) {
+        _game.Click(ui.closeBtn->object());
+    }
 }
 
 bool PlayThrough::ClearTheMenu() {
@@ -102,16 +123,17 @@ bool PlayThrough::ClearTheMenu() {
     return _game.Click("DailyReward/Close") || claimed;
 }
 
-void PlayThrough::BackToTheMenu() {
+bool PlayThrough::BackToTheMenu() {
     for (double waited = 0; waited < kPatience; waited += 0.5) {
         _game.Run(0.5);
-        if (MenuShown()) return;
+        if (MenuShown()) return true;
         if (UIManager::GameOverScreen()->IsVisible()) {
             _game.Click("GameOver/Continue");
         } else {
             ClearTheMenu();
         }
     }
+    return MenuShown();
 }
 
 }  // namespace velmora::testing
