@@ -27,16 +27,22 @@ namespace {
 constexpr int kWarmUpFrames = 120;
 constexpr int kCountedFrames = 300;
 
-/// Who is on stage: every object with its active state, and the routines running.
+/// Who is on stage: every object with its parent and its active state, and the routines running.
 struct Cast {
-    std::vector<std::pair<const engine::SceneObject*, bool>> objects;
+    struct Place {
+        const engine::SceneObject* object;
+        const engine::Transform* parent;
+        bool active;
+        bool operator==(const Place&) const = default;
+    };
+    std::vector<Place> objects;
     std::size_t routines = 0;
 
     bool operator==(const Cast&) const = default;
 };
 
 void Gather(const engine::Transform& at, Cast& cast) {
-    cast.objects.emplace_back(&at.object(), at.object().activeInHierarchy());
+    cast.objects.push_back({&at.object(), at.parent(), at.object().activeInHierarchy()});
     for (const engine::Transform* child : at.children()) Gather(*child, cast);
 }
 
@@ -59,6 +65,11 @@ void HoldSteady() {
 }
 
 TEST(SteadyFlight, SteadyFramesOfTheBusiestLevelAllocateNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    // That build gives every routine frame an allocation of its own, so that it sees one used after its
+    // routine ended; the count belongs to the builds that keep them.
+    GTEST_SKIP() << "routine frames are not kept under the address sanitizer";
+#endif
     GameFixture game;
     ASSERT_TRUE(StartTheBusiestBossLevel(game));
     KeepItBusy();

@@ -258,8 +258,11 @@ void Scene::CompactLists() {
 }
 
 void Scene::FlushStarts() {
+    // The two buffers trade places, so a frame that starts components allocates nothing once both have room;
+    // a start that enables more components adds them to the other one.
+    std::vector<Ref<Component>> starting;
+    starting.swap(_startingSpare);
     while (!_pendingStarts.empty()) {
-        std::vector<Ref<Component>> starting;
         starting.swap(_pendingStarts);
         for (const Ref<Component>& ref : starting) {
             Component* component = ref.get();
@@ -267,7 +270,9 @@ void Scene::FlushStarts() {
             component->_started = true;
             component->Start();
         }
+        starting.clear();
     }
+    _startingSpare.swap(starting);
 }
 
 void Scene::RunUpdates(Moment moment) {

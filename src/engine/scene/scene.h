@@ -123,6 +123,7 @@ private:
     std::vector<Component*> _lists[3];  ///< update, step and late, in the order they were enabled
     bool _listsDirty = false;
     std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<Component>> _startingSpare;  ///< the other buffer of FlushStarts, kept for its room
     std::vector<Handle> _doomedObjects;
     std::vector<Handle> _doomedComponents;
     struct DelayedDestroy {

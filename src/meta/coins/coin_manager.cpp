@@ -100,6 +100,8 @@ void CoinManager::OnCoinPickedUp(Coin& coin) {
 void CoinManager::Awake() {
     (void)kResetAtShutdown;
     pool.Init(&transform());
+    // At most maxCoins lie on the field, so a coin that appears never grows the list mid-flight.
+    activeCoins.reserve(static_cast<std::size_t>(std::max(maxCoins, 0)));
 }
 
 void CoinManager::Start() {
