@@ -149,7 +149,9 @@ const engine::Sprite& Icon(std::string_view name, float height, float border) {
 engine::Image& IconImage(engine::Transform& parent, std::string name, std::string_view icon, Place place,
                          engine::Color color) {
     auto& image = Rect(parent, std::move(name), place).object().Add<engine::Image>();
-    image.sprite(&Icon(icon, std::max(place.size.x, place.size.y)));
+    // The loader fits the height and keeps the icon's proportions, and the image fits the icon inside its
+    // rect, so the rect's height is the most the icon is ever shown at.
+    image.sprite(&Icon(icon, place.size.y));
     image.preserveAspect(true);
     image.color = color;
     image.raycastTarget = false;

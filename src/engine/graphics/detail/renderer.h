@@ -2,7 +2,9 @@
 // The drawing itself, over OpenGL ES 3.0. Meshes that share a mesh, texture and lighting draw as one
 // instanced call; particles, trails and lines are written into one buffer and drawn in a call per texture
 // and blending; the interface's list is drawn last, a call per run of texture and clip. Everything is drawn
-// at the screen's resolution into a multisampled target that is resolved for reading and showing.
+// at the screen's resolution: straight into the window's multisampled framebuffer when the window is the
+// frame's size and offers one, otherwise into a multisampled target resolved for showing. Reads resolve
+// whichever holds the frame.
 
 #include <memory>
 #include <string>
@@ -39,11 +41,13 @@ public:
     static std::unique_ptr<Renderer> Create(const std::string& shaderFolder, std::string& error);
     ~Renderer();
 
-    /// Starts a frame: the screen target follows the screen's resolution and is cleared to black.
-    void BeginFrame();
+    /// Starts a frame for a window drawable of that size: the screen target follows the screen's
+    /// resolution and is cleared to black.
+    void BeginFrame(int drawableWidth, int drawableHeight);
     void RenderCamera(Camera& camera);
     void DrawOverlay(const OverlayList& overlay);
-    /// Copies a rectangle of a target (nullptr: the screen) into `out`, rows from the bottom.
+    /// Copies a rectangle of a target (nullptr: the screen, as drawn since the frame began; a frame drawn
+    /// in the window is gone once shown) into `out`, rows from the bottom.
     bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out);
     /// Shows the screen target in the current default framebuffer of that size, letterboxed.
     void PresentTo(int drawableWidth, int drawableHeight);
@@ -83,6 +87,10 @@ private:
     bool Init(const std::string& shaderFolder, std::string& error);
     GpuTarget& Target(RenderTexture* texture);
     void EnsureTarget(GpuTarget& target, int width, int height);
+    /// True when the frame is drawn straight into the window: it has the frame's size and multisamples.
+    bool DrawsInWindow() const;
+    void EnsureScreen();
+    void MakeResolve(GpuTarget& target);
     void Resolve(GpuTarget& target);
     GpuMesh* Upload(Mesh& mesh);
     GLuint TextureName(const Texture2D* texture);
@@ -115,6 +123,9 @@ private:
     std::vector<SpriteVertex> _sprites;
     std::vector<std::unique_ptr<Mesh>> _textBatches;  ///< reused from frame to frame
     GraphicsModule::Stats _stats;
+    int _windowSamples = 0;  ///< 0: the window's framebuffer cannot take the frame itself
+    bool _windowAlpha = false;
+    int _drawableWidth = 0, _drawableHeight = 0;
     bool _counted = false;
 };
 
