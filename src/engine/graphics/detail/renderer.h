@@ -100,7 +100,7 @@ private:
     Shadow ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                       const Matrix4x4& viewProjection);
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
-    /// Binds the lit program with the camera's view, the sun, the ambient light and the shadow map.
+    /// Gives both lit programs the camera's view, the sun, the ambient light and the shadow map.
     void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
     void DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                     const Matrix4x4& viewProjection, const Shadow& shadow);
@@ -112,7 +112,8 @@ private:
     void ApplyGrayscale(GpuTarget& target, const Rect& viewport, const Texture2D* ramp, float offset);
     void CountDraw(int triangles);
 
-    Program _lit, _shadow, _sprite, _overlay, _grayscale;
+    Program _lit, _litPlain;  ///< meshes with a texture; vertex-coloured meshes without one
+    Program _shadow, _sprite, _overlay, _grayscale;
     GpuTarget _screen;
     GLuint _shadowFramebuffer = 0, _shadowMap = 0;
     GLuint _instanceBuffer = 0;
