@@ -21,13 +21,10 @@
 
 #include "core/flight/aircraft_manager.h"
 #include "core/run/mission_controller.h"
-#include "core/save/save_manager.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
-#include "meta/screens/life_bar.h"
-#include "meta/screens/ui_manager.h"
+#include "support/play/busiest_frame.h"
 #include "support/play/game_fixture.h"
 
 namespace {
@@ -75,38 +72,8 @@ void operator delete[](void* memory, std::size_t) noexcept {
 namespace {
 
 using velmora::testing::GameFixture;
-
-constexpr int kAircraft = 30;
-constexpr engine::Vector2 kCentre{288, 512};
-const velmora::AircraftType kTypes[] = {velmora::AircraftType::Plane, velmora::AircraftType::Jet,
-                                        velmora::AircraftType::Helicopter};
-
-/// Boots on the last stage's boss level and starts it through the screens, as a player does.
-void StartTheBusiestBossLevel(GameFixture& game) {
-    velmora::GameSave& save = velmora::SaveManager::LoadedSave();
-    save.initialTutorialSeen = true;
-    save.stageIndex = 19;
-    save.levelIndex = 5;  // the stage's level count: the boss level is current
-    velmora::SaveManager::SaveCurrentLoadedSave();
-    game.Reboot();
-    game.Run(1.5);
-    game.Click("PlayButton");
-    velmora::MissionController& mission = *velmora::MissionController::Instance();
-    for (int tap = 0; tap < 20 && !mission.enabled(); ++tap) {
-        game.Run(0.5);
-        game.Click(kCentre);
-    }
-    if (!mission.enabled()) std::fprintf(stderr, "the boss level did not start\n");
-    game.Run(4);  // past the first missiles' start
-}
-
-/// Back to 30 aircraft and full lives; outside the timing.
-void KeepItBusy() {
-    velmora::AircraftManager& manager = *velmora::AircraftManager::Instance();
-    for (int i = 0; manager.ActiveHostageCount() < kAircraft && i < 3 * kAircraft; ++i)
-        manager.SpawnHostage(kTypes[i % 3], false);
-    velmora::UIManager::Instance()->LifeBar()->lives(velmora::LifeBar::kStartLives);
-}
+using velmora::testing::KeepItBusy;
+using velmora::testing::StartTheBusiestBossLevel;
 
 GameFixture* g_game = nullptr;
 
@@ -192,17 +159,10 @@ void CountDrawCalls() {
     engine::GraphicsDevice* device = GameFixture::OffscreenDevice();
     if (!device) return;
     GameFixture game(1, device);
-    StartTheBusiestBossLevel(game);
-    int most = 0, triangles = 0;
-    for (int f = 0; f < 60; ++f) {
-        KeepItBusy();
-        game.Step();
-        const auto stats = engine::Loop::Find<engine::GraphicsModule>()->stats();
-        if (stats.drawCalls > most) triangles = stats.triangles;
-        most = std::max(most, stats.drawCalls);
-    }
-    std::printf("draw calls in the busiest frame: %d (%d triangles), %d aircraft\n", most, triangles,
-                velmora::AircraftManager::Instance()->ActiveHostageCount());
+    if (!StartTheBusiestBossLevel(game)) std::fprintf(stderr, "the boss level did not start\n");
+    const engine::GraphicsModule::Stats most = velmora::testing::MostDrawCalls(game, 60);
+    std::printf("draw calls in the busiest frame: %d (%d triangles), %d aircraft\n", most.drawCalls,
+                most.triangles, velmora::AircraftManager::Instance()->ActiveHostageCount());
 }
 
 }  // namespace
@@ -212,7 +172,7 @@ int main(int argc, char** argv) {
     int bodies = 0;
     {
         GameFixture game;
-        StartTheBusiestBossLevel(game);
+        if (!StartTheBusiestBossLevel(game)) std::fprintf(stderr, "the boss level did not start\n");
         KeepItBusy();
         game.Step();
         bodies = static_cast<int>(engine::FindObjectsOfType<engine::Rigidbody>().size());

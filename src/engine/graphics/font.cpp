@@ -96,7 +96,7 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = Font::kPageSize;
 constexpr int kPadding = 1;
 constexpr int kMaxPixels = 256;
 constexpr char32_t kReplacementCharacter = 0xFFFD;

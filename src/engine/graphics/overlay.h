@@ -1,7 +1,8 @@
 #pragma once
 // The 2D interface's drawing, handed to the renderer as one list of textured, coloured triangles in screen
 // pixels from the bottom left. The interface refills it each frame; the renderer draws it over the scene in
-// order, one draw call per run of the same texture and clip, and skips it when it holds nothing visible.
+// order, one draw call per run of the same clip (textures too big for its atlas break runs too), and skips
+// it when it holds nothing visible.
 
 #include <cstdint>
 #include <vector>

@@ -23,6 +23,17 @@ int g_renderers = 0;
 constexpr int kSamples = 4;
 constexpr int kDotSize = 64;
 
+/// The attributes of an AtlasUv at `offset` in the bound vertex buffer: coordinates and layer at 1, the
+/// clamp rectangle at 3.
+void AtlasAttributes(GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(AtlasUv, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(AtlasUv, lowU)));
+}
+
 }  // namespace
 
 bool GpuAlive() {
@@ -65,9 +76,10 @@ Renderer::~Renderer() {
     glDeleteBuffers(5, buffers);
     GLuint arrays[] = {_spriteArray, _overlayArray, _quadArray};
     glDeleteVertexArrays(3, arrays);
-    GLuint textures[] = {_white, _dot, _shadowMap};
-    glDeleteTextures(3, textures);
+    GLuint textures[] = {_white, _shadowMap};
+    glDeleteTextures(2, textures);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
+    _atlas.Release();
     if (_counted) --g_renderers;
 }
 
@@ -90,9 +102,7 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    AtlasAttributes(stride, offsetof(SpriteVertex, uv));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
@@ -103,16 +113,14 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     glBindVertexArray(_overlayArray);
     glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _overlayIndices);
-    stride = static_cast<GLsizei>(sizeof(OverlayVertex));
+    stride = static_cast<GLsizei>(sizeof(OverlayDrawVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+                          reinterpret_cast<void*>(offsetof(OverlayDrawVertex, x)));
+    AtlasAttributes(stride, offsetof(OverlayDrawVertex, uv));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+                          reinterpret_cast<void*>(offsetof(OverlayDrawVertex, color)));
 
     glGenVertexArrays(1, &_quadArray);
     glGenBuffers(1, &_quadBuffer);
@@ -126,19 +134,19 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
 
     const Color32 white(255, 255, 255, 255);
     _white = MakeTexture(1, 1, &white, false);
+    _whitePixels = std::make_unique<Texture2D>(1, 1);
+    _whitePixels->SetPixel(0, 0, white);
     // A soft round dot: the default look of a particle.
-    std::vector<Color32> dot(kDotSize * kDotSize);
+    _dotPixels = std::make_unique<Texture2D>(kDotSize, kDotSize);
     for (int y = 0; y < kDotSize; ++y) {
         for (int x = 0; x < kDotSize; ++x) {
             float dx = (static_cast<float>(x) + 0.5f) / kDotSize * 2 - 1;
             float dy = (static_cast<float>(y) + 0.5f) / kDotSize * 2 - 1;
             float r = std::sqrt(dx * dx + dy * dy);
             float a = std::clamp((1.0f - r) / 0.35f, 0.0f, 1.0f);
-            dot[static_cast<std::size_t>(y * kDotSize + x)] =
-                Color32(255, 255, 255, static_cast<std::uint8_t>(a * a * 255));
+            _dotPixels->SetPixel(x, y, Color32(255, 255, 255, static_cast<std::uint8_t>(a * a * 255)));
         }
     }
-    _dot = MakeTexture(kDotSize, kDotSize, dot.data(), true);
 
     glGenTextures(1, &_shadowMap);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
@@ -413,40 +421,97 @@ void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
     }
     // A multisampled window takes no blit of another size, so the frame goes in as one textured quad.
     const Color32 white(255, 255, 255, 255);
-    const OverlayVertex corners[] = {{{box.x, box.y}, {0, 0}, white},
-                                     {{box.xMax(), box.y}, {1, 0}, white},
-                                     {{box.x, box.yMax()}, {0, 1}, white},
-                                     {{box.xMax(), box.yMax()}, {1, 1}, white}};
+    auto corner = [&](float x, float y, float u, float v) {
+        OverlayDrawVertex vertex{box.x + x * box.width, box.y + y * box.height, {}, white};
+        vertex.uv.u = u;
+        vertex.uv.v = v;
+        return vertex;
+    };
+    const OverlayDrawVertex corners[] = {corner(0, 0, 0, 0), corner(1, 0, 1, 0), corner(0, 1, 0, 1),
+                                         corner(1, 1, 1, 1)};
     const std::uint32_t order[] = {0, 1, 2, 2, 1, 3};
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    _overlay.Use();
+    UseAtlas(_overlay);
     glUniform2f(_overlay.Uniform("uScreenSize"), static_cast<float>(drawableWidth),
                 static_cast<float>(drawableHeight));
-    glUniform1i(_overlay.Uniform("uTexture"), 0);
+    BindOwn(screen.resolveTexture);
     glBindVertexArray(_overlayArray);
     glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(order), order, GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, screen.resolveTexture);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+Renderer::Source Renderer::SourceOf(const Texture2D* texture) {
+    const Texture2D& pixels = texture != nullptr ? *texture : *_whitePixels;
+    Source source{_atlas.Place(pixels), 0};
+    if (!source.place.inAtlas()) source.own = TextureName(texture != nullptr ? texture : _whitePixels.get());
+    return source;
+}
+
+void Renderer::UseAtlas(Program& program) {
+    program.Use();
+    glUniform1i(program.Uniform("uAtlas"), 0);
+    glUniform1i(program.Uniform("uTexture"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas.name());
+}
+
+void Renderer::BindOwn(GLuint texture) {
+    if (texture == 0) return;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+bool Renderer::PrepareOverlay(const OverlayList& overlay) {
+    _overlayRuns.clear();
+    _overlayVertices.resize(overlay.vertices.size());
+    for (const OverlayCommand& command : overlay.commands) {
+        std::uint32_t first = command.firstIndex, end = first + command.indexCount;
+        if (command.indexCount == 0 || end > overlay.indices.size()) continue;
+        bool visible = false, inRange = true;
+        for (std::uint32_t i = first; i < end; ++i) {
+            std::uint32_t index = overlay.indices[i];
+            if (index >= overlay.vertices.size()) {
+                inRange = false;
+                break;
+            }
+            const OverlayVertex& vertex = overlay.vertices[index];
+            visible = visible || vertex.color.a != 0;
+        }
+        if (!inRange || !visible) continue;
+
+        Source source = SourceOf(command.texture);
+        for (std::uint32_t i = first; i < end; ++i) {
+            std::uint32_t index = overlay.indices[i];
+            const OverlayVertex& vertex = overlay.vertices[index];
+            _overlayVertices[index] = {vertex.position.x, vertex.position.y, source.place.At(vertex.uv),
+                                       vertex.color};
+        }
+
+        // Commands follow one another in the index list, so a run that takes this one grows over it.
+        if (!_overlayRuns.empty()) {
+            OverlayRun& last = _overlayRuns.back();
+            bool sameClip = last.clipped == command.clipped && (!last.clipped || last.clip == command.clip);
+            bool sameTexture = source.own == 0 || last.texture == 0 || last.texture == source.own;
+            if (last.firstIndex + last.indexCount == first && sameClip && sameTexture) {
+                last.indexCount += command.indexCount;
+                if (source.own != 0) last.texture = source.own;
+                continue;
+            }
+        }
+        _overlayRuns.push_back({source.own, command.clipped, command.clip, first, command.indexCount});
+    }
+    return !_overlayRuns.empty();
 }
 
 void Renderer::DrawOverlay(const OverlayList& overlay) {
-    if (overlay.empty()) return;
-    auto invisible = [&](const OverlayCommand& command) {
-        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
-            if (i < overlay.indices.size() && overlay.indices[i] < overlay.vertices.size() &&
-                overlay.vertices[overlay.indices[i]].color.a != 0) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (std::all_of(overlay.commands.begin(), overlay.commands.end(), invisible)) return;
+    if (overlay.empty() || !PrepareOverlay(overlay)) return;
 
     GpuTarget& screen = Target(nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
@@ -455,35 +520,31 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _overlay.Use();
+    UseAtlas(_overlay);
     glUniform2f(_overlay.Uniform("uScreenSize"), static_cast<float>(screen.width),
                 static_cast<float>(screen.height));
-    glUniform1i(_overlay.Uniform("uTexture"), 0);
     glBindVertexArray(_overlayArray);
     glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices.size() * sizeof(OverlayVertex)),
-                 overlay.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_overlayVertices.size() * sizeof(OverlayDrawVertex)),
+                 _overlayVertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(std::uint32_t)),
                  overlay.indices.data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    for (const OverlayCommand& command : overlay.commands) {
-        if (command.indexCount == 0 || invisible(command)) continue;
-        if (command.firstIndex + command.indexCount > overlay.indices.size()) continue;
-        if (command.clipped) {
+    for (const OverlayRun& run : _overlayRuns) {
+        if (run.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(command.clip.x)),
-                      static_cast<GLint>(std::floor(command.clip.y)),
-                      static_cast<GLsizei>(std::ceil(std::max(0.0f, command.clip.width))),
-                      static_cast<GLsizei>(std::ceil(std::max(0.0f, command.clip.height))));
+            glScissor(static_cast<GLint>(std::floor(run.clip.x)), static_cast<GLint>(std::floor(run.clip.y)),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, run.clip.width))),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, run.clip.height))));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, TextureName(command.texture));
+        BindOwn(run.texture);
         glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
-        CountDraw(static_cast<int>(command.indexCount / 3));
+            GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstIndex) * sizeof(std::uint32_t)));
+        CountDraw(static_cast<int>(run.indexCount / 3));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -1,5 +1,5 @@
 // Particles, trails and lines: written into one vertex buffer a camera, drawn a call per run of the same
-// texture and blending.
+// blending (and texture, for the few outside the atlas).
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +34,14 @@ struct Viewer {
     Vector3 Towards(Vector3 at) const { return orthographic ? -forward : (eye - at).normalized(); }
 };
 
-void Push(std::vector<SpriteVertex>& out, Vector3 p, float u, float v, Color32 c) {
-    out.push_back({p.x, p.y, p.z, u, v, c});
+/// A vertex at texture coordinates (u, v) of the texture at `place`.
+void Push(std::vector<SpriteVertex>& out, Vector3 p, const AtlasPlace& place, float u, float v, Color32 c) {
+    out.push_back({p.x, p.y, p.z, place.At({u, v}), c});
 }
 
 /// A strip through the points that faces the viewer, as two triangles a segment.
-void Ribbon(const std::vector<RibbonPoint>& points, const Viewer& viewer, std::vector<SpriteVertex>& out) {
+void Ribbon(const std::vector<RibbonPoint>& points, const Viewer& viewer, const AtlasPlace& place,
+            std::vector<SpriteVertex>& out) {
     if (points.size() < 2) return;
     std::vector<Vector3> left(points.size()), right(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -53,12 +55,12 @@ void Ribbon(const std::vector<RibbonPoint>& points, const Viewer& viewer, std::v
         Color32 a = points[i].color, b = points[i + 1].color;
         if (a.a == 0 && b.a == 0) continue;
         float ua = points[i].u, ub = points[i + 1].u;
-        Push(out, left[i], ua, 0, a);
-        Push(out, right[i], ua, 1, a);
-        Push(out, right[i + 1], ub, 1, b);
-        Push(out, left[i], ua, 0, a);
-        Push(out, right[i + 1], ub, 1, b);
-        Push(out, left[i + 1], ub, 0, b);
+        Push(out, left[i], place, ua, 0, a);
+        Push(out, right[i], place, ua, 1, a);
+        Push(out, right[i + 1], place, ub, 1, b);
+        Push(out, left[i], place, ua, 0, a);
+        Push(out, right[i + 1], place, ub, 1, b);
+        Push(out, left[i + 1], place, ub, 0, b);
     }
 }
 
@@ -67,20 +69,25 @@ void Ribbon(const std::vector<RibbonPoint>& points, const Viewer& viewer, std::v
 void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection) {
     _sprites.clear();
     std::vector<SpriteRun> runs;
-    auto begin = [&](GLuint texture, bool additive) {
+    // A run goes on while the blending stays and no second texture outside the atlas is needed.
+    auto begin = [&](const Source& source, bool additive) {
         int at = static_cast<int>(_sprites.size());
-        if (!runs.empty() && runs.back().texture == texture && runs.back().additive == additive) return;
+        if (!runs.empty() && runs.back().additive == additive &&
+            (source.own == 0 || runs.back().texture == 0 || runs.back().texture == source.own)) {
+            if (source.own != 0) runs.back().texture = source.own;
+            return;
+        }
         if (!runs.empty() && runs.back().count == 0) runs.pop_back();
-        runs.push_back({texture, additive, at, 0});
+        runs.push_back({source.own, additive, at, 0});
     };
     auto end = [&] {
         if (!runs.empty()) runs.back().count = static_cast<int>(_sprites.size()) - runs.back().first;
     };
     const Transform& view = camera.transform();
     Viewer viewer{view.position(), view.forward(), camera.orthographic};
-    auto keyOf = [&](const std::shared_ptr<Material>& material, GLuint fallback) {
-        GLuint texture = material && material->mainTexture ? TextureName(material->mainTexture) : fallback;
-        return std::make_pair(texture, material && material->additive);
+    auto keyOf = [&](const std::shared_ptr<Material>& material, const Texture2D* fallback) {
+        const Texture2D* texture = material && material->mainTexture ? material->mainTexture : fallback;
+        return std::make_pair(SourceOf(texture), material && material->additive);
     };
     auto tintOf = [](const std::shared_ptr<Material>& material) {
         return material ? material->color : Color::white();
@@ -101,9 +108,9 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection
         // Newest first: the head follows the object while it emits.
         if (trail->emitting) add(trail->transform().position(), now);
         for (auto p = trail->points().rbegin(); p != trail->points().rend(); ++p) add(p->position, p->time);
-        auto [texture, additive] = keyOf(trail->material, _white);
-        begin(texture, additive);
-        Ribbon(points, viewer, _sprites);
+        auto [source, additive] = keyOf(trail->material, nullptr);
+        begin(source, additive);
+        Ribbon(points, viewer, source.place, _sprites);
         end();
     }
 
@@ -118,9 +125,9 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection
             points.push_back({p, Mathf::Lerp(line->startWidth, line->endWidth, t),
                               Color::Lerp(line->startColor, line->endColor, t) * tintOf(line->material), t});
         }
-        auto [texture, additive] = keyOf(line->material, _white);
-        begin(texture, additive);
-        Ribbon(points, viewer, _sprites);
+        auto [source, additive] = keyOf(line->material, nullptr);
+        begin(source, additive);
+        Ribbon(points, viewer, source.place, _sprites);
         end();
     }
 
@@ -139,8 +146,9 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection
         const Matrix4x4& toWorld = system->transform().localToWorldMatrix();
         float scale = local ? system->transform().lossyScale().x : 1.0f;
         Color tint = tintOf(system->material);
-        auto [texture, additive] = keyOf(system->material, _dot);
-        begin(texture, additive);
+        auto [source, additive] = keyOf(system->material, _dotPixels.get());
+        begin(source, additive);
+        const AtlasPlace& place = source.place;
         for (const Particle& p : system->particles()) {
             Vector3 centre = local ? toWorld.MultiplyPoint3x4(p.position) : p.position;
             float half = p.size * scale * 0.5f;
@@ -149,12 +157,12 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection
             Vector3 u = (up * std::cos(angle) - right * std::sin(angle)) * half;
             Color32 c = p.color * tint;
             if (c.a == 0) continue;
-            Push(_sprites, centre - r - u, 0, 0, c);
-            Push(_sprites, centre - r + u, 0, 1, c);
-            Push(_sprites, centre + r + u, 1, 1, c);
-            Push(_sprites, centre - r - u, 0, 0, c);
-            Push(_sprites, centre + r + u, 1, 1, c);
-            Push(_sprites, centre + r - u, 1, 0, c);
+            Push(_sprites, centre - r - u, place, 0, 0, c);
+            Push(_sprites, centre - r + u, place, 0, 1, c);
+            Push(_sprites, centre + r + u, place, 1, 1, c);
+            Push(_sprites, centre - r - u, place, 0, 0, c);
+            Push(_sprites, centre + r + u, place, 1, 1, c);
+            Push(_sprites, centre + r - u, place, 1, 0, c);
         }
         end();
     }
@@ -164,9 +172,8 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection
 
 void Renderer::DrawSprites(const Matrix4x4& viewProjection, const std::vector<SpriteRun>& runs) {
     if (_sprites.empty() || runs.empty()) return;
-    _sprite.Use();
+    UseAtlas(_sprite);
     glUniformMatrix4fv(_sprite.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniform1i(_sprite.Uniform("uTexture"), 0);
     glBindVertexArray(_spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, _spriteBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_sprites.size() * sizeof(SpriteVertex)),
@@ -174,7 +181,6 @@ void Renderer::DrawSprites(const Matrix4x4& viewProjection, const std::vector<Sp
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glActiveTexture(GL_TEXTURE0);
     for (const SpriteRun& run : runs) {
         if (run.count <= 0) continue;
         if (run.additive) {
@@ -184,7 +190,7 @@ void Renderer::DrawSprites(const Matrix4x4& viewProjection, const std::vector<Sp
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        glBindTexture(GL_TEXTURE_2D, run.texture);
+        BindOwn(run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         CountDraw(run.count / 3);
     }
@@ -197,20 +203,19 @@ void Renderer::DrawDebugLines(const Matrix4x4& viewProjection) {
     const auto& lines = debugLines();
     if (lines.empty()) return;
     _sprites.clear();
+    Source white = SourceOf(nullptr);
     for (const DebugLine& line : lines) {
         Color32 c = line.color;
-        Push(_sprites, line.start, 0, 0, c);
-        Push(_sprites, line.end, 1, 0, c);
+        Push(_sprites, line.start, white.place, 0.5f, 0.5f, c);
+        Push(_sprites, line.end, white.place, 0.5f, 0.5f, c);
     }
-    _sprite.Use();
+    UseAtlas(_sprite);
     glUniformMatrix4fv(_sprite.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniform1i(_sprite.Uniform("uTexture"), 0);
     glBindVertexArray(_spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, _spriteBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_sprites.size() * sizeof(SpriteVertex)),
                  _sprites.data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _white);
+    BindOwn(white.own);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(_sprites.size()));

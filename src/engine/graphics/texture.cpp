@@ -106,7 +106,9 @@ Texture2D::Texture2D(int width, int height)
       _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Color32(0, 0, 0, 0)) {}
 
 Texture2D::~Texture2D() {
-    detail::ReleaseTexture(_gpu);  // the renderer's upload goes with the pixels
+    // The renderer's copies go with the pixels.
+    detail::ReleaseTexture(_gpu);
+    detail::ForgetAtlasTexture(this);
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -124,7 +126,7 @@ Color32 Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     _pixels[static_cast<std::size_t>(y * _width + x)] = color;
-    _dirty = true;
+    dirty(true);
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -146,18 +148,18 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
         return;
     }
     _pixels = pixels;
-    _dirty = true;
+    dirty(true);
 }
 
 void Texture2D::Reinitialize(int width, int height) {
     _width = std::max(width, 0);
     _height = std::max(height, 0);
     _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Color32(0, 0, 0, 0));
-    _dirty = true;
+    dirty(true);
 }
 
 void Texture2D::Apply() {
-    _dirty = true;
+    dirty(true);
 }
 
 std::unique_ptr<Texture2D> Texture2D::Load(const std::string& path) {

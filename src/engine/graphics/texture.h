@@ -2,6 +2,7 @@
 // A 2D texture: pixels kept on the CPU side (readable and writable) and uploaded to the GPU by Apply()
 // whenever a drawing context exists. Rows run from the bottom up, as screen points do.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,13 @@ public:
     unsigned gpuHandle() const { return _gpu; }
     unsigned& gpuHandle() { return _gpu; }
     bool dirty() const { return _dirty; }
-    void dirty(bool value) { _dirty = value; }
+    void dirty(bool value) {
+        if (value) ++_revision;
+        _dirty = value;
+    }
+    /// Counts the changes of the pixels (each Apply, SetPixel...), for copies kept elsewhere, such as the
+    /// renderer's atlas.
+    std::uint32_t revision() const { return _revision; }
 
 private:
     int _width;
@@ -53,6 +60,7 @@ private:
     std::vector<Color32> _pixels;
     unsigned _gpu = 0;
     bool _dirty = true;
+    std::uint32_t _revision = 0;
 };
 
 }  // namespace engine

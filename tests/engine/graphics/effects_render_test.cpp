@@ -57,11 +57,15 @@ void AddRect(const Texture2D* texture, Rect r, Color32 color) {
 
 }  // namespace
 
-TEST_F(EffectsRenderTest, ParticlesOfManySystemsDrawAsOneCallInTheirStartColour) {
-    Boot([](Scene& scene) {
+TEST_F(EffectsRenderTest, ParticlesOfManySystemsAndTexturesDrawAsOneCallInTheirStartColour) {
+    Texture2D square(8, 8);
+    for (Color32& p : square.pixels()) p = Color32(255, 255, 255, 255);
+    Boot([&](Scene& scene) {
         AddTopCamera(scene);
         AddSparks(scene, {-1.5f, 0, 0}, Color::red());
-        AddSparks(scene, {0, 0, 0}, Color::green());
+        ParticleSystem& textured = AddSparks(scene, {0, 0, 0}, Color::green());
+        textured.material = std::make_shared<Material>();
+        textured.material->mainTexture = &square;
         AddSparks(scene, {1.5f, 0, 0}, Color::blue());
     });
     Frame();
@@ -182,7 +186,7 @@ TEST_F(EffectsRenderTest, TheGreyscaleEffectTonesTheCameraThroughItsRampAndLeave
     EXPECT_EQ(Pixel(kSize - 3, kSize - 3), Color32(255, 255, 255, 255));
 }
 
-TEST_F(EffectsRenderTest, TheOverlayDrawsACallPerTextureRunAndNothingWhenEmptyOrTransparent) {
+TEST_F(EffectsRenderTest, TheOverlayDrawsInOneCallAndNothingWhenEmptyOrTransparent) {
     Texture2D checker(2, 2);
     for (Color32& p : checker.pixels()) p = Color32(0, 255, 255, 255);
     Boot([](Scene& scene) { AddTopCamera(scene); });
@@ -199,7 +203,7 @@ TEST_F(EffectsRenderTest, TheOverlayDrawsACallPerTextureRunAndNothingWhenEmptyOr
     AddRect(&checker, Rect(40, 0, 10, 10), Color32(255, 255, 255, 255));
     AddRect(nullptr, Rect(60, 0, 10, 10), Color32(0, 0, 255, 128));
     Frame();
-    EXPECT_EQ(stats().drawCalls, 3) << "plain, textured, plain";
+    EXPECT_EQ(stats().drawCalls, 1) << "plain, textured and plain share the atlas";
     EXPECT_EQ(Pixel(5, 5), Color32(255, 0, 0, 255));
     EXPECT_EQ(Pixel(25, 5), Color32(0, 255, 0, 255));
     EXPECT_EQ(Pixel(45, 5), Color32(0, 255, 255, 255));

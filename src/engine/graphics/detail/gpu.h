@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class Texture2D;
+}
+
 namespace engine::detail {
 
 struct GpuMesh {
@@ -35,6 +39,8 @@ struct GpuTarget {
 
 /// Frees a texture name; used by Texture2D when it goes.
 void ReleaseTexture(unsigned name);
+/// Frees the place of a texture's copy in the renderer's atlas; used by Texture2D when it goes.
+void ForgetAtlasTexture(const Texture2D* texture);
 /// False once the drawing context is gone, so that late destructors touch no GL.
 bool GpuAlive();
 

@@ -1,10 +1,12 @@
 #pragma once
 // The drawing itself, over OpenGL ES 3.0. Meshes that share a mesh, texture and lighting draw as one
-// instanced call; particles, trails and lines are written into one buffer and drawn in a call per texture
-// and blending; the interface's list is drawn last, a call per run of texture and clip. Everything is drawn
-// at the screen's resolution: straight into the window's multisampled framebuffer when the window is the
-// frame's size and offers one, otherwise into a multisampled target resolved for showing. Reads resolve
-// whichever holds the frame.
+// instanced call; particles, trails and lines are written into one buffer and drawn in a call per run of
+// the same blending; the interface's list is drawn last, a call per run of the same clip. The small
+// textures of both (icons, glyph pages, particle shapes, the white) are drawn from one atlas, so only a
+// texture too big for it (or repeating, or unfiltered) breaks a run. Everything is drawn at the screen's
+// resolution: straight into the window's multisampled framebuffer when the window is the frame's size and
+// offers one, otherwise into a multisampled target resolved for showing. Reads resolve whichever holds
+// the frame.
 
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/base/rect.h"
 #include "engine/graphics/detail/gl.h"
 #include "engine/graphics/detail/gpu.h"
+#include "engine/graphics/detail/texture_atlas.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/mesh.h"
 
@@ -29,10 +32,17 @@ class Texture2D;
 
 namespace engine::detail {
 
-/// One vertex of particles, trails, lines and the interface.
+/// One vertex of particles, trails and lines.
 struct SpriteVertex {
     float x, y, z;
-    float u, v;
+    AtlasUv uv;  ///< outside the atlas, in the run's own texture
+    Color32 color;
+};
+
+/// One vertex of the interface as drawn: its texture coordinates moved into the atlas.
+struct OverlayDrawVertex {
+    float x, y;
+    AtlasUv uv;  ///< outside the atlas, in the run's own texture
     Color32 color;
 };
 
@@ -68,10 +78,21 @@ private:
         bool lit;
         std::vector<Instance> instances;
     };
+    /// Where a texture is drawn from: its place in the atlas, or else its own texture.
+    struct Source {
+        AtlasPlace place;
+        GLuint own = 0;
+    };
     struct SpriteRun {
-        GLuint texture;
+        GLuint texture;  ///< sampled by the vertices outside the atlas; 0 while there are none
         bool additive;
         int first, count;
+    };
+    struct OverlayRun {
+        GLuint texture;  ///< as a sprite run's
+        bool clipped;
+        Rect clip;
+        std::uint32_t firstIndex, indexCount;
     };
     struct Shadow {
         bool on = false;
@@ -94,6 +115,14 @@ private:
     void Resolve(GpuTarget& target);
     GpuMesh* Upload(Mesh& mesh);
     GLuint TextureName(const Texture2D* texture);
+    /// nullptr: the plain white.
+    Source SourceOf(const Texture2D* texture);
+    /// Binds the atlas to unit 0 and names the units of a program's `uAtlas` and `uTexture` (unit 1).
+    void UseAtlas(Program& program);
+    /// Binds a texture outside the atlas to unit 1, where those programs read it; 0 binds nothing.
+    void BindOwn(GLuint texture);
+    /// Fills the overlay's vertices and runs; false when nothing of it shows.
+    bool PrepareOverlay(const OverlayList& overlay);
     GLuint MakeTexture(int width, int height, const void* rgba, bool smooth);
 
     std::vector<MeshRenderer*> Visible(const Camera& camera, const Matrix4x4& viewProjection);
@@ -120,8 +149,13 @@ private:
     GLuint _spriteArray = 0, _spriteBuffer = 0;
     GLuint _overlayArray = 0, _overlayBuffer = 0, _overlayIndices = 0;
     GLuint _quadArray = 0, _quadBuffer = 0;
-    GLuint _white = 0, _dot = 0;
+    GLuint _white = 0;
+    TextureAtlas _atlas;
+    /// The plain white and the default particle's soft dot, as the atlas copies them.
+    std::unique_ptr<Texture2D> _whitePixels, _dotPixels;
     std::vector<SpriteVertex> _sprites;
+    std::vector<OverlayDrawVertex> _overlayVertices;
+    std::vector<OverlayRun> _overlayRuns;
     std::vector<std::unique_ptr<Mesh>> _textBatches;  ///< reused from frame to frame
     GraphicsModule::Stats _stats;
     int _windowSamples = 0;  ///< 0: the window's framebuffer cannot take the frame itself

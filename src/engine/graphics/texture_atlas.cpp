@@ -1,0 +1,179 @@
+#include "engine/graphics/detail/texture_atlas.h"
+
+#include <algorithm>
+
+#include "engine/graphics/detail/gpu.h"
+#include "engine/graphics/texture.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr int kFirstLayers = 2;
+/// At most this many layers (4 MB each); past them textures are drawn from their own.
+constexpr int kMostLayers = 16;
+/// The largest side of a packed texture with its ring: half a layer, so that shelves are not wasted.
+constexpr int kMostPacked = TextureAtlas::kLayerSize / 2;
+
+/// The atlases alive, told when a texture goes.
+std::vector<TextureAtlas*>& LiveAtlases() {
+    static std::vector<TextureAtlas*> atlases;
+    return atlases;
+}
+
+}  // namespace
+
+void ForgetAtlasTexture(const Texture2D* texture) {
+    for (TextureAtlas* atlas : LiveAtlases()) atlas->Forget(texture);
+}
+
+TextureAtlas::TextureAtlas() {
+    LiveAtlases().push_back(this);
+}
+
+TextureAtlas::~TextureAtlas() {
+    std::erase(LiveAtlases(), this);
+}
+
+void TextureAtlas::Release() {
+    if (_name != 0 && GpuAlive()) glDeleteTextures(1, &_name);
+    _name = 0;
+    _layers.clear();
+    _entries.clear();
+}
+
+bool TextureAtlas::Belongs(const Texture2D& texture) {
+    int w = texture.width(), h = texture.height();
+    if (!texture.smooth || texture.repeat || w <= 0 || h <= 0) return false;
+    if (static_cast<int>(texture.pixels().size()) != w * h) return false;
+    bool page = w == kLayerSize && h == kLayerSize;
+    return page || (w + 2 * kRing <= kMostPacked && h + 2 * kRing <= kMostPacked);
+}
+
+AtlasPlace TextureAtlas::Place(const Texture2D& texture) {
+    if (!Belongs(texture)) return {};
+    auto at = _entries.find(&texture);
+    if (at != _entries.end() &&
+        (at->second.width != texture.width() || at->second.height != texture.height())) {
+        Free(at->second);  // resized: it needs other room
+        _entries.erase(at);
+        at = _entries.end();
+    }
+    if (at == _entries.end()) {
+        Entry entry;
+        if (!Reserve(texture.width(), texture.height(), entry)) return {};
+        at = _entries.emplace(&texture, entry).first;
+        Copy(at->second, texture);
+    } else if (at->second.revision != texture.revision()) {
+        Copy(at->second, texture);
+    }
+    return PlaceOf(at->second);
+}
+
+void TextureAtlas::Forget(const Texture2D* texture) {
+    auto at = _entries.find(texture);
+    if (at == _entries.end()) return;
+    Free(at->second);
+    _entries.erase(at);
+}
+
+AtlasPlace TextureAtlas::PlaceOf(const Entry& entry) const {
+    constexpr float size = kLayerSize;
+    AtlasPlace place;
+    place.layer = static_cast<float>(entry.layer);
+    place.offset = {static_cast<float>(entry.x) / size, static_cast<float>(entry.y) / size};
+    place.scale = {static_cast<float>(entry.width) / size, static_cast<float>(entry.height) / size};
+    place.low = {(static_cast<float>(entry.x) + 0.5f) / size, (static_cast<float>(entry.y) + 0.5f) / size};
+    place.high = {(static_cast<float>(entry.x + entry.width) - 0.5f) / size,
+                  (static_cast<float>(entry.y + entry.height) - 0.5f) / size};
+    return place;
+}
+
+bool TextureAtlas::Reserve(int width, int height, Entry& entry) {
+    entry.width = width;
+    entry.height = height;
+    bool page = width == kLayerSize && height == kLayerSize;
+    // Twice round: the layers there are, then those that growing adds.
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < _layers.size(); ++i) {
+            Layer& layer = _layers[i];
+            entry.layer = static_cast<int>(i);
+            if (page && layer.live == 0) {
+                layer = Layer{true, 1};
+                entry.x = entry.y = 0;
+                return true;
+            }
+            if (!page && !layer.whole && ReserveOnShelf(layer, width, height, entry)) return true;
+        }
+        if (round == 0 && !Grow()) return false;
+    }
+    return false;
+}
+
+bool TextureAtlas::ReserveOnShelf(Layer& layer, int width, int height, Entry& entry) {
+    int w = width + 2 * kRing, h = height + 2 * kRing;
+    if (layer.live == 0) layer = Layer{};
+    if (layer.shelfX + w > kLayerSize) {  // the shelf is full: open the next one above it
+        layer.shelfY += layer.shelfHeight;
+        layer.shelfX = 0;
+        layer.shelfHeight = 0;
+    }
+    if (layer.shelfY + h > kLayerSize) return false;
+    entry.x = layer.shelfX + kRing;
+    entry.y = layer.shelfY + kRing;
+    layer.shelfX += w;
+    layer.shelfHeight = std::max(layer.shelfHeight, h);
+    ++layer.live;
+    return true;
+}
+
+bool TextureAtlas::Grow() {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &most);
+    int count = _layers.empty() ? kFirstLayers : static_cast<int>(_layers.size()) * 2;
+    count = std::min({count, kMostLayers, static_cast<int>(most)});
+    if (count <= static_cast<int>(_layers.size())) return false;
+
+    if (_name != 0) glDeleteTextures(1, &_name);
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _name);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, kLayerSize, kLayerSize, count);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _layers.resize(static_cast<std::size_t>(count));
+    for (auto& [texture, entry] : _entries) Copy(entry, *texture);
+    return true;
+}
+
+void TextureAtlas::Copy(Entry& entry, const Texture2D& texture) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int w = entry.width, h = entry.height;
+    if (_layers[static_cast<std::size_t>(entry.layer)].whole) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, entry.layer, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.pixels().data());
+    } else {
+        int ringedW = w + 2 * kRing, ringedH = h + 2 * kRing;
+        _ringed.resize(static_cast<std::size_t>(ringedW) * static_cast<std::size_t>(ringedH));
+        const std::vector<Color32>& pixels = texture.pixels();
+        for (int row = 0; row < ringedH; ++row) {
+            int from = std::clamp(row - kRing, 0, h - 1) * w;
+            for (int column = 0; column < ringedW; ++column) {
+                _ringed[static_cast<std::size_t>(row * ringedW + column)] =
+                    pixels[static_cast<std::size_t>(from + std::clamp(column - kRing, 0, w - 1))];
+            }
+        }
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, entry.x - kRing, entry.y - kRing, entry.layer, ringedW,
+                        ringedH, 1, GL_RGBA, GL_UNSIGNED_BYTE, _ringed.data());
+    }
+    entry.revision = texture.revision();
+}
+
+void TextureAtlas::Free(const Entry& entry) {
+    Layer& layer = _layers[static_cast<std::size_t>(entry.layer)];
+    if (--layer.live <= 0) layer = Layer{};
+}
+
+}  // namespace engine::detail
