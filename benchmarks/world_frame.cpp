@@ -7,67 +7,22 @@
 // Lives are topped up between timed frames, so that collisions do not end the run being measured.
 
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
-#include <execinfo.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <new>
-#include <vector>
 
+#include "bare_bullet.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/run/mission_controller.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
+#include "meta/screens/life_bar.h"
+#include "meta/screens/ui_manager.h"
+#include "support/play/allocation_count.h"
 #include "support/play/busiest_frame.h"
 #include "support/play/game_fixture.h"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-int g_traces = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-        if (g_traces > 0) {
-            --g_traces;
-            void* frames[24];
-            const int depth = ::backtrace(frames, 24);
-            ::backtrace_symbols_fd(frames, depth, STDERR_FILENO);
-            ::write(STDERR_FILENO, "----\n", 5);
-        }
-    }
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -91,46 +46,9 @@ void WorldFrame(benchmark::State& state) {
     state.counters["running"] = velmora::MissionController::Instance()->enabled();
 }
 
-/// A bare Bullet world of `state.range(0)` balls falling onto a floor, dropped again every two seconds.
+/// A bare Bullet world of `state.range(0)` balls, as many as the scene's bodies.
 void BareBullet(benchmark::State& state) {
-    constexpr float kStep = 0.02f;
-    const int count = static_cast<int>(state.range(0));
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity(btVector3(0, -9.81f, 0));
-    btBoxShape floorShape(btVector3(10, 0.5f, 10));
-    btRigidBody floor(0, nullptr, &floorShape);
-    floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-    world.addRigidBody(&floor);
-    btSphereShape ballShape(0.5f);
-    btVector3 inertia;
-    ballShape.calculateLocalInertia(1, inertia);
-    std::vector<std::unique_ptr<btRigidBody>> balls;
-    for (int i = 0; i < count; ++i) {
-        balls.push_back(std::make_unique<btRigidBody>(1, nullptr, &ballShape, inertia));
-        balls.back()->setSleepingThresholds(0.1f, 0.1f);
-        world.addRigidBody(balls.back().get());
-    }
-    int steps = 0;
-    for (auto _ : state) {
-        if (steps++ % 100 == 0) {
-            state.PauseTiming();
-            for (int i = 0; i < count; ++i) {
-                balls[i]->setCenterOfMassTransform(btTransform(
-                    btQuaternion::getIdentity(), btVector3(static_cast<float>(i % 6) * 1.5f - 3.75f,
-                                                           2.0f + static_cast<float>(i / 6) * 1.5f, 0)));
-                balls[i]->setLinearVelocity(btVector3(0, 0, 0));
-                balls[i]->activate(true);
-            }
-            state.ResumeTiming();
-        }
-        world.stepSimulation(kStep, 0);
-    }
-    for (auto& ball : balls) world.removeRigidBody(ball.get());
-    world.removeRigidBody(&floor);
+    bare_bullet::Run(state, static_cast<int>(state.range(0)));
 }
 
 /// Allocations in `frames` frames of steady flight, topped up before (not during) them.
@@ -138,14 +56,14 @@ void CountAllocations(GameFixture& game, int frames) {
     KeepItBusy();
     game.Step(10);
     const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
-    g_traces = trace ? std::atoi(trace) : 0;
+    int traces = trace ? std::atoi(trace) : 0;
     long most = 0, framesWith = 0, total = 0;
     for (int f = 0; f < frames; ++f) {
-        g_allocations = 0;
-        g_counting = true;
+        velmora::UIManager::Instance()->LifeBar()->lives(velmora::LifeBar::kStartLives);
+        velmora::testing::StartCountingAllocations(traces);
         game.Step();
-        g_counting = false;
-        const long made = g_allocations;
+        const long made = velmora::testing::StopCountingAllocations();
+        traces = std::max(0, traces - static_cast<int>(made));
         total += made;
         framesWith += made > 0;
         most = std::max(most, made);

@@ -167,8 +167,10 @@ engine::Image& Card(engine::Transform& parent, std::string name, Place place, en
 }
 
 engine::Image& Pill(engine::Transform& parent, std::string name, Place place, engine::Color color) {
-    auto& image = Rect(parent, std::move(name), place).object().Add<engine::Image>();
-    image.sprite(&RhombSprite(place.size.y));
+    engine::RectTransform& rect = Rect(parent, std::move(name), place);
+    auto& image = rect.object().Add<engine::Image>();
+    // A pill stretched by its anchors takes its height from its parent: raster it at the height it shows.
+    image.sprite(&RhombSprite(rect.rect().height));
     image.type(engine::Image::Type::Sliced);
     image.color = color;
     image.raycastTarget = false;

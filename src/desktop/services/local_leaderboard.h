@@ -33,7 +33,6 @@ public:
     /// The board's kept scores, highest first.
     std::vector<std::int64_t> scores(const std::string& leaderboardId) const;
     double progress(const std::string& achievementId) const;
-    bool viewOpen() const { return _view.isOpen(); }
     /// The view's button.
     void CloseView() { _view.Close(); }
 

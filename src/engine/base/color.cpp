@@ -1,6 +1,5 @@
 #include "engine/base/color.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -39,46 +38,6 @@ bool Color::TryParseHtml(const char* text, Color& out) {
     }
     out = {channels[0], channels[1], channels[2], channels[3]};
     return true;
-}
-
-void Color::RGBToHSV(Color color, float& h, float& s, float& v) {
-    float max = std::max({color.r, color.g, color.b}), min = std::min({color.r, color.g, color.b});
-    float delta = max - min;
-    v = max;
-    s = max > 0 ? delta / max : 0;
-    if (delta <= 0) {
-        h = 0;
-        return;
-    }
-    if (max == color.r)
-        h = (color.g - color.b) / delta;
-    else if (max == color.g)
-        h = 2 + (color.b - color.r) / delta;
-    else
-        h = 4 + (color.r - color.g) / delta;
-    h /= 6;
-    if (h < 0) h += 1;
-}
-
-Color Color::HSVToRGB(float h, float s, float v) {
-    float scaled = Mathf::Repeat(h, 1.0f) * 6.0f;
-    int sector = static_cast<int>(scaled) % 6;
-    float f = scaled - std::floor(scaled);
-    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (sector) {
-        case 0:
-            return {v, t, p};
-        case 1:
-            return {q, v, p};
-        case 2:
-            return {p, v, t};
-        case 3:
-            return {p, q, v};
-        case 4:
-            return {t, p, v};
-        default:
-            return {v, p, q};
-    }
 }
 
 bool operator==(Color a, Color b) {

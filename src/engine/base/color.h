@@ -23,8 +23,6 @@ struct Color {
     }
     /// "#RRGGBB" or "#RRGGBBAA"; false leaves `out` alone.
     static bool TryParseHtml(const char* text, Color& out);
-    static void RGBToHSV(Color color, float& h, float& s, float& v);
-    static Color HSVToRGB(float h, float s, float v);
 
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
@@ -33,8 +31,6 @@ struct Color {
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color yellow() { return {1, 0.92f, 0.016f, 1}; }
-    static constexpr Color cyan() { return {0, 1, 1, 1}; }
-    static constexpr Color magenta() { return {1, 0, 1, 1}; }
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
 };
 

@@ -16,8 +16,6 @@ struct Plane {
     Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
 
     float GetDistanceToPoint(Vector3 point) const { return Vector3::Dot(normal, point) + distance; }
-    bool GetSide(Vector3 point) const { return GetDistanceToPoint(point) > 0; }
-    Vector3 ClosestPointOnPlane(Vector3 point) const { return point - normal * GetDistanceToPoint(point); }
     /// Distance along the ray to the plane. False when the ray is parallel or the plane lies behind it;
     /// `enter` is then 0 or the negative distance.
     bool Raycast(const Ray& ray, float& enter) const;

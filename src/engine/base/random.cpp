@@ -67,10 +67,6 @@ Vector3 onUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 insideUnitSphere() {
-    return onUnitSphere() * std::cbrt(value());
-}
-
 Quaternion rotation() {
     // Uniform over rotations (Shoemake).
     float u1 = value(), u2 = Range(0.0f, 2 * Mathf::PI), u3 = Range(0.0f, 2 * Mathf::PI);

@@ -25,7 +25,6 @@ float Range(float min, float max);
 /// [0, 1].
 float value();
 Vector2 insideUnitCircle();
-Vector3 insideUnitSphere();
 Vector3 onUnitSphere();
 Quaternion rotation();
 

@@ -64,7 +64,6 @@ public:
 
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
     AnimationClip* GetClip(std::string_view name) const;
-    int clipCount() const { return static_cast<int>(_clips.size()); }
 
     /// Plays the default clip from its start; false when there is none.
     bool Play();

@@ -37,10 +37,8 @@ void GraphicsModule::Animate(float dt) {
     float real = Time::unscaledDeltaTime();
     auto& registry = detail::graphics();
     // Copies: a clip or a system may enable or disable components while it runs.
-    for (Animation* animation : std::vector<Animation*>(registry.animations.items()))
-        animation->Advance(dt, real);
-    for (ParticleSystem* system : std::vector<ParticleSystem*>(registry.particles.items()))
-        system->Advance(dt, real);
+    for (Animation* animation : registry.animations.Snapshot()) animation->Advance(dt, real);
+    for (ParticleSystem* system : registry.particles.Snapshot()) system->Advance(dt, real);
     double now = Time::time();
     for (TrailRenderer* trail : registry.trails.items()) trail->Advance(now);
     for (CameraShake* shake : registry.shakes.items()) shake->Advance(real);

@@ -33,8 +33,4 @@ void Debug::DrawLine(Vector3 start, Vector3 end, Color color, float duration) {
     detail::debugLines().push_back({start, end, color, Time::realtimeSinceStartup() + duration});
 }
 
-void Debug::DrawRay(Vector3 start, Vector3 direction, Color color, float duration) {
-    DrawLine(start, start + direction, color, duration);
-}
-
 }  // namespace engine

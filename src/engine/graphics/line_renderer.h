@@ -28,7 +28,6 @@ public:
 namespace Debug {
 /// A line seen for `duration` seconds of real time, or for the next frame drawn when 0.
 void DrawLine(Vector3 start, Vector3 end, Color color = Color::white(), float duration = 0);
-void DrawRay(Vector3 start, Vector3 direction, Color color = Color::white(), float duration = 0);
 }  // namespace Debug
 
 }  // namespace engine

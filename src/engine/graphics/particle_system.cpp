@@ -68,47 +68,70 @@ Color ColorRange::Pick() const {
     return Color::Lerp(min, max, detail::VisualRange(0, 1));
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    if (!withChildren) return {this};
-    std::vector<ParticleSystem*> family = object().GetComponentsInChildren<ParticleSystem>(true);
-    if (std::find(family.begin(), family.end(), this) == family.end()) family.insert(family.begin(), this);
-    return family;
+namespace {
+
+/// Each system of `object`'s subtree in the subtree's order, walked in place: effects play every frame.
+template <typename F>
+void VisitSubtreeSystems(const SceneObject& object, F& visit) {
+    object.VisitComponents<ParticleSystem>([&](ParticleSystem& system) {
+        visit(system);
+        return true;
+    });
+    for (Transform* child : object.transform().children()) VisitSubtreeSystems(child->object(), visit);
+}
+
+}  // namespace
+
+template <typename F>
+void ParticleSystem::ForFamily(bool withChildren, F&& visit) {
+    if (!withChildren) {
+        visit(*this);
+        return;
+    }
+    bool selfSeen = false;
+    auto each = [&](ParticleSystem& system) {
+        selfSeen = selfSeen || &system == this;
+        visit(system);
+    };
+    VisitSubtreeSystems(object(), each);
+    // A system already being destroyed is no longer found among its object's components.
+    if (!selfSeen) visit(*this);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
-        if (system->_paused) {
-            system->_paused = false;
-            continue;
+    ForFamily(withChildren, [](ParticleSystem& system) {
+        if (system._paused) {
+            system._paused = false;
+            return;
         }
-        if (system->_playing && system->_emitting) continue;
-        system->_playing = true;
-        system->_emitting = true;
-        system->_time = 0;
-        system->_emissionDebt = 0;
-        system->_delayLeft = system->main.startDelay;
-    }
+        if (system._playing && system._emitting) return;
+        system._playing = true;
+        system._emitting = true;
+        system._time = 0;
+        system._emissionDebt = 0;
+        system._delayLeft = system.main.startDelay;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
-    for (ParticleSystem* system : Family(withChildren)) {
-        system->_emitting = false;
-        system->_paused = false;
-        if (behavior == ParticleStopBehavior::StopEmittingAndClear || system->_particles.empty()) {
-            system->_particles.clear();
-            system->_playing = false;
+    ForFamily(withChildren, [&](ParticleSystem& system) {
+        system._emitting = false;
+        system._paused = false;
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear || system._particles.empty()) {
+            system._particles.clear();
+            system._playing = false;
         }
-    }
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
-        if (system->_playing) system->_paused = true;
-    }
+    ForFamily(withChildren, [](ParticleSystem& system) {
+        if (system._playing) system._paused = true;
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) system->_particles.clear();
+    ForFamily(withChildren, [](ParticleSystem& system) { system._particles.clear(); });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -118,6 +141,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= main.maxParticles) return;
+    ReserveRoom();
     Vector3 position, direction = Vector3::forward();
     if (shape.enabled) {
         switch (shape.shapeType) {
@@ -223,8 +247,14 @@ void ParticleSystem::Advance(float gameSeconds, float realSeconds) {
     if (!_emitting && _particles.empty()) _playing = false;
 }
 
+void ParticleSystem::ReserveRoom() {
+    if (_particles.capacity() < static_cast<std::size_t>(std::max(main.maxParticles, 0)))
+        _particles.reserve(static_cast<std::size_t>(main.maxParticles));
+}
+
 void ParticleSystem::OnEnable() {
     detail::graphics().particles.Add(this);
+    ReserveRoom();
     if (main.playOnAwake) Play(false);
 }
 

@@ -122,7 +122,12 @@ public:
     void OnDisable() override;
 
 private:
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    /// Calls `visit` on this system and, with children, on every system below it, inactive ones too.
+    template <typename F>
+    void ForFamily(bool withChildren, F&& visit);
+    /// Room for the most particles at once, taken as the system starts taking part (and again should the
+    /// most grow), so that an effect in flight allocates no more.
+    void ReserveRoom();
     void EmitOne();
     void RunEmission(float from, float to, float seconds);
 

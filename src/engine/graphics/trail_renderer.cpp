@@ -1,9 +1,19 @@
 #include "engine/graphics/trail_renderer.h"
 
+#include <cmath>
+
 #include "engine/graphics/detail/registry.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 
 namespace engine {
+
+namespace {
+
+/// The frame rate a trail's room is taken for when the loop is not paced.
+constexpr int kUnpacedFrameRate = 60;
+
+}  // namespace
 
 void TrailRenderer::Advance(double now) {
     std::erase_if(_points, [&](const Point& p) { return now - p.time >= time; });
@@ -11,6 +21,12 @@ void TrailRenderer::Advance(double now) {
     Vector3 here = transform().position();
     if (_points.empty() ||
         (here - _points.back().position).sqrMagnitude() >= minVertexDistance * minVertexDistance) {
+        // At most a point a frame: room for the whole trail, taken once, so that a flying trail allocates no
+        // more.
+        if (_points.capacity() == 0) {
+            const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kUnpacedFrameRate;
+            _points.reserve(static_cast<std::size_t>(std::ceil(time * static_cast<float>(rate))) + 2);
+        }
         _points.push_back({here, now});
     }
 }

@@ -122,17 +122,6 @@ bool GetKeyDown(KeyCode key) {
 bool GetKeyUp(KeyCode key) {
     return Key(key) && Key(key)->up();
 }
-bool anyKey() {
-    return std::any_of(state().keys.begin(), state().keys.end(),
-                       [](const Switch& s) { return s.pressed(); }) ||
-           std::any_of(state().buttons.begin(), state().buttons.end(),
-                       [](const Switch& s) { return s.pressed(); });
-}
-bool anyKeyDown() {
-    return std::any_of(state().keys.begin(), state().keys.end(), [](const Switch& s) { return s.down(); }) ||
-           std::any_of(state().buttons.begin(), state().buttons.end(),
-                       [](const Switch& s) { return s.down(); });
-}
 const std::string& inputString() {
     return state().text;
 }

@@ -79,8 +79,6 @@ bool mousePresent();
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
-bool anyKey();
-bool anyKeyDown();
 /// Text typed this frame, as UTF-8.
 const std::string& inputString();
 

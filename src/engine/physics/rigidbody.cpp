@@ -146,10 +146,6 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     body.activate(true);
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
-    AddForce(rotation() * force, mode);
-}
-
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (_record == nullptr || _isKinematic) return;
     World& world = *World::current();

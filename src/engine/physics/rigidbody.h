@@ -79,7 +79,6 @@ public:
     /// Forces act through the centre of mass; the relative forms take the vector in the body's own axes.
     /// Kinematic and unsimulated bodies ignore them. All of them wake a sleeping body.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 

@@ -99,7 +99,6 @@ public:
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
-    bool IsAwake() const { return !IsSleeping(); }
 
     void OnEnable() override;
     void OnDisable() override;

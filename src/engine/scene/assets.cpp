@@ -36,11 +36,6 @@ void Assets::AddTemplate(std::string path, SceneObject& templateObject) {
     store().templates[std::move(path)] = Ref<SceneObject>(templateObject);
 }
 
-SceneObject* Assets::LoadTemplate(std::string_view path) {
-    auto found = store().templates.find(path);
-    return found != store().templates.end() ? found->second.get() : nullptr;
-}
-
 std::vector<SceneObject*> Assets::LoadAllTemplates(std::string_view folder) {
     while (folder.ends_with('/')) folder.remove_suffix(1);
     std::vector<SceneObject*> found;

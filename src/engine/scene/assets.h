@@ -28,8 +28,6 @@ T* Load(std::string_view path) {
     return dynamic_cast<T*>(Find(path));
 }
 void AddTemplate(std::string path, SceneObject& templateObject);
-/// The template at `path`, or nullptr when absent or destroyed.
-SceneObject* LoadTemplate(std::string_view path);
 /// Every live template whose path is `folder` or lies under it ("folder/..."), in the order of their paths.
 /// An empty folder takes them all.
 std::vector<SceneObject*> LoadAllTemplates(std::string_view folder);

@@ -32,10 +32,6 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string_view LayerMask::LayerToName(int layer) {
-    return names()[static_cast<std::size_t>(layer & 31)];
-}
-
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
     LayerMask mask;
     for (std::string_view name : layerNames) {

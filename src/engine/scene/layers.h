@@ -18,7 +18,6 @@ struct LayerMask {
     static void SetName(int layer, std::string name);
     /// -1 for a name no layer has.
     static int NameToLayer(std::string_view name);
-    static std::string_view LayerToName(int layer);
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
 };
 

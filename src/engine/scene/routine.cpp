@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
@@ -23,6 +24,62 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         return promise.parent;
     }
     return std::noop_coroutine();
+}
+
+namespace {
+
+/// Frames are kept in classes of this many bytes, up to the largest kept, this many a class.
+constexpr std::size_t kFrameClass = 64;
+constexpr std::size_t kLargestKeptFrame = 4096;
+constexpr std::size_t kFramesKeptPerClass = 64;
+constexpr std::size_t kFrameClasses = kLargestKeptFrame / kFrameClass;
+
+std::size_t FrameClassOf(std::size_t size) {
+    return size == 0 ? 0 : (size - 1) / kFrameClass;
+}
+
+/// The frames of finished routines, free for the next ones. Routines run on the loop's thread only. Made
+/// once and never destroyed, so that a routine ended late in the program's exit still finds it.
+struct FrameStore {
+    std::vector<void*> free[kFrameClasses];
+    FrameStore() {
+        for (auto& list : free) list.reserve(kFramesKeptPerClass);
+    }
+};
+
+FrameStore& frameStore() {
+    static FrameStore* store = new FrameStore;
+    return *store;
+}
+
+}  // namespace
+
+// Under the address sanitizer every frame is its own allocation, so that it still sees a frame used after
+// its routine ended.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFrames = false;
+#else
+constexpr bool kKeepFrames = true;
+#endif
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (!kKeepFrames || size > kLargestKeptFrame) return ::operator new(size);
+    std::vector<void*>& list = frameStore().free[FrameClassOf(size)];
+    if (list.empty()) return ::operator new((FrameClassOf(size) + 1) * kFrameClass);
+    void* frame = list.back();
+    list.pop_back();
+    return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (kKeepFrames && size <= kLargestKeptFrame) {
+        std::vector<void*>& list = frameStore().free[FrameClassOf(size)];
+        if (list.size() < kFramesKeptPerClass) {
+            list.push_back(frame);  // within the room reserved up front: never allocates
+            return;
+        }
+    }
+    ::operator delete(frame);
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -106,7 +163,13 @@ RoutineEntry& RoutineRunner::Running(Routine::Handle routine) {
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
-    auto entry = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> entry;
+    if (_spare.empty()) {
+        entry = std::make_unique<RoutineEntry>();
+    } else {
+        entry = std::move(_spare.back());
+        _spare.pop_back();
+    }
     if (++_nextId == 0) ++_nextId;
     entry->id = _nextId;
     entry->owner = &owner;
@@ -221,8 +284,19 @@ void RoutineRunner::RunAfterStep() {
 }
 
 void RoutineRunner::Compact() {
-    // Entries of routines that are still on the stack (a pass inside a pass) stay until they return.
-    std::erase_if(_entries, [](const std::unique_ptr<RoutineEntry>& e) { return !e->top && !e->running; });
+    // Entries of routines that are still on the stack (a pass inside a pass) stay until they return; the
+    // others are kept, emptied, for the routines started next.
+    std::size_t kept = 0;
+    for (std::unique_ptr<RoutineEntry>& entry : _entries) {
+        if (!entry->top && !entry->running) {
+            *entry = RoutineEntry{};
+            _spare.push_back(std::move(entry));
+        } else {
+            if (&_entries[kept] != &entry) _entries[kept] = std::move(entry);
+            ++kept;
+        }
+    }
+    _entries.resize(kept);
     _dirty = false;
 }
 

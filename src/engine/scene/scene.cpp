@@ -188,15 +188,6 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    ForEachObject(false, [&](SceneObject& object) {
-        if (object.CompareTag(tag)) found.push_back(&object);
-        return true;
-    });
-    return found;
-}
-
 void Scene::Build() {
     if (_builder) _builder(*this);
 }

@@ -65,7 +65,6 @@ public:
     /// An active object by a path of names from a root, such as "Canvas/Menu/Play".
     SceneObject* Find(std::string_view path) const;
     SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
@@ -104,7 +103,6 @@ private:
 
     SceneObject& Create(std::string name, Transform* parent, Transform* transform, const ComponentInfo& info,
                         bool isTemplate);
-    void Wake(SceneObject& root);
     void Refresh(Component& component);
     void Track(Component& component);
     void Untrack(Component& component);

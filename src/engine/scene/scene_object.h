@@ -98,14 +98,16 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    /// Calls `visit(T&)` on each of this object's components of type T in order, until it returns false;
+    /// a lookup without a list, for what runs every frame.
+    template <typename T, typename F>
+    void VisitComponents(F&& visit) const;
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
-    template <typename T>
-    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
@@ -156,13 +158,22 @@ T* SceneObject::GetComponent() const {
     return nullptr;
 }
 
+template <typename T, typename F>
+void SceneObject::VisitComponents(F&& visit) const {
+    for (const auto& component : _components) {
+        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed) {
+            if (!visit(*match)) return;
+        }
+    }
+}
+
 template <typename T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed)
-            found.push_back(match);
-    }
+    VisitComponents<T>([&](T& match) {
+        found.push_back(&match);
+        return true;
+    });
     return found;
 }
 
@@ -202,16 +213,6 @@ T* SceneObject::GetComponentInParent() const {
         if (T* match = at->object().GetComponent<T>()) return match;
     }
     return nullptr;
-}
-
-template <typename T>
-std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
-    std::vector<T*> found;
-    for (Transform* at = &transform(); at != nullptr; at = at->parent()) {
-        if (!includeInactive && !at->object().activeInHierarchy()) continue;
-        for (T* match : at->object().GetComponents<T>()) found.push_back(match);
-    }
-    return found;
 }
 
 template <typename T>

@@ -29,12 +29,6 @@ void Transform::localScale(Vector3 value) {
     MarkChanged();
 }
 
-void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
-    _localPosition = position;
-    _localRotation = rotation.normalized();
-    MarkChanged();
-}
-
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (_dirty) {
         Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
@@ -147,13 +141,6 @@ Transform& Transform::root() {
     return *at;
 }
 
-bool Transform::IsChildOf(const Transform& other) const {
-    for (const Transform* at = this; at != nullptr; at = at->_parent) {
-        if (at == &other) return true;
-    }
-    return false;
-}
-
 Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         Fatal("child index " + std::to_string(index) + " out of range for " + object().name);
@@ -196,10 +183,6 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     SetSiblingIndex(-1);
-}
-
-void Transform::DetachChildren() {
-    while (!_children.empty()) _children.back()->SetParent(nullptr);
 }
 
 void Transform::MarkChanged() {

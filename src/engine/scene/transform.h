@@ -30,7 +30,6 @@ public:
     void localScale(Vector3 value);
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void localEulerAngles(Vector3 value) { localRotation(Quaternion::Euler(value)); }
-    void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
 
     Vector3 position() const;
     void position(Vector3 value);
@@ -55,10 +54,6 @@ public:
     }
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const;
-    Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
-    Vector3 InverseTransformVector(Vector3 vector) const {
-        return worldToLocalMatrix().MultiplyVector(vector);
-    }
 
     void Translate(Vector3 translation, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulerAngles, Space relativeTo = Space::Self);
@@ -70,7 +65,6 @@ public:
     /// Re-parents, keeping the world placement unless told otherwise; nullptr makes it a root.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
-    bool IsChildOf(const Transform& other) const;
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform& GetChild(int index) const;
     const std::vector<Transform*>& children() const { return _children; }
@@ -80,7 +74,6 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
-    void DetachChildren();
 
     /// Grows with every change to this transform's placement or parent.
     std::uint32_t revision() const { return _revision; }

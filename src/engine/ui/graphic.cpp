@@ -99,14 +99,17 @@ const std::vector<UIMesh::Quad>& Graphic::ScreenMesh() {
     RectTransform& rect = rectTransform();
     if (_meshValid && _versionSeen == rect.layoutVersion()) return _screen;
     Canvas* owner = canvas();
+    // Built in the last mesh's storage: texts that change every frame rebuild without allocating.
     UIMesh mesh;
+    mesh.quads.swap(_screen);
+    mesh.quads.clear();
     Populate(mesh, owner != nullptr ? owner->scaleFactor() : 1.0f);
     const Matrix4x4& toScreen = rect.localToWorldMatrix();
     for (UIMesh::Quad& quad : mesh.quads) {
         for (OverlayVertex& corner : quad.corners)
             corner.position = toScreen.MultiplyPoint3x4(corner.position);
     }
-    _screen = std::move(mesh.quads);
+    _screen.swap(mesh.quads);
     _meshValid = true;
     _versionSeen = rect.layoutVersion();
     return _screen;

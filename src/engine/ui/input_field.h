@@ -41,7 +41,6 @@ public:
     /// In characters; the selection runs from the anchor to the caret.
     int caretPosition() const { return _caret; }
     void caretPosition(int value);
-    int selectionAnchorPosition() const { return _anchor; }
     void ActivateInputField();
     void DeactivateInputField();
 

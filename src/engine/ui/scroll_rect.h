@@ -38,12 +38,9 @@ public:
 
     Vector2 velocity() const { return _velocity; }
     void velocity(Vector2 value) { _velocity = value; }
-    void StopMovement() { _velocity = {}; }
     /// 0 to 1 on each axis: 0 shows the content's left or bottom edge, 1 its right or top edge.
     Vector2 normalizedPosition();
     void normalizedPosition(Vector2 value);
-    float horizontalNormalizedPosition() { return normalizedPosition().x; }
-    void horizontalNormalizedPosition(float value) { SetNormalized(value, 0); }
     float verticalNormalizedPosition() { return normalizedPosition().y; }
     void verticalNormalizedPosition(float value) { SetNormalized(value, 1); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -24,12 +25,18 @@ void Selectable::interactable(bool value) {
 
 bool Selectable::IsInteractable() const {
     if (!_interactable) return false;
+    // The nearest enabled groups decide, read in place: this runs for every button every frame.
     for (Transform* at = &transform(); at != nullptr; at = at->parent()) {
-        for (CanvasGroup* group : at->object().GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            if (!group->interactable) return false;
-            if (group->ignoreParentGroups) return true;
-        }
+        std::optional<bool> decided;
+        at->object().VisitComponents<CanvasGroup>([&](CanvasGroup& group) {
+            if (!group.enabled()) return true;
+            if (!group.interactable)
+                decided = false;
+            else if (group.ignoreParentGroups)
+                decided = true;
+            return !decided;
+        });
+        if (decided) return *decided;
     }
     return true;
 }

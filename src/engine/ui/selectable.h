@@ -53,7 +53,6 @@ public:
 protected:
     Selectable() = default;
     Selectable(const Selectable& other);
-    bool pointerDown() const { return _pointerDown; }
 
 private:
     friend class UIModule;

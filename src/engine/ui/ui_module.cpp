@@ -76,20 +76,25 @@ UIModule* UIModule::current() {
 
 // ---- Walking the canvases -------------------------------------------------------------------------------
 
-std::vector<Canvas*> UIModule::RootCanvases() {
+void UIModule::CollectRootCanvases() {
     std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return canvas.get() == nullptr; });
-    std::vector<Canvas*> roots;
+    _roots.clear();
     for (const Ref<Canvas>& canvas : _canvases) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas.get());
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        // Inserted after its equals, so that canvases of one order keep the order they were made in.
+        auto place =
+            std::upper_bound(_roots.begin(), _roots.end(), canvas->sortingOrder,
+                             [](int order, const Canvas* other) { return order < other->sortingOrder; });
+        _roots.insert(place, canvas.get());
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
 }
 
 template <typename F>
 void UIModule::Walk(F&& visit) {
-    for (Canvas* canvas : RootCanvases()) {
+    CollectRootCanvases();
+    // By index: a walk started from inside this one gathers the list again.
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        Canvas* canvas = _roots[i];
         canvas->Refresh();
         WalkObject(canvas->transform(), Context{}, visit);
     }
@@ -142,7 +147,8 @@ SceneObject* UIModule::RaycastTop(Vector2 point) {
 // ---- Pointers -------------------------------------------------------------------------------------------
 
 void UIModule::BeginFrame() {
-    std::vector<Sample> samples;
+    std::vector<Sample>& samples = _samples;
+    samples.clear();
     if (Input::touchCount() > 0) {
         for (int i = 0; i < Input::touchCount(); ++i) {
             Touch touch = Input::GetTouch(i);
@@ -261,15 +267,18 @@ void UIModule::Release(Pointer& pointer, SceneObject* hit) {
 }
 
 void UIModule::EnterExit(Pointer& pointer, SceneObject* target) {
-    std::vector<Ref<SceneObject>> chain;
+    // The module's own buffers: this runs for every pointer every frame.
+    std::vector<Ref<SceneObject>>& chain = _chain;
+    std::vector<Ref<SceneObject>>& previous = _previous;
+    chain.clear();
     for (Transform* at = target != nullptr ? &target->transform() : nullptr; at != nullptr; at = at->parent())
         chain.emplace_back(&at->object());
     auto contains = [](const std::vector<Ref<SceneObject>>& list, SceneObject* object) {
         return std::any_of(list.begin(), list.end(),
                            [&](const Ref<SceneObject>& r) { return r.get() == object; });
     };
-    std::vector<Ref<SceneObject>> previous = std::move(pointer.hovered);
-    pointer.hovered = chain;
+    previous.swap(pointer.hovered);
+    pointer.hovered.assign(chain.begin(), chain.end());
     pointer.data.pointerEnter = target;
     for (const Ref<SceneObject>& left : previous) {
         if (left && !contains(chain, left.get()))

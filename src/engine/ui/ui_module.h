@@ -75,7 +75,8 @@ private:
     void Walk(F&& visit);
     template <typename F>
     void WalkObject(Transform& at, Context context, F& visit);
-    std::vector<Canvas*> RootCanvases();
+    /// Gathers the active root canvases into _roots, in the order they draw.
+    void CollectRootCanvases();
     void Process(const Sample& sample);
     void Press(Pointer& pointer, SceneObject* hit);
     void Release(Pointer& pointer, SceneObject* hit);
@@ -89,6 +90,11 @@ private:
     std::vector<Ref<Graphic>> _fading;
     std::map<int, Pointer> _pointers;
     Ref<SceneObject> _selected;
+    // Kept from frame to frame, so that a frame's walks and pointer events allocate nothing.
+    std::vector<Canvas*> _roots;
+    std::vector<Sample> _samples;
+    std::vector<Ref<SceneObject>> _chain;
+    std::vector<Ref<SceneObject>> _previous;
 };
 
 }  // namespace engine

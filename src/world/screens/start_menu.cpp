@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -53,30 +52,35 @@ public:
     float gap = kGap;
 
     void LateUpdate() override {
-        std::vector<engine::RectTransform*> shown;
-        for (int i = 0; i < transform().childCount(); ++i) {
-            auto* child = dynamic_cast<engine::RectTransform*>(&transform().GetChild(i));
-            if (child != nullptr && child->object().activeSelf()) shown.push_back(child);
-        }
         float width = -gap;
-        for (auto* child : shown) width += child->sizeDelta().x + gap;
+        ForEachShown([&](engine::RectTransform& child) { width += child.sizeDelta().x + gap; });
         auto* row = dynamic_cast<engine::RectTransform*>(&transform());
         const float room = row != nullptr ? row->rect().width - 2 * kMargin : width;
         const float scale = width > room && width > 0 ? room / width : 1;
         const engine::Vector3 rest(scale, scale, 1);
         float x = -width * scale / 2;
-        for (auto* child : shown) {
-            const float w = child->sizeDelta().x * scale;
+        ForEachShown([&](engine::RectTransform& child) {
+            const float w = child.sizeDelta().x * scale;
             // Only a new rest scale rescales, so that a press animation keeps the scale it gave.
-            auto* button = child->object().GetComponent<RhombButton>();
+            auto* button = child.object().GetComponent<RhombButton>();
             if (button != nullptr && !(button->scale == rest)) {
                 button->scale = rest;
-                child->localScale(rest);
-            } else if (button == nullptr && !(child->localScale() == rest)) {
-                child->localScale(rest);
+                child.localScale(rest);
+            } else if (button == nullptr && !(child.localScale() == rest)) {
+                child.localScale(rest);
             }
-            child->anchoredPosition({x + w / 2, 0});
+            child.anchoredPosition({x + w / 2, 0});
             x += w + gap * scale;
+        });
+    }
+
+private:
+    /// Visits the active children in order; it runs every frame, so it walks them in place.
+    template <typename F>
+    void ForEachShown(F&& visit) {
+        for (int i = 0; i < transform().childCount(); ++i) {
+            auto* child = dynamic_cast<engine::RectTransform*>(&transform().GetChild(i));
+            if (child != nullptr && child->object().activeSelf()) visit(*child);
         }
     }
 };

@@ -29,10 +29,20 @@ public:
     }
     void Remove(T* item) { std::erase(_items, item); }
     const std::vector<T*>& items() const { return _items; }
-    void Clear() { _items.clear(); }
+    /// A copy of the list to walk while the items may enable or disable components; its storage is kept
+    /// from one frame to the next.
+    const std::vector<T*>& Snapshot() {
+        _snapshot.assign(_items.begin(), _items.end());
+        return _snapshot;
+    }
+    void Clear() {
+        _items.clear();
+        _snapshot.clear();
+    }
 
 private:
     std::vector<T*> _items;
+    std::vector<T*> _snapshot;
 };
 
 struct GraphicsRegistry {

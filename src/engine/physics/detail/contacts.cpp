@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/physics/detail/world.h"
+#include "engine/scene/detail/listeners.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine::detail {
@@ -27,23 +28,10 @@ bool KeyLess(const A& a, const B& b) {
     return std::tie(a.first, a.second) < std::tie(b.first, b.second);
 }
 
-/// The listening components of a side: those of the collider's object, then those of its body's object.
-std::vector<Ref<Component>> ListenersOf(Collider& collider, Rigidbody* body, Moment moment) {
-    std::vector<Ref<Component>> listeners;
-    auto gather = [&](const SceneObject& object) {
-        for (const auto& component : object.components()) {
-            if ((component->info().moments & moment) != 0) listeners.emplace_back(component.get());
-        }
-    };
-    gather(collider.object());
-    if (body != nullptr && &body->object() != &collider.object()) gather(body->object());
-    return listeners;
-}
-
 }  // namespace
 
-std::vector<World::Found> World::CollectContacts() const {
-    std::vector<Found> found;
+void World::CollectContacts(std::vector<Found>& found) const {
+    found.clear();
     int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& manifold = *_dispatcher->getManifoldByIndexInternal(i);
@@ -80,23 +68,25 @@ std::vector<World::Found> World::CollectContacts() const {
         found.push_back(std::move(pair));
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return KeyLess(a, b); });
-    // A pair of colliders can have more than one manifold; make it one entry.
-    std::vector<Found> merged;
+    // A pair of colliders can have more than one manifold; make it one entry, in place.
+    std::size_t kept = 0;
     for (Found& pair : found) {
-        if (!merged.empty() && merged.back().first == pair.first && merged.back().second == pair.second) {
-            Found& into = merged.back();
+        if (kept > 0 && found[kept - 1].first == pair.first && found[kept - 1].second == pair.second) {
+            Found& into = found[kept - 1];
             into.distance = std::min(into.distance, pair.distance);
             into.points.insert(into.points.end(), pair.points.begin(), pair.points.end());
         } else {
-            merged.push_back(std::move(pair));
+            if (&found[kept] != &pair) found[kept] = std::move(pair);
+            ++kept;
         }
     }
-    return merged;
+    found.erase(found.begin() + static_cast<std::ptrdiff_t>(kept), found.end());
 }
 
-std::vector<World::Event> World::Compare(std::vector<Found>& found) {
-    std::vector<Event> events;
-    std::vector<Touch> touching;
+void World::Compare(std::vector<Found>& found, std::vector<Event>& events) {
+    events.clear();
+    std::vector<Touch>& touching = _nextTouching;
+    touching.clear();
     auto event = [&](Kind kind, const Found& pair) {
         Event e;
         e.kind = kind;
@@ -142,8 +132,7 @@ std::vector<World::Event> World::Compare(std::vector<Found>& found) {
             events.push_back(std::move(e));
         }
     }
-    _touching = std::move(touching);
-    return events;
+    _touching.swap(touching);
 }
 
 bool World::Live(const Ref<Collider>& collider, std::uint64_t serial) {
@@ -157,8 +146,9 @@ void World::Dispatch(std::vector<Event>& events) {
         auto live = [&] { return Live(e.a, e.first) && Live(e.b, e.second); };
         if (!live()) continue;
         Moment moment = MomentOf(static_cast<int>(e.kind));
-        std::vector<Ref<Component>> sides[2] = {ListenersOf(*e.a, e.bodyA.get(), moment),
-                                                ListenersOf(*e.b, e.bodyB.get(), moment)};
+        std::vector<Ref<Component>>(&sides)[2] = _listeners;
+        GatherListeners(e.a->object(), e.bodyA ? &e.bodyA->object() : nullptr, moment, sides[0]);
+        GatherListeners(e.b->object(), e.bodyB ? &e.bodyB->object() : nullptr, moment, sides[1]);
         for (int side = 0; side < 2 && live(); ++side) {
             Collider& other = side == 0 ? *e.b : *e.a;
             Collision collision;

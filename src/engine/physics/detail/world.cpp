@@ -648,9 +648,9 @@ void World::Step(float dt) {
     _world->stepSimulation(dt, 0);
     for (auto& body : _bodies) ReadBack(*body);
     DestroyBrokenJoints();
-    std::vector<Found> found = CollectContacts();
-    std::vector<Event> events = Compare(found);
-    Dispatch(events);
+    CollectContacts(_found);
+    Compare(_found, _events);
+    Dispatch(_events);
 }
 
 }  // namespace engine::detail

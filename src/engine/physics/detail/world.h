@@ -203,8 +203,10 @@ private:
     void ReadBack(BodyRecord& body);
 
     // Contacts.
-    std::vector<Found> CollectContacts() const;
-    std::vector<Event> Compare(std::vector<Found>& found);
+    /// Fills `found` with the touching pairs, one entry a pair, by serials.
+    void CollectContacts(std::vector<Found>& found) const;
+    /// Fills `events` with how `found` differs from the pairs touching before, and keeps `found`'s.
+    void Compare(std::vector<Found>& found, std::vector<Event>& events);
     void Dispatch(std::vector<Event>& events);
     static bool Live(const Ref<Collider>& collider, std::uint64_t serial);
 
@@ -228,7 +230,12 @@ private:
     std::vector<std::unique_ptr<JointRecord>> _joints;        ///< in the order they joined
     std::vector<std::unique_ptr<btCollisionShape>> _retired;  ///< shapes a compound may still hold
     std::vector<Touch> _touching;                             ///< by serials
-    std::array<std::uint32_t, 32> _ignored{};                 ///< the layer matrix, one row a layer
+    // A step's working lists, kept so that steps of steady flight allocate nothing.
+    std::vector<Found> _found;
+    std::vector<Event> _events;
+    std::vector<Touch> _nextTouching;
+    std::vector<Ref<Component>> _listeners[2];
+    std::array<std::uint32_t, 32> _ignored{};  ///< the layer matrix, one row a layer
     std::uint64_t _nextSerial = 0;
     bool _structureDirty = false;
     bool _attachAll = false;  ///< a body came or went: every collider looks for its body again

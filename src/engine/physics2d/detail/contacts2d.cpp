@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/physics2d/detail/world2d.h"
+#include "engine/scene/detail/listeners.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine::detail {
@@ -18,19 +19,6 @@ ColliderRecord2D* RecordOf(b2Fixture* fixture) {
 
 std::pair<std::uint64_t, std::uint64_t> KeyOf(const ColliderRecord2D& a, const ColliderRecord2D& b) {
     return std::minmax(a.serial, b.serial);
-}
-
-/// The listening components of a side: those of the collider's object, then those of its body's object.
-std::vector<Ref<Component>> ListenersOf(Collider2D& collider, Rigidbody2D* body, Moment moment) {
-    std::vector<Ref<Component>> listeners;
-    auto gather = [&](const SceneObject& object) {
-        for (const auto& component : object.components()) {
-            if ((component->info().moments & moment) != 0) listeners.emplace_back(component.get());
-        }
-    };
-    gather(collider.object());
-    if (body != nullptr && &body->object() != &collider.object()) gather(body->object());
-    return listeners;
 }
 
 }  // namespace
@@ -97,8 +85,9 @@ void World2D::Dispatch(std::vector<Began>& began) {
         auto live = [&] { return Live(pair.a, pair.first) && Live(pair.b, pair.second); };
         if (!live()) continue;
         Moment moment = pair.trigger ? kTriggerEnter2D : kCollisionEnter2D;
-        std::vector<Ref<Component>> sides[2] = {ListenersOf(*pair.a, pair.bodyA.get(), moment),
-                                                ListenersOf(*pair.b, pair.bodyB.get(), moment)};
+        std::vector<Ref<Component>> sides[2];
+        GatherListeners(pair.a->object(), pair.bodyA ? &pair.bodyA->object() : nullptr, moment, sides[0]);
+        GatherListeners(pair.b->object(), pair.bodyB ? &pair.bodyB->object() : nullptr, moment, sides[1]);
         for (int side = 0; side < 2 && live(); ++side) {
             Collider2D& self = side == 0 ? *pair.a : *pair.b;
             Collider2D& other = side == 0 ? *pair.b : *pair.a;

@@ -8,7 +8,6 @@ std::vector<Registry::Slot> Registry::s_slots(1);
 std::vector<std::uint32_t> Registry::s_free;
 Handle Registry::s_pending;
 const std::unordered_map<std::uint32_t, Handle>* Registry::s_remap = nullptr;
-std::size_t Registry::s_live = 0;
 
 Handle Registry::Reserve() {
     std::uint32_t index;
@@ -28,7 +27,6 @@ Handle Registry::Acquire(Entity* entity) {
     Slot& slot = s_slots[handle.index];
     if (slot.entity != nullptr || slot.generation != handle.generation) Fatal("entity slot taken twice");
     slot.entity = entity;
-    ++s_live;
     return handle;
 }
 
@@ -37,7 +35,6 @@ void Registry::Release(Handle handle) {
     slot.entity = nullptr;
     ++slot.generation;
     s_free.push_back(handle.index);
-    --s_live;
 }
 
 Handle Registry::Remap(Handle handle) {

@@ -30,7 +30,6 @@ public:
     static void SetPendingSlot(Handle handle) { s_pending = handle; }
     /// While set, copied handles of the map's keys are redirected to its values.
     static void SetRemap(const std::unordered_map<std::uint32_t, Handle>* remap) { s_remap = remap; }
-    static std::size_t liveCount() { return s_live; }
 
 private:
     struct Slot {
@@ -43,7 +42,6 @@ private:
     static std::vector<std::uint32_t> s_free;
     static Handle s_pending;
     static const std::unordered_map<std::uint32_t, Handle>* s_remap;
-    static std::size_t s_live;
 };
 
 }  // namespace engine::detail

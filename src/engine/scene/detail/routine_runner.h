@@ -56,6 +56,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<RoutineEntry>> _entries;
+    std::vector<std::unique_ptr<RoutineEntry>> _spare;  ///< entries of ended routines, for the next ones
     std::uint32_t _nextId = 0;
     std::int64_t _steps = 0;
     bool _inEndOfFrame = false;

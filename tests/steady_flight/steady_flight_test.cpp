@@ -1,0 +1,92 @@
+// Frames of steady flight in the real scene allocate nothing on the heap: the loop, physics contacts,
+// particles, trails and the interface work in storage they keep. A frame counts as steady when the scene's
+// cast stays as it was: no object appeared, vanished or was switched on or off, and no routine started or
+// ended; the game's events (a pickup, a crash, a coin) may allocate, steady frames may not. Set
+// VELMORA_ALLOCATION_TRACE to a number to see where the first allocations come from.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "core/run/mission_controller.h"
+#include "engine/scene/detail/routine_runner.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "meta/screens/life_bar.h"
+#include "meta/screens/ui_manager.h"
+#include "support/play/allocation_count.h"
+#include "support/play/busiest_frame.h"
+#include "support/play/game_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+constexpr int kWarmUpFrames = 120;
+constexpr int kCountedFrames = 300;
+
+/// Who is on stage: every object with its active state, and the routines running.
+struct Cast {
+    std::vector<std::pair<const engine::SceneObject*, bool>> objects;
+    std::size_t routines = 0;
+
+    bool operator==(const Cast&) const = default;
+};
+
+void Gather(const engine::Transform& at, Cast& cast) {
+    cast.objects.emplace_back(&at.object(), at.object().activeInHierarchy());
+    for (const engine::Transform* child : at.children()) Gather(*child, cast);
+}
+
+Cast CastNow() {
+    engine::Scene& scene = engine::Scene::current();
+    Cast cast;
+    for (const engine::Transform* root : scene.roots()) Gather(*root, cast);
+    cast.routines = scene.routines().count();
+    return cast;
+}
+
+/// Between frames: no new aircraft or missiles are due and lives stay full, so that most frames show the
+/// sky as it flies rather than its events.
+void HoldSteady() {
+    MissionController& mission = *MissionController::Instance();
+    const auto now = static_cast<float>(engine::Time::time());
+    mission.lastAircraftBurst = now;
+    mission.missileAvailableAt = now + 1;
+    UIManager::Instance()->LifeBar()->lives(LifeBar::kStartLives);
+}
+
+TEST(SteadyFlight, SteadyFramesOfTheBusiestLevelAllocateNothing) {
+    GameFixture game;
+    ASSERT_TRUE(StartTheBusiestBossLevel(game));
+    KeepItBusy();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        HoldSteady();
+        game.Step();
+    }
+
+    const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
+    int traces = trace != nullptr ? std::atoi(trace) : 0;
+    long allocations = 0;
+    int steadyFrames = 0, framesWithAny = 0;
+    for (int frame = 0; frame < kCountedFrames; ++frame) {
+        HoldSteady();
+        const Cast before = CastNow();
+        StartCountingAllocations(traces);
+        game.Step();
+        const long made = StopCountingAllocations();
+        traces = std::max(0, traces - static_cast<int>(made));
+        if (!(CastNow() == before)) continue;
+        ++steadyFrames;
+        allocations += made;
+        framesWithAny += made > 0 ? 1 : 0;
+    }
+    // Most frames of a full sky are steady; without them the count would say nothing.
+    EXPECT_GE(steadyFrames, kCountedFrames / 2);
+    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " steady frames allocated";
+}
+
+}  // namespace
+}  // namespace velmora::testing
