@@ -1,7 +1,7 @@
 #version 300 es
 // Meshes, many at once: each instance brings its placement, colour, glow and whether it takes shadows.
-// The sun's angle to the surface is worked out here, once a vertex: the light is one direction and the
-// faces are flat, so it is the same all over a face.
+// All of the lighting but the shadow is worked out here, once a vertex: the sun is one direction, the
+// faces are flat and coloured by their vertices, so it is the same all over a face.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -15,12 +15,16 @@ layout(location = 9) in vec4 iEmission;  // rgb glow, a: 1 when the surface rece
 
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-uniform vec3 uToLight;  // unit vector towards the sun
+uniform vec3 uToLight;     // unit vector towards the sun
+uniform vec3 uLightColor;  // colour times intensity
+uniform vec3 uAmbient;
+uniform float uLit;
 uniform float uShadowsOn;
 
-out vec4 vColor;
-out vec2 vUv;
+out vec4 vAmbient;    // the colour in the ambient light alone (unlit: the colour itself), and its alpha
+out vec3 vSun;        // what the sun adds where it falls square on
 out vec3 vGlow;
+out vec2 vUv;
 out float vSunAngle;  // the cosine between the front's normal and the way to the sun
 out vec3 vShadow;     // the point in the shadow map, its depth less the bias; depth 0: never in shadow
 
@@ -28,9 +32,11 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 normal = normalize(transpose(inverse(mat3(model))) * aNormal);
-    vColor = aColor * iColor;
-    vUv = aUv;
+    vec4 color = aColor * iColor;
+    vAmbient = vec4(color.rgb * mix(vec3(1.0), uAmbient, uLit), color.a);
+    vSun = color.rgb * uLightColor * uLit;
     vGlow = iEmission.rgb;
+    vUv = aUv;
     vSunAngle = dot(normal, uToLight);
     // The sun's projection is orthographic: no division by w.
     vec3 p = (uLightViewProjection * world).xyz * 0.5 + 0.5;

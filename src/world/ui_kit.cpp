@@ -148,8 +148,11 @@ const engine::Sprite& Icon(std::string_view name, float height, float border) {
 
 engine::Image& IconImage(engine::Transform& parent, std::string name, std::string_view icon, Place place,
                          engine::Color color) {
-    auto& image = Rect(parent, std::move(name), place).object().Add<engine::Image>();
-    image.sprite(&Icon(icon, std::max(place.size.x, place.size.y)));
+    engine::RectTransform& rect = Rect(parent, std::move(name), place);
+    auto& image = rect.object().Add<engine::Image>();
+    // The loader fits the height and keeps the icon's proportions, and the image fits the icon inside its
+    // rect, so the height the rect shows is the most the icon is ever shown at.
+    image.sprite(&Icon(icon, rect.rect().height));
     image.preserveAspect(true);
     image.color = color;
     image.raycastTarget = false;

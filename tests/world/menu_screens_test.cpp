@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -24,12 +25,14 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/application.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_module.h"
 #include "meta/characters/character_manager.h"
@@ -180,6 +183,22 @@ TEST_F(MenuScreens, EveryButtonAPlayerCanTapAnswers) {
     }
     EXPECT_GT(buttons, 15) << "the menus' buttons were found";
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+// An icon is rastered at the height its rect shows, however wide the rect: a wide rect once made a
+// hint's icon megabytes big.
+TEST_F(MenuScreens, EveryIconIsRasteredNoTallerThanItsRectShowsIt) {
+    game.Run(0.5);
+    int icons = 0;
+    for (engine::Image* image : engine::FindObjectsOfType<engine::Image>(true)) {
+        const engine::Sprite* sprite = image->sprite();
+        // The kit's icons: two pixels a unit, kept in proportion.
+        if (sprite == nullptr || sprite->pixelsPerUnit != 200 || !image->preserveAspect()) continue;
+        ++icons;
+        float shown = image->GetComponent<engine::RectTransform>()->rect().height;
+        EXPECT_LE(sprite->rect.height, std::round(shown * 2) + 1) << PathOf(image->object());
+    }
+    EXPECT_GT(icons, 10) << "the icons were found";
 }
 
 TEST_F(MenuScreens, PlayThenATapStartsTheRunAndTheArrowsStepTheCarousel) {

@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+constexpr int kWindowSamples = 4;
+
 SDL_Window* Window(void* window) {
     return static_cast<SDL_Window*>(window);
 }
@@ -44,20 +46,31 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const DeviceOptions& option
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);  // the frame is multisampled on its own
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (window == nullptr) {
+    // A window that multisamples with depth takes the frame itself; without one, the frame is drawn
+    // aside and copied in.
+    for (bool multisampled : {true, false}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, multisampled ? 24 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisampled ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisampled ? kWindowSamples : 0);
+        SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (window == nullptr) continue;
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        if (context != nullptr || !multisampled) {
+            device->_window = window;
+            device->_context = context;
+            break;
+        }
+        SDL_DestroyWindow(window);
+    }
+    if (device->_window == nullptr) {
         error = std::string("The window cannot be opened (") + SDL_GetError() + ").";
         return nullptr;
     }
-    device->_window = window;
-    device->_context = SDL_GL_CreateContext(window);
     if (device->_context == nullptr || !HasEs3()) {
         error = std::string("OpenGL ES 3.0 is not available (") +
                 (device->_context == nullptr ? SDL_GetError() : "the driver offers an older version") + ").";
@@ -101,6 +114,12 @@ Vector2 GraphicsDevice::WindowToScreenPoint(Vector2 window) const {
     Rect box = _renderer->Letterbox(dw, dh);
     return {(px - box.x) * static_cast<float>(Screen::width()) / box.width,
             (py - box.y) * static_cast<float>(Screen::height()) / box.height};
+}
+
+Vector2 GraphicsDevice::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(Window(_window), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 Vector2 GraphicsDevice::windowSize() const {

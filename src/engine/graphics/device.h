@@ -46,6 +46,8 @@ public:
     /// A point of the window (in SDL's window coordinates, from the top left) as a screen point (drawing
     /// pixels from the bottom left); points in the bars lie outside 0..size.
     Vector2 WindowToScreenPoint(Vector2 window) const;
+    /// The window's drawing surface in pixels (more than its size on high-density displays).
+    Vector2 drawableSize() const;
     /// The window's size in points.
     Vector2 windowSize() const;
     void SetWindowSize(int width, int height);

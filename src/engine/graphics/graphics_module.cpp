@@ -49,7 +49,8 @@ void GraphicsModule::Draw() {
     for (SkinnedMeshRenderer* skin : detail::graphics().skins.items()) skin->UpdateSkin();
     if (_device != nullptr) {
         detail::Renderer& renderer = _device->renderer();
-        renderer.BeginFrame();
+        Vector2 drawable = _device->drawableSize();
+        renderer.BeginFrame(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
         for (Camera* camera : Camera::allCameras()) renderer.RenderCamera(*camera);
         renderer.DrawOverlay(Overlay::current());
     }

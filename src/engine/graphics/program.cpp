@@ -24,12 +24,15 @@ std::string FirstLine(const std::string& log) {
     return line.empty() ? "no reason given" : line;
 }
 
-GLuint Compile(GLenum kind, const std::string& path, std::string& error) {
+GLuint Compile(GLenum kind, const std::string& path, const std::string& defines, std::string& error) {
     std::string source;
     if (!ReadFile(path, source)) {
         error = "The shader file " + path + " is missing.";
         return 0;
     }
+    // The version line must come first.
+    std::size_t body = source.find('\n');
+    if (!defines.empty() && body != std::string::npos) source.insert(body + 1, defines);
     GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -52,11 +55,12 @@ Program::~Program() {
     if (_id != 0) glDeleteProgram(_id);
 }
 
-bool Program::Load(const std::string& folder, const std::string& name, std::string& error) {
+bool Program::Load(const std::string& folder, const std::string& name, std::string& error,
+                   const std::string& defines) {
     std::string base = folder + "/" + name;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, base + ".vert", error);
+    GLuint vertex = Compile(GL_VERTEX_SHADER, base + ".vert", defines, error);
     if (vertex == 0) return false;
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, base + ".frag", error);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, base + ".frag", defines, error);
     if (fragment == 0) {
         glDeleteShader(vertex);
         return false;

@@ -52,7 +52,7 @@ GpuMesh::~GpuMesh() {
 }
 
 void GpuTarget::Release() {
-    if (g_renderers > 0 && framebuffer != 0) {
+    if (g_renderers > 0) {  // name 0 is passed over
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteFramebuffers(1, &resolveFramebuffer);
         glDeleteRenderbuffers(1, &colorBuffer);
@@ -60,6 +60,7 @@ void GpuTarget::Release() {
         glDeleteTextures(1, &resolveTexture);
     }
     width = height = samples = 0;
+    window = false;
     framebuffer = colorBuffer = depthBuffer = resolveFramebuffer = resolveTexture = 0;
 }
 
@@ -83,7 +84,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
-    if (!_lit.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
+    if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
+        !_litPlain.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
         !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
         !_grayscale.Load(shaderFolder, "grayscale", error)) {
         return false;
@@ -168,6 +170,15 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFrontFace(GL_CW);  // clockwise triangles face the viewer in this left-handed space
+
+    // Whether the window's own framebuffer can take the frame: multisampled, with depth.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint samples = 0, depth = 0, alpha = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    glGetIntegerv(GL_ALPHA_BITS, &alpha);
+    _windowSamples = depth > 0 ? samples : 0;
+    _windowAlpha = alpha > 0;
     return true;
 }
 
@@ -286,16 +297,7 @@ void Renderer::EnsureTarget(GpuTarget& target, int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.colorBuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depthBuffer);
 
-    glGenTextures(1, &target.resolveTexture);
-    glBindTexture(GL_TEXTURE_2D, target.resolveTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &target.resolveFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.resolveFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolveTexture, 0);
+    MakeResolve(target);
 
     // A new target starts black and clear, whatever the driver left in it.
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -304,9 +306,43 @@ void Renderer::EnsureTarget(GpuTarget& target, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool Renderer::DrawsInWindow() const {
+    return _windowSamples > 0 && _drawableWidth == Screen::width() && _drawableHeight == Screen::height();
+}
+
+void Renderer::EnsureScreen() {
+    int width = Screen::width(), height = Screen::height();
+    if (!DrawsInWindow()) {
+        if (_screen.window) _screen.Release();
+        EnsureTarget(_screen, width, height);
+        return;
+    }
+    if (_screen.window && _screen.width == width && _screen.height == height) return;
+    _screen.Release();
+    _screen.window = true;
+    _screen.width = width;
+    _screen.height = height;
+    _screen.samples = _windowSamples;
+}
+
+void Renderer::MakeResolve(GpuTarget& target) {
+    // A multisampled read must land in the same format, and the window's may have no alpha.
+    GLenum format = !target.window || _windowAlpha ? GL_RGBA8 : GL_RGB8;
+    glGenTextures(1, &target.resolveTexture);
+    glBindTexture(GL_TEXTURE_2D, target.resolveTexture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, target.width, target.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &target.resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolveFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolveTexture, 0);
+}
+
 GpuTarget& Renderer::Target(RenderTexture* texture) {
     if (texture == nullptr) {
-        if (_screen.framebuffer == 0) EnsureTarget(_screen, Screen::width(), Screen::height());
+        if (_screen.width == 0) EnsureScreen();
         return _screen;
     }
     if (texture->gpu() == nullptr) texture->gpu(std::make_unique<GpuTarget>());
@@ -315,6 +351,7 @@ GpuTarget& Renderer::Target(RenderTexture* texture) {
 }
 
 void Renderer::Resolve(GpuTarget& target) {
+    if (target.resolveFramebuffer == 0) MakeResolve(target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFramebuffer);
     glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
@@ -327,9 +364,11 @@ void Renderer::CountDraw(int triangles) {
     _stats.triangles += triangles;
 }
 
-void Renderer::BeginFrame() {
+void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     _stats = {};
-    EnsureTarget(_screen, Screen::width(), Screen::height());
+    _drawableWidth = drawableWidth;
+    _drawableHeight = drawableHeight;
+    EnsureScreen();
     glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _screen.width, _screen.height);
@@ -364,6 +403,7 @@ Rect Renderer::Letterbox(int drawableWidth, int drawableHeight) const {
 
 void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
     GpuTarget& screen = Target(nullptr);
+    if (screen.window && drawableWidth == screen.width && drawableHeight == screen.height) return;
     Resolve(screen);
     Rect box = Letterbox(drawableWidth, drawableHeight);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -371,11 +411,39 @@ void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.resolveFramebuffer);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, static_cast<GLint>(box.x), static_cast<GLint>(box.y),
-                      static_cast<GLint>(box.xMax()), static_cast<GLint>(box.yMax()), GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (_windowSamples == 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.resolveFramebuffer);
+        glBlitFramebuffer(0, 0, screen.width, screen.height, static_cast<GLint>(box.x),
+                          static_cast<GLint>(box.y), static_cast<GLint>(box.xMax()),
+                          static_cast<GLint>(box.yMax()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    // A multisampled window takes no blit of another size, so the frame goes in as one textured quad.
+    const Color32 white(255, 255, 255, 255);
+    auto corner = [&](float x, float y, float u, float v) {
+        OverlayDrawVertex vertex{box.x + x * box.width, box.y + y * box.height, {}, white};
+        vertex.uv.u = u;
+        vertex.uv.v = v;
+        return vertex;
+    };
+    const OverlayDrawVertex corners[] = {corner(0, 0, 0, 0), corner(1, 0, 1, 0), corner(0, 1, 0, 1),
+                                         corner(1, 1, 1, 1)};
+    const std::uint32_t order[] = {0, 1, 2, 2, 1, 3};
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    UseAtlas(_overlay);
+    glUniform2f(_overlay.Uniform("uScreenSize"), static_cast<float>(drawableWidth),
+                static_cast<float>(drawableHeight));
+    BindOwn(screen.resolveTexture);
+    glBindVertexArray(_overlayArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(order), order, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
 }
 
 Renderer::Source Renderer::SourceOf(const Texture2D* texture) {

@@ -247,9 +247,11 @@ void Renderer::DrawGroups(std::vector<Group>& groups, bool depthOnly) {
                               reinterpret_cast<void*>(base + offsetof(Instance, emission)));
         glVertexAttribDivisor(9, 1);
         if (!depthOnly) {
+            Program& program = group.texture == _white ? _litPlain : _lit;
+            program.Use();
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, group.texture);
-            glUniform1f(_lit.Uniform("uLit"), group.lit ? 1.0f : 0.0f);
+            glUniform1f(program.Uniform("uLit"), group.lit ? 1.0f : 0.0f);
         }
         auto count = static_cast<GLsizei>(group.instances.size());
         glDrawElementsInstanced(GL_TRIANGLES, group.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
@@ -259,21 +261,24 @@ void Renderer::DrawGroups(std::vector<Group>& groups, bool depthOnly) {
 }
 
 void Renderer::UseLit(const Matrix4x4& viewProjection, const Shadow& shadow) {
-    _lit.Use();
-    glUniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniformMatrix4fv(_lit.Uniform("uLightViewProjection"), 1, GL_FALSE, shadow.viewProjection.data());
     Light* sun = Light::sun();
     Vector3 toLight = sun ? -sun->direction() : Vector3::up();
     Color lightColor = sun ? sun->color * sun->intensity : Color::black();
     Color ambient = RenderSettings::ambientLight();
-    glUniform3f(_lit.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(_lit.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(_lit.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1f(_lit.Uniform("uShadowStrength"), shadow.strength);
-    glUniform1f(_lit.Uniform("uShadowsOn"), shadow.on ? 1.0f : 0.0f);
-    glUniform2f(_lit.Uniform("uShadowTexel"), 1.0f / kShadowWidth, 1.0f / kShadowHeight);
-    glUniform1i(_lit.Uniform("uTexture"), 0);
-    glUniform1i(_lit.Uniform("uShadowMap"), 1);
+    for (Program* program : {&_litPlain, &_lit}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+        glUniformMatrix4fv(program->Uniform("uLightViewProjection"), 1, GL_FALSE,
+                           shadow.viewProjection.data());
+        glUniform3f(program->Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+        glUniform3f(program->Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(program->Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+        glUniform1f(program->Uniform("uShadowStrength"), shadow.strength);
+        glUniform1f(program->Uniform("uShadowsOn"), shadow.on ? 1.0f : 0.0f);
+        glUniform2f(program->Uniform("uShadowTexel"), 1.0f / kShadowWidth, 1.0f / kShadowHeight);
+        glUniform1i(program->Uniform("uTexture"), 0);
+        glUniform1i(program->Uniform("uShadowMap"), 1);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
 }

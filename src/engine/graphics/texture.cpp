@@ -100,10 +100,15 @@ SDL_RWops* OpenGrowing(std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height)
-    : _width(std::max(width, 0)),
-      _height(std::max(height, 0)),
-      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Color32(0, 0, 0, 0)) {}
+Texture2D::Texture2D(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {}
+
+std::vector<Color32>& Texture2D::Pixels() const {
+    if (_pixels.empty()) {
+        _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height),
+                       Color32(0, 0, 0, 0));
+    }
+    return _pixels;
+}
 
 Texture2D::~Texture2D() {
     // The renderer's copies go with the pixels.
@@ -120,12 +125,13 @@ Color32 Texture2D::GetPixel(int x, int y) const {
         x = std::clamp(x, 0, _width - 1);
         y = std::clamp(y, 0, _height - 1);
     }
+    if (_pixels.empty()) return Color32(0, 0, 0, 0);  // not made yet: transparent black
     return _pixels[static_cast<std::size_t>(y * _width + x)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-    _pixels[static_cast<std::size_t>(y * _width + x)] = color;
+    Pixels()[static_cast<std::size_t>(y * _width + x)] = color;
     dirty(true);
 }
 
@@ -143,7 +149,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
-    if (pixels.size() != _pixels.size()) {
+    if (pixels.size() != static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height)) {
         Log::Error("SetPixels32 got {} pixels for a texture of {} x {}", pixels.size(), _width, _height);
         return;
     }
@@ -154,7 +160,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
 void Texture2D::Reinitialize(int width, int height) {
     _width = std::max(width, 0);
     _height = std::max(height, 0);
-    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Color32(0, 0, 0, 0));
+    std::vector<Color32>().swap(_pixels);
     dirty(true);
 }
 

@@ -19,8 +19,8 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
-    const std::vector<Color32>& pixels() const { return _pixels; }
-    std::vector<Color32>& pixels() { return _pixels; }
+    const std::vector<Color32>& pixels() const { return Pixels(); }
+    std::vector<Color32>& pixels() { return Pixels(); }
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
     /// Bilinear sample at texture coordinates 0..1.
@@ -55,9 +55,13 @@ public:
     std::uint32_t revision() const { return _revision; }
 
 private:
+    /// The pixels, made transparent black on first use: a texture made to be filled later (a snapshot)
+    /// costs no memory until then.
+    std::vector<Color32>& Pixels() const;
+
     int _width;
     int _height;
-    std::vector<Color32> _pixels;
+    mutable std::vector<Color32> _pixels;
     unsigned _gpu = 0;
     bool _dirty = true;
     std::uint32_t _revision = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/graphics/texture.h"
 #include "support/log_capture.h"
@@ -33,6 +34,20 @@ TEST(Texture, PixelsClampAtTheEdgesAndSampleBilinearBetweenCentres) {
     EXPECT_NEAR(texture.GetPixelBilinear(0.25f, 0.5f).r, 0.0f, 1e-3f) << "a texel's centre is the texel";
     texture.repeat = true;
     EXPECT_EQ(texture.GetPixel(2, 0), Color32(0, 0, 0, 255));
+}
+
+TEST(Texture, ABlankTextureReadsTransparentBlackUntilWrittenAndAfterAResize) {
+    Texture2D texture(3, 2);
+    EXPECT_EQ(texture.GetPixel(1, 1), Color32(0, 0, 0, 0));
+    EXPECT_EQ(std::as_const(texture).pixels().size(), 6u);
+    texture.SetPixels32(std::vector<Color32>(6, Color32(1, 2, 3, 4)));
+    EXPECT_EQ(texture.GetPixel(2, 1), Color32(1, 2, 3, 4));
+    texture.Reinitialize(2, 2);
+    EXPECT_EQ(texture.GetPixel(1, 1), Color32(0, 0, 0, 0));
+    texture.SetPixel(1, 1, Color32(9, 9, 9, 9));
+    EXPECT_EQ(texture.pixels().size(), 4u);
+    EXPECT_EQ(texture.GetPixel(1, 1), Color32(9, 9, 9, 9));
+    EXPECT_EQ(texture.GetPixel(0, 0), Color32(0, 0, 0, 0));
 }
 
 TEST(Texture, PngRoundTripKeepsRowsBottomUpAndJpgDecodes) {

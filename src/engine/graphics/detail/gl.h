@@ -17,8 +17,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     /// Reads `<folder>/<name>.vert` and `.frag`, compiles and links them; false with one sentence in
-    /// `error` naming the file at fault.
-    bool Load(const std::string& folder, const std::string& name, std::string& error);
+    /// `error` naming the file at fault. `defines` (lines of `#define`) go in after each file's version line.
+    bool Load(const std::string& folder, const std::string& name, std::string& error,
+              const std::string& defines = {});
     void Use() const { glUseProgram(_id); }
     GLint Uniform(const char* name);
 

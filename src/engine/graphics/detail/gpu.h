@@ -29,6 +29,9 @@ struct GpuTarget {
     unsigned depthBuffer = 0;
     unsigned resolveFramebuffer = 0;
     unsigned resolveTexture = 0;
+    /// Drawn straight into the window's own multisampled framebuffer (name 0); the resolve pair is then
+    /// made on the first read.
+    bool window = false;
     /// Frees the GL names and forgets the size.
     void Release();
     ~GpuTarget() { Release(); }

@@ -4,7 +4,9 @@
 // the same blending; the interface's list is drawn last, a call per run of the same clip. The small
 // textures of both (icons, glyph pages, particle shapes, the white) are drawn from one atlas, so only a
 // texture too big for it (or repeating, or unfiltered) breaks a run. Everything is drawn at the screen's
-// resolution into a multisampled target that is resolved for reading and showing.
+// resolution: straight into the window's multisampled framebuffer when the window is the frame's size and
+// offers one, otherwise into a multisampled target resolved for showing. Reads resolve whichever holds
+// the frame.
 
 #include <memory>
 #include <string>
@@ -49,11 +51,13 @@ public:
     static std::unique_ptr<Renderer> Create(const std::string& shaderFolder, std::string& error);
     ~Renderer();
 
-    /// Starts a frame: the screen target follows the screen's resolution and is cleared to black.
-    void BeginFrame();
+    /// Starts a frame for a window drawable of that size: the screen target follows the screen's
+    /// resolution and is cleared to black.
+    void BeginFrame(int drawableWidth, int drawableHeight);
     void RenderCamera(Camera& camera);
     void DrawOverlay(const OverlayList& overlay);
-    /// Copies a rectangle of a target (nullptr: the screen) into `out`, rows from the bottom.
+    /// Copies a rectangle of a target (nullptr: the screen, as drawn since the frame began; a frame drawn
+    /// in the window is gone once shown) into `out`, rows from the bottom.
     bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out);
     /// Shows the screen target in the current default framebuffer of that size, letterboxed.
     void PresentTo(int drawableWidth, int drawableHeight);
@@ -104,6 +108,10 @@ private:
     bool Init(const std::string& shaderFolder, std::string& error);
     GpuTarget& Target(RenderTexture* texture);
     void EnsureTarget(GpuTarget& target, int width, int height);
+    /// True when the frame is drawn straight into the window: it has the frame's size and multisamples.
+    bool DrawsInWindow() const;
+    void EnsureScreen();
+    void MakeResolve(GpuTarget& target);
     void Resolve(GpuTarget& target);
     GpuMesh* Upload(Mesh& mesh);
     GLuint TextureName(const Texture2D* texture);
@@ -121,7 +129,7 @@ private:
     Shadow ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                       const Matrix4x4& viewProjection);
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
-    /// Binds the lit program with the camera's view, the sun, the ambient light and the shadow map.
+    /// Gives both lit programs the camera's view, the sun, the ambient light and the shadow map.
     void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
     void DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                     const Matrix4x4& viewProjection, const Shadow& shadow);
@@ -133,7 +141,8 @@ private:
     void ApplyGrayscale(GpuTarget& target, const Rect& viewport, const Texture2D* ramp, float offset);
     void CountDraw(int triangles);
 
-    Program _lit, _shadow, _sprite, _overlay, _grayscale;
+    Program _lit, _litPlain;  ///< meshes with a texture; vertex-coloured meshes without one
+    Program _shadow, _sprite, _overlay, _grayscale;
     GpuTarget _screen;
     GLuint _shadowFramebuffer = 0, _shadowMap = 0;
     GLuint _instanceBuffer = 0;
@@ -149,6 +158,9 @@ private:
     std::vector<OverlayRun> _overlayRuns;
     std::vector<std::unique_ptr<Mesh>> _textBatches;  ///< reused from frame to frame
     GraphicsModule::Stats _stats;
+    int _windowSamples = 0;  ///< 0: the window's framebuffer cannot take the frame itself
+    bool _windowAlpha = false;
+    int _drawableWidth = 0, _drawableHeight = 0;
     bool _counted = false;
 };
 
