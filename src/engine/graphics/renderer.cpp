@@ -369,6 +369,13 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     _drawableWidth = drawableWidth;
     _drawableHeight = drawableHeight;
     EnsureScreen();
+    _screenCleared = false;
+}
+
+void Renderer::ClearScreen(bool byCamera) {
+    if (_screenCleared) return;
+    _screenCleared = true;
+    if (byCamera) return;
     glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _screen.width, _screen.height);
@@ -384,6 +391,7 @@ bool Renderer::ReadPixels(RenderTexture* source, int x, int y, int width, int he
         y + height > target.height) {
         return false;
     }
+    if (source == nullptr) ClearScreen();
     Resolve(target);
     out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.resolveFramebuffer);
@@ -403,6 +411,7 @@ Rect Renderer::Letterbox(int drawableWidth, int drawableHeight) const {
 
 void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
     GpuTarget& screen = Target(nullptr);
+    ClearScreen();
     if (screen.window && drawableWidth == screen.width && drawableHeight == screen.height) return;
     Resolve(screen);
     Rect box = Letterbox(drawableWidth, drawableHeight);
@@ -514,6 +523,7 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
     if (overlay.empty() || !PrepareOverlay(overlay)) return;
 
     GpuTarget& screen = Target(nullptr);
+    ClearScreen();
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
     glViewport(0, 0, screen.width, screen.height);
     glDisable(GL_DEPTH_TEST);

@@ -92,6 +92,11 @@ void Renderer::RenderCamera(Camera& camera) {
     std::vector<MeshRenderer*> visible = Visible(camera, viewProjection);
     Shadow shadow = ShadowPass(camera, visible, viewProjection);
 
+    if (&target == &_screen) {
+        bool clearsAll = camera.clearFlags == CameraClearFlags::SolidColor && x <= 0 && y <= 0 &&
+                         x + w >= target.width && y + h >= target.height;
+        ClearScreen(clearsAll);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);

@@ -52,7 +52,7 @@ public:
     ~Renderer();
 
     /// Starts a frame for a window drawable of that size: the screen target follows the screen's
-    /// resolution and is cleared to black.
+    /// resolution and starts black.
     void BeginFrame(int drawableWidth, int drawableHeight);
     void RenderCamera(Camera& camera);
     void DrawOverlay(const OverlayList& overlay);
@@ -113,6 +113,11 @@ private:
     void EnsureScreen();
     void MakeResolve(GpuTarget& target);
     void Resolve(GpuTarget& target);
+    /// Clears the screen target to black at the frame's first use of it, unless `byCamera`: a camera is
+    /// about to clear all of it. Waiting lets the cameras' shadow passes come first, and the software
+    /// rasteriser carries out what is queued for a target whenever the target changes: a clear made at
+    /// the frame's start would be carried out over the whole screen and then cleared over again.
+    void ClearScreen(bool byCamera = false);
     GpuMesh* Upload(Mesh& mesh);
     GLuint TextureName(const Texture2D* texture);
     /// nullptr: the plain white.
@@ -162,6 +167,7 @@ private:
     bool _windowAlpha = false;
     int _drawableWidth = 0, _drawableHeight = 0;
     bool _counted = false;
+    bool _screenCleared = false;  ///< in this frame
 };
 
 }  // namespace engine::detail
