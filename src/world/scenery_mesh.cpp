@@ -18,6 +18,8 @@ using engine::Vector3;
 
 constexpr int kDiscSegments = 72;  ///< enough for a pad's rim to look round at full screen
 constexpr engine::Color32 kWhite{255, 255, 255, 255};
+/// The cosine of half a bend below which a band's mitred edge would reach too far out, and is cut.
+constexpr float kSharpestMitre = 0.3f;
 
 engine::Matrix4x4 Place(Vector2 at, float yaw, Vector3 scale, float lift = 0) {
     return engine::Matrix4x4::TRS({at.x, lift, at.y}, engine::Quaternion::Euler(0, yaw, 0), scale);
@@ -82,13 +84,16 @@ void SceneryMesh::RibbonUv(const std::vector<Vector2>& line, float width, float 
     if (line.size() < 2) return;
     engine::Mesh band;
     const float half = width / 2;
+    std::vector<Vector2> rounded;  ///< the ends, and the joints too sharp for the band to go round
     for (std::size_t i = 0; i < line.size(); ++i) {
-        // The edge at a joint lies along the bisector, so that the band keeps its width around bends.
+        // The edge at a joint lies along the bisector, so that the band keeps its width around bends;
+        // that covers a round joint's disc, but for a joint so sharp that the edge is cut short.
         const Vector2 in = i > 0 ? (line[i] - line[i - 1]).normalized() : (line[1] - line[0]).normalized();
         const Vector2 out = i + 1 < line.size() ? (line[i + 1] - line[i]).normalized() : in;
         Vector2 side = Perpendicular((in + out).normalized());
-        const float cosHalf = std::max(Vector2::Dot(side, Perpendicular(out)), 0.3f);
-        side = side * (half / cosHalf);
+        const float cosHalf = Vector2::Dot(side, Perpendicular(out));
+        if (i == 0 || i + 1 == line.size() || cosHalf < kSharpestMitre) rounded.push_back(line[i]);
+        side = side * (half / std::max(cosHalf, kSharpestMitre));
         for (Vector2 p : {line[i] - side, line[i] + side}) band.vertices.push_back({p.x, lift, p.y});
         if (i == 0) continue;
         const auto a = static_cast<std::uint32_t>(2 * i - 2);
@@ -98,8 +103,8 @@ void SceneryMesh::RibbonUv(const std::vector<Vector2>& line, float width, float 
     band.uv.assign(band.vertices.size(), uv);
     band.colors.assign(band.vertices.size(), colour);
     _batch.Append(band, engine::Matrix4x4::identity());
-    // Round joints and ends, so that bends and dead ends do not show a notch.
-    for (Vector2 p : line) DiscUv(p, half, 0, lift - 0.005f, uv, colour);
+    // Round ends and sharp joints, so that dead ends and hairpins do not show a notch.
+    for (Vector2 p : rounded) DiscUv(p, half, 0, lift - 0.005f, uv, colour);
 }
 
 void SceneryMesh::Disc(Vector2 at, float outer, float inner, float lift, engine::Color32 colour) {
@@ -122,7 +127,9 @@ void SceneryMesh::DiscUv(Vector2 at, float outer, float inner, float lift, Vecto
         disc.vertices.push_back({at.x + d.x * inner, lift, at.y + d.y * inner});
         if (i == 0) continue;
         const auto a = static_cast<std::uint32_t>(2 * i - 2);
-        disc.triangles.insert(disc.triangles.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+        disc.triangles.insert(disc.triangles.end(), {a, a + 2, a + 1});
+        // A full disc's inner corners all lie at its centre: the second triangle would have no area.
+        if (inner > 0) disc.triangles.insert(disc.triangles.end(), {a + 1, a + 2, a + 3});
     }
     disc.normals.assign(disc.vertices.size(), Vector3::up());
     disc.uv.assign(disc.vertices.size(), uv);
