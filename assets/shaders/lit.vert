@@ -1,7 +1,9 @@
 #version 300 es
 // Meshes, many at once: each instance brings its placement, colour, glow and whether it takes shadows.
 // All of the lighting but the shadow is worked out here, once a vertex: the sun is one direction, the
-// faces are flat and coloured by their vertices, so it is the same all over a face.
+// faces are flat and coloured by their vertices, so it is the same all over a face. Built with
+// VERTEX_TEXTURE for meshes whose every face has one texture coordinate (a palette's swatch): their
+// texel is read here, once a vertex, and the pixels need no texture read.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -20,6 +22,9 @@ uniform vec3 uLightColor;  // colour times intensity
 uniform vec3 uAmbient;
 uniform float uLit;
 uniform float uShadowsOn;
+#ifdef VERTEX_TEXTURE
+uniform sampler2D uTexture;
+#endif
 
 out vec4 vAmbient;    // the colour in the ambient light alone (unlit: the colour itself), and its alpha
 out vec3 vSun;        // what the sun adds where it falls square on
@@ -33,6 +38,9 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 normal = normalize(transpose(inverse(mat3(model))) * aNormal);
     vec4 color = aColor * iColor;
+#ifdef VERTEX_TEXTURE
+    color *= textureLod(uTexture, aUv, 0.0);
+#endif
     vAmbient = vec4(color.rgb * mix(vec3(1.0), uAmbient, uLit), color.a);
     vSun = color.rgb * uLightColor * uLit;
     vGlow = iEmission.rgb;

@@ -34,6 +34,15 @@ void AtlasAttributes(GLsizei stride, std::size_t offset) {
                           reinterpret_cast<void*>(offset + offsetof(AtlasUv, lowU)));
 }
 
+bool FlatUv(const Mesh& mesh) {
+    auto uv = [&](std::uint32_t index) { return index < mesh.uv.size() ? mesh.uv[index] : Vector2(); };
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        Vector2 a = uv(mesh.triangles[i]);
+        if (uv(mesh.triangles[i + 1]) != a || uv(mesh.triangles[i + 2]) != a) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GpuAlive() {
@@ -85,8 +94,10 @@ Renderer::~Renderer() {
 
 bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
-        !_litPlain.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
-        !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
+        !_litPlain.Load(shaderFolder, "lit", error) ||
+        !_litFlat.Load(shaderFolder, "lit", error, "#define VERTEX_TEXTURE\n") ||
+        !_shadow.Load(shaderFolder, "shadow", error) || !_sprite.Load(shaderFolder, "sprite", error) ||
+        !_overlay.Load(shaderFolder, "overlay", error) ||
         !_grayscale.Load(shaderFolder, "grayscale", error)) {
         return false;
     }
@@ -252,6 +263,7 @@ GpuMesh* Renderer::Upload(Mesh& mesh) {
                              [&](std::uint32_t index) { return index < vertices.size(); });
     if (!valid) Log::Warning("mesh '{}' has indices past its vertices; it is not drawn", mesh.name);
     gpu->indexCount = valid ? static_cast<int>(mesh.triangles.size() / 3 * 3) : 0;
+    gpu->flatUv = valid && FlatUv(mesh);
 
     glBindVertexArray(gpu->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertexBuffer);

@@ -173,3 +173,41 @@ TEST_F(SceneRenderTest, SharedMeshesDrawInOneCallAndAMaterialTextureIsUploadedAg
     EXPECT_GT(Pixel(kCentre, kCentre).g, 200);
     EXPECT_LT(Pixel(kCentre, kCentre).r, 30);
 }
+
+TEST_F(SceneRenderTest, ATextureRunsAcrossAFaceAndAPaletteGivesEachFaceItsTexel) {
+    // Two texels side by side; a quad whose corners reach across both, and two quads that each take one.
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color32(255, 0, 0, 255));
+    texture->SetPixel(1, 0, Color32(0, 0, 255, 255));
+    texture->smooth = false;
+    texture->Apply();
+    auto quad = [](float left, float right, Vector2 uvLeft, Vector2 uvRight) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{left, 0, -1}, {left, 0, 1}, {right, 0, 1}, {right, 0, -1}};
+        mesh->normals.assign(4, Vector3::up());
+        mesh->uv = {uvLeft, uvLeft, uvRight, uvRight};
+        mesh->triangles = {0, 1, 2, 0, 2, 3};
+        return mesh;
+    };
+    auto palette = std::make_shared<Mesh>();
+    palette->Append(*quad(-2, -1, {0.25f, 0.5f}, {0.25f, 0.5f}), Matrix4x4::identity());
+    palette->Append(*quad(-1, 0, {0.75f, 0.5f}, {0.75f, 0.5f}), Matrix4x4::identity());
+    Boot([&](Scene& scene) {
+        AddTopCamera(scene);
+        AddSun(scene, {90, 0, 0}).shadows = LightShadows::None;
+        auto material = std::make_shared<Material>(Color::white(), false);
+        material->mainTexture = texture.get();
+        AddMesh(scene, quad(0.2f, 2.2f, {0, 0.5f}, {1, 0.5f}), Color::white(), Vector3::zero())
+            .sharedMaterial = material;
+        AddMesh(scene, palette, Color::white(), Vector3::zero()).sharedMaterial = material;
+    });
+    const int unit = kSize / 6;  // the top camera sees 6 units across
+    for (auto [x, red] : {std::pair{kCentre + unit / 2, true},
+                          {kCentre + unit * 2 - 2, false},
+                          {kCentre - unit * 3 / 2, true},
+                          {kCentre - unit / 2, false}}) {
+        Color32 c = Pixel(x, kCentre);
+        EXPECT_GT(red ? c.r : c.b, 200) << "at x " << x;
+        EXPECT_LT(red ? c.b : c.r, 30) << "at x " << x;
+    }
+}

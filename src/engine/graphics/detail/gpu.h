@@ -16,6 +16,9 @@ struct GpuMesh {
     unsigned indexBuffer = 0;
     std::uint32_t revision = 0;
     int indexCount = 0;
+    /// Every triangle has one texture coordinate at all three corners, so a texture is the same all over
+    /// each face and can be read at the vertices.
+    bool flatUv = false;
     ~GpuMesh();
 };
 

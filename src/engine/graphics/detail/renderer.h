@@ -134,7 +134,7 @@ private:
     Shadow ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                       const Matrix4x4& viewProjection);
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
-    /// Gives both lit programs the camera's view, the sun, the ambient light and the shadow map.
+    /// Gives the lit programs the camera's view, the sun, the ambient light and the shadow map.
     void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
     void DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                     const Matrix4x4& viewProjection, const Shadow& shadow);
@@ -146,7 +146,9 @@ private:
     void ApplyGrayscale(GpuTarget& target, const Rect& viewport, const Texture2D* ramp, float offset);
     void CountDraw(int triangles);
 
-    Program _lit, _litPlain;  ///< meshes with a texture; vertex-coloured meshes without one
+    /// Meshes with a texture; vertex-coloured meshes without one; textured ones whose faces each take
+    /// one texel, read at the vertices.
+    Program _lit, _litPlain, _litFlat;
     Program _shadow, _sprite, _overlay, _grayscale;
     GpuTarget _screen;
     GLuint _shadowFramebuffer = 0, _shadowMap = 0;
