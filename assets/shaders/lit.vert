@@ -28,8 +28,10 @@ uniform sampler2D uTexture;
 
 out vec4 vAmbient;    // the colour in the ambient light alone (unlit: the colour itself), and its alpha
 out vec3 vSun;        // what the sun adds where it falls square on
-out vec3 vGlow;
+#ifdef TEXTURED
+out vec3 vGlow;       // added after the texture; without one, it is part of vAmbient
 out vec2 vUv;
+#endif
 out float vSunAngle;  // the cosine between the front's normal and the way to the sun
 out vec3 vShadow;     // the point in the shadow map, its depth less the bias; depth 0: never in shadow
 
@@ -43,8 +45,12 @@ void main() {
 #endif
     vAmbient = vec4(color.rgb * mix(vec3(1.0), uAmbient, uLit), color.a);
     vSun = color.rgb * uLightColor * uLit;
+#ifdef TEXTURED
     vGlow = iEmission.rgb;
     vUv = aUv;
+#else
+    vAmbient.rgb += iEmission.rgb;
+#endif
     vSunAngle = dot(normal, uToLight);
     // The sun's projection is orthographic: no division by w.
     vec3 p = (uLightViewProjection * world).xyz * 0.5 + 0.5;

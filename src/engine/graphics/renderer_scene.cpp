@@ -280,7 +280,6 @@ void Renderer::UseLit(const Matrix4x4& viewProjection, const Shadow& shadow) {
         glUniform3f(program->Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
         glUniform1f(program->Uniform("uShadowStrength"), shadow.strength);
         glUniform1f(program->Uniform("uShadowsOn"), shadow.on ? 1.0f : 0.0f);
-        glUniform2f(program->Uniform("uShadowTexel"), 1.0f / kShadowWidth, 1.0f / kShadowHeight);
         glUniform1i(program->Uniform("uTexture"), 0);
         glUniform1i(program->Uniform("uShadowMap"), 1);
     }
