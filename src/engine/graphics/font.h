@@ -90,7 +90,7 @@ std::string EncodeUtf8(std::u32string_view text);
 class Font {
 public:
     /// The side of an atlas page, in pixels.
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;
     /// The font of a family and style; shared and cached. A family that Fontconfig lacks logs once and
     /// sets in the first fallback.
     static Font& Get(std::string_view family, FontStyle style = FontStyle::Normal);

@@ -20,6 +20,19 @@ Mesh::Mesh(const Mesh& other)
       boneWeights(other.boneWeights),
       bindposes(other.bindposes) {}
 
+Mesh::Mesh(Mesh&& other) noexcept
+    : vertices(std::move(other.vertices)),
+      normals(std::move(other.normals)),
+      colors(std::move(other.colors)),
+      uv(std::move(other.uv)),
+      triangles(std::move(other.triangles)),
+      bounds(other.bounds),
+      boneWeights(std::move(other.boneWeights)),
+      bindposes(std::move(other.bindposes)) {
+    name = std::move(other.name);
+    other.Changed();
+}
+
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
     name = other.name;

@@ -49,6 +49,8 @@ public:
     Mesh();
     /// A copy of the arrays; it shares nothing on the GPU.
     Mesh(const Mesh& other);
+    /// Takes the arrays; what was uploaded of them stays with `other`.
+    Mesh(Mesh&& other) noexcept;
     Mesh& operator=(const Mesh& other);
     ~Mesh() override;
 

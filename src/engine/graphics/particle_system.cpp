@@ -248,8 +248,20 @@ void ParticleSystem::Advance(float gameSeconds, float realSeconds) {
 }
 
 void ParticleSystem::ReserveRoom() {
-    if (_particles.capacity() < static_cast<std::size_t>(std::max(main.maxParticles, 0)))
-        _particles.reserve(static_cast<std::size_t>(main.maxParticles));
+    std::size_t most = MostAlive();
+    if (_particles.capacity() < most) _particles.reserve(most);
+}
+
+std::size_t ParticleSystem::MostAlive() const {
+    const float life = std::max(main.startLifetime.min, main.startLifetime.max);
+    float bursts = 0;
+    for (const ParticleBurst& burst : emission.bursts)
+        bursts += std::max(burst.count.min, burst.count.max) * static_cast<float>(std::max(burst.cycles, 1));
+    // A looping system starts its cycle again while the particles of the last ones still live.
+    const float cycles = main.loop ? std::ceil(life / std::max(main.duration, 1e-3f)) + 1 : 1;
+    const float emitted = std::max(emission.rateOverTime, 0.0f) * life + bursts * cycles;
+    const auto limit = static_cast<float>(std::max(main.maxParticles, 0));
+    return static_cast<std::size_t>(std::min(std::ceil(emitted) + 1, limit));
 }
 
 void ParticleSystem::OnEnable() {

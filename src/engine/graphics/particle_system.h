@@ -128,6 +128,9 @@ private:
     /// Room for the most particles at once, taken as the system starts taking part (and again should the
     /// most grow), so that an effect in flight allocates no more.
     void ReserveRoom();
+    /// The most particles alive at once as the system is set up: what its emission brings within one
+    /// lifetime, and never more than maxParticles.
+    std::size_t MostAlive() const;
     void EmitOne();
     void RunEmission(float from, float to, float seconds);
 
