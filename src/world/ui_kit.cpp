@@ -25,8 +25,9 @@ namespace {
 
 using engine::Vector2;
 
-/// Icons are rasterised at this many pixels a canvas unit, so they stay crisp up to twice the reference.
-constexpr float kRasterScale = 2;
+/// Icons are rasterised at this many pixels a canvas unit: the frame is drawn at the reference size,
+/// where a canvas unit is a pixel, and shown scaled in a window of another size.
+constexpr float kRasterScale = 1;
 /// The height the icon files are drawn for; borders are given in it.
 constexpr float kSvgHeight = 96;
 /// The button shape's slanted ends, and the card's chamfered corners, in the SVG's units.

@@ -133,7 +133,7 @@ engine::Text& Label(engine::Transform& parent, std::string name, std::string tex
 /// drawn under it.
 engine::Text& TextOn(engine::RectTransform& rect, std::string text, TextStyle style = {});
 
-/// `assets/icons/<name>.svg` rasterised for `height` canvas units (crisp at twice the reference scale),
+/// `assets/icons/<name>.svg` rasterised for `height` canvas units (a pixel each at the reference size),
 /// made once a boot. Throws DataError when the file is missing or unreadable. `border` (in the SVG's own
 /// 96-unit height) nine-slices it.
 const engine::Sprite& Icon(std::string_view name, float height, float border = 0);

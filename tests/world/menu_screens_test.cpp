@@ -192,11 +192,11 @@ TEST_F(MenuScreens, EveryIconIsRasteredNoTallerThanItsRectShowsIt) {
     int icons = 0;
     for (engine::Image* image : engine::FindObjectsOfType<engine::Image>(true)) {
         const engine::Sprite* sprite = image->sprite();
-        // The kit's icons: two pixels a unit, kept in proportion.
-        if (sprite == nullptr || sprite->pixelsPerUnit != 200 || !image->preserveAspect()) continue;
+        // The kit's icons: a pixel a unit, kept in proportion.
+        if (sprite == nullptr || sprite->pixelsPerUnit != 100 || !image->preserveAspect()) continue;
         ++icons;
         float shown = image->GetComponent<engine::RectTransform>()->rect().height;
-        EXPECT_LE(sprite->rect.height, std::round(shown * 2) + 1) << PathOf(image->object());
+        EXPECT_LE(sprite->rect.height, std::round(shown) + 1) << PathOf(image->object());
     }
     EXPECT_GT(icons, 10) << "the icons were found";
 }
