@@ -2,8 +2,7 @@
 // One sun and an ambient light, shadows from the sun's depth map, and an unlit variant for glowing
 // or interface-like surfaces. The light comes from the vertices; here only the shadow and the texture.
 // Straight code without branches: the software rasteriser runs both sides of a branch anyway. Built
-// with TEXTURED for textured surfaces; without, for the vertex-coloured ones and those whose texel the
-// vertices read, which then skip a texture read a pixel.
+// with TEXTURED for textures that run across faces; without, the vertices have read the texel.
 precision highp float;
 precision highp sampler2DShadow;
 

@@ -1,9 +1,10 @@
 #version 300 es
 // Meshes, many at once: each instance brings its placement, colour, glow and whether it takes shadows.
 // All of the lighting but the shadow is worked out here, once a vertex: the sun is one direction, the
-// faces are flat and coloured by their vertices, so it is the same all over a face. Built with
-// VERTEX_TEXTURE for meshes whose every face has one texture coordinate (a palette's swatch): their
-// texel is read here, once a vertex, and the pixels need no texture read.
+// faces are flat and coloured by their vertices, so it is the same all over a face. Built with TEXTURED
+// for textures that run across faces; without, for meshes whose every face has one texture coordinate
+// (a palette's swatch, or the plain white): their texel is read here, once a vertex, and the pixels need
+// no texture read.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -22,7 +23,7 @@ uniform vec3 uLightColor;  // colour times intensity
 uniform vec3 uAmbient;
 uniform float uLit;
 uniform float uShadowsOn;
-#ifdef VERTEX_TEXTURE
+#ifndef TEXTURED
 uniform sampler2D uTexture;
 #endif
 
@@ -40,7 +41,7 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 normal = normalize(transpose(inverse(mat3(model))) * aNormal);
     vec4 color = aColor * iColor;
-#ifdef VERTEX_TEXTURE
+#ifndef TEXTURED
     color *= textureLod(uTexture, aUv, 0.0);
 #endif
     vAmbient = vec4(color.rgb * mix(vec3(1.0), uAmbient, uLit), color.a);

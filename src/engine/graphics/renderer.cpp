@@ -94,10 +94,8 @@ Renderer::~Renderer() {
 
 bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
-        !_litPlain.Load(shaderFolder, "lit", error) ||
-        !_litFlat.Load(shaderFolder, "lit", error, "#define VERTEX_TEXTURE\n") ||
-        !_shadow.Load(shaderFolder, "shadow", error) || !_sprite.Load(shaderFolder, "sprite", error) ||
-        !_overlay.Load(shaderFolder, "overlay", error) ||
+        !_litFlat.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
+        !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
         !_grayscale.Load(shaderFolder, "grayscale", error)) {
         return false;
     }

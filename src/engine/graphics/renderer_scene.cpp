@@ -252,7 +252,7 @@ void Renderer::DrawGroups(std::vector<Group>& groups, bool depthOnly) {
                               reinterpret_cast<void*>(base + offsetof(Instance, emission)));
         glVertexAttribDivisor(9, 1);
         if (!depthOnly) {
-            Program& program = group.texture == _white ? _litPlain : group.mesh->flatUv ? _litFlat : _lit;
+            Program& program = group.texture == _white || group.mesh->flatUv ? _litFlat : _lit;
             program.Use();
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, group.texture);
@@ -270,7 +270,7 @@ void Renderer::UseLit(const Matrix4x4& viewProjection, const Shadow& shadow) {
     Vector3 toLight = sun ? -sun->direction() : Vector3::up();
     Color lightColor = sun ? sun->color * sun->intensity : Color::black();
     Color ambient = RenderSettings::ambientLight();
-    for (Program* program : {&_litPlain, &_litFlat, &_lit}) {
+    for (Program* program : {&_litFlat, &_lit}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
         glUniformMatrix4fv(program->Uniform("uLightViewProjection"), 1, GL_FALSE,

@@ -146,9 +146,9 @@ private:
     void ApplyGrayscale(GpuTarget& target, const Rect& viewport, const Texture2D* ramp, float offset);
     void CountDraw(int triangles);
 
-    /// Meshes with a texture; vertex-coloured meshes without one; textured ones whose faces each take
-    /// one texel, read at the vertices.
-    Program _lit, _litPlain, _litFlat;
+    /// Meshes whose texture runs across their faces; those whose faces each take one texel, read at the
+    /// vertices (a mesh without a texture reads the plain white).
+    Program _lit, _litFlat;
     Program _shadow, _sprite, _overlay, _grayscale;
     GpuTarget _screen;
     GLuint _shadowFramebuffer = 0, _shadowMap = 0;
