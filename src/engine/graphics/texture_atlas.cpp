@@ -9,7 +9,7 @@ namespace engine::detail {
 
 namespace {
 
-constexpr int kFirstLayers = 2;
+constexpr int kFirstLayers = 1;
 /// At most this many layers (4 MB each); past them textures are drawn from their own.
 constexpr int kMostLayers = 16;
 /// The largest side of a packed texture with its ring: half a layer, so that shelves are not wasted.

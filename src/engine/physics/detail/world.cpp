@@ -18,6 +18,8 @@ namespace {
 /// Below these speeds (units and radians per second) for two seconds a body falls asleep.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
+/// Room for this many touching pairs before the collision library allocates more.
+constexpr int kContactPool = 512;
 
 const Actor* ActorOf(const btBroadphaseProxy* proxy) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -102,7 +104,12 @@ std::uint64_t PlacementStamp(const Transform& from, const Transform* stop) {
 
 World::World() {
     if (s_current != nullptr) Fatal("a physics world already exists; boot one physics module at a time");
-    _configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools for the pairs of a few dozen bodies; past them the library allocates pair by pair. Its
+    // default of 4,096 each holds some 4 MB for scenes that never come near it.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
+    _configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
