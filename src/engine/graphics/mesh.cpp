@@ -128,7 +128,18 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& transform, Color32 tint) {
         uv.push_back(i < other.uv.size() ? other.uv[i] : Vector2());
     }
     for (std::uint32_t index : other.triangles) triangles.push_back(base + index);
-    RecalculateBounds();
+    // The bounds grow by the new vertices alone: a mesh built up from many parts is not gone over again
+    // at each one.
+    if (base == 0 || vertices.size() == base) {
+        RecalculateBounds();
+    } else {
+        Vector3 low = bounds.min(), high = bounds.max();
+        for (std::size_t i = base; i < vertices.size(); ++i) {
+            low = Vector3::Min(low, vertices[i]);
+            high = Vector3::Max(high, vertices[i]);
+        }
+        bounds.SetMinMax(low, high);
+    }
     Changed();
 }
 

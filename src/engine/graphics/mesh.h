@@ -62,6 +62,7 @@ public:
     std::uint32_t revision() const { return _revision; }
 
     /// Adds another mesh's triangles, placed by `transform` and tinted, so that static parts draw as one.
+    /// The bounds grow to take in the new vertices.
     void Append(const Mesh& other, const Matrix4x4& transform, Color32 tint = {255, 255, 255, 255});
 
     // Primitives, each one unit across and centred on the origin unless said otherwise.
