@@ -24,6 +24,21 @@ inline engine::Vector3 StartOf(int i) {
             static_cast<float>(i % 2) * 0.3f};
 }
 
+/// Calls `step` once an iteration, and `drop` outside the timing before the first and every kStepsPerDrop
+/// steps after it.
+template <typename Drop, typename Step>
+void StepDropping(benchmark::State& state, Drop&& drop, Step&& step) {
+    int steps = 0;
+    for (auto _ : state) {
+        if (steps++ % kStepsPerDrop == 0) {
+            state.PauseTiming();
+            drop();
+            state.ResumeTiming();
+        }
+        step();
+    }
+}
+
 /// Steps a world of `count` balls once an iteration.
 inline void Run(benchmark::State& state, int count) {
     btDefaultCollisionConfiguration configuration;
@@ -60,15 +75,7 @@ inline void Run(benchmark::State& state, int count) {
         }
     };
 
-    int steps = 0;
-    for (auto _ : state) {
-        if (steps++ % kStepsPerDrop == 0) {
-            state.PauseTiming();
-            drop();
-            state.ResumeTiming();
-        }
-        world.stepSimulation(kStep, 0);
-    }
+    StepDropping(state, drop, [&] { world.stepSimulation(kStep, 0); });
     for (auto& ball : balls) world.removeRigidBody(ball.get());
     world.removeRigidBody(&floor);
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kBalls = 30;
 using bare_bullet::kStep;
-using bare_bullet::kStepsPerDrop;
 using bare_bullet::StartOf;
 
 void BareBullet(benchmark::State& state) {
@@ -55,15 +54,7 @@ void DropScene() {
 template <typename StepOnce>
 void ThroughTheEngine(benchmark::State& state, StepOnce stepOnce) {
     BootScene();
-    int steps = 0;
-    for (auto _ : state) {
-        if (steps++ % kStepsPerDrop == 0) {
-            state.PauseTiming();
-            DropScene();
-            state.ResumeTiming();
-        }
-        stepOnce();
-    }
+    bare_bullet::StepDropping(state, DropScene, stepOnce);
     g_balls.clear();
     engine::Loop::Shutdown();
 }
