@@ -89,8 +89,9 @@ std::string EncodeUtf8(std::u32string_view text);
 
 class Font {
 public:
-    /// The side of an atlas page, in pixels.
-    static constexpr int kPageSize = 512;
+    /// The side of a glyph page, in pixels: with the renderer's ring of edge copies around it, half a
+    /// layer of its atlas, so that four pages share a layer.
+    static constexpr int kPageSize = 510;
     /// The font of a family and style; shared and cached. A family that Fontconfig lacks logs once and
     /// sets in the first fallback.
     static Font& Get(std::string_view family, FontStyle style = FontStyle::Normal);

@@ -46,8 +46,7 @@ bool TextureAtlas::Belongs(const Texture2D& texture) {
     int w = texture.width(), h = texture.height();
     if (!texture.smooth || texture.repeat || w <= 0 || h <= 0) return false;
     if (static_cast<int>(texture.pixels().size()) != w * h) return false;
-    bool page = w == kLayerSize && h == kLayerSize;
-    return page || (w + 2 * kRing <= kMostPacked && h + 2 * kRing <= kMostPacked);
+    return w + 2 * kRing <= kMostPacked && h + 2 * kRing <= kMostPacked;
 }
 
 AtlasPlace TextureAtlas::Place(const Texture2D& texture) {
@@ -92,18 +91,11 @@ AtlasPlace TextureAtlas::PlaceOf(const Entry& entry) const {
 bool TextureAtlas::Reserve(int width, int height, Entry& entry) {
     entry.width = width;
     entry.height = height;
-    bool page = width == kLayerSize && height == kLayerSize;
     // Twice round: the layers there are, then those that growing adds.
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < _layers.size(); ++i) {
-            Layer& layer = _layers[i];
             entry.layer = static_cast<int>(i);
-            if (page && layer.live == 0) {
-                layer = Layer{true, 1};
-                entry.x = entry.y = 0;
-                return true;
-            }
-            if (!page && !layer.whole && ReserveOnShelf(layer, width, height, entry)) return true;
+            if (ReserveOnShelf(_layers[i], width, height, entry)) return true;
         }
         if (round == 0 && !Grow()) return false;
     }
@@ -151,23 +143,18 @@ void TextureAtlas::Copy(Entry& entry, const Texture2D& texture) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     int w = entry.width, h = entry.height;
-    if (_layers[static_cast<std::size_t>(entry.layer)].whole) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, entry.layer, w, h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        texture.pixels().data());
-    } else {
-        int ringedW = w + 2 * kRing, ringedH = h + 2 * kRing;
-        _ringed.resize(static_cast<std::size_t>(ringedW) * static_cast<std::size_t>(ringedH));
-        const std::vector<Color32>& pixels = texture.pixels();
-        for (int row = 0; row < ringedH; ++row) {
-            int from = std::clamp(row - kRing, 0, h - 1) * w;
-            for (int column = 0; column < ringedW; ++column) {
-                _ringed[static_cast<std::size_t>(row * ringedW + column)] =
-                    pixels[static_cast<std::size_t>(from + std::clamp(column - kRing, 0, w - 1))];
-            }
+    int ringedW = w + 2 * kRing, ringedH = h + 2 * kRing;
+    _ringed.resize(static_cast<std::size_t>(ringedW) * static_cast<std::size_t>(ringedH));
+    const std::vector<Color32>& pixels = texture.pixels();
+    for (int row = 0; row < ringedH; ++row) {
+        int from = std::clamp(row - kRing, 0, h - 1) * w;
+        for (int column = 0; column < ringedW; ++column) {
+            _ringed[static_cast<std::size_t>(row * ringedW + column)] =
+                pixels[static_cast<std::size_t>(from + std::clamp(column - kRing, 0, w - 1))];
         }
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, entry.x - kRing, entry.y - kRing, entry.layer, ringedW,
-                        ringedH, 1, GL_RGBA, GL_UNSIGNED_BYTE, _ringed.data());
     }
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, entry.x - kRing, entry.y - kRing, entry.layer, ringedW, ringedH,
+                    1, GL_RGBA, GL_UNSIGNED_BYTE, _ringed.data());
     entry.revision = texture.revision();
 }
 

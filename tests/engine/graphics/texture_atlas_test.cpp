@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/font.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/texture.h"
 #include "render_fixture.h"
@@ -52,29 +53,25 @@ TEST(TextureAtlasTest, PacksTexturesApartGrowsForMoreAndTakesInOnlyWhatBelongs) 
     TextureAtlas atlas;
     std::vector<std::unique_ptr<Texture2D>> textures;
     std::vector<Room> rooms;
-    // Assorted sizes, more than the first layers hold, and two glyph-page sized ones among them.
+    // Assorted sizes, more than the first layers hold, and glyph pages among them.
     for (int i = 0; i < 90; ++i) {
-        int side = i % 30 == 7 ? TextureAtlas::kLayerSize : 1 + (i * 37) % 300;
-        textures.push_back(Solid(side, side == TextureAtlas::kLayerSize ? side : 1 + (i * 53) % 200,
-                                 Color32(255, 255, 255, 255)));
+        const bool page = i % 15 == 7;
+        int side = page ? Font::kPageSize : 1 + (i * 37) % 300;
+        textures.push_back(Solid(side, page ? side : 1 + (i * 53) % 200, Color32(255, 255, 255, 255)));
         AtlasPlace place = atlas.Place(*textures.back());
         ASSERT_TRUE(place.inAtlas()) << "texture " << i;
         Room room = RoomOf(place);
-        if (textures.back()->width() == TextureAtlas::kLayerSize) {
-            EXPECT_EQ(room.x0, -TextureAtlas::kRing) << "a page fills its layer";
-        } else {
-            EXPECT_GE(room.x0, 0);
-            EXPECT_GE(room.y0, 0);
-            EXPECT_LE(room.x1, TextureAtlas::kLayerSize);
-            EXPECT_LE(room.y1, TextureAtlas::kLayerSize);
-        }
+        EXPECT_GE(room.x0, 0);
+        EXPECT_GE(room.y0, 0);
+        EXPECT_LE(room.x1, TextureAtlas::kLayerSize);
+        EXPECT_LE(room.y1, TextureAtlas::kLayerSize);
         for (std::size_t j = 0; j < rooms.size(); ++j)
             EXPECT_FALSE(Overlap(room, rooms[j])) << "textures " << i << " and " << j;
         rooms.push_back(room);
     }
     int layers = 0;
     for (const Room& room : rooms) layers = std::max(layers, room.layer + 1);
-    EXPECT_GT(layers, 2) << "it grew past its first two layers";
+    EXPECT_GT(layers, 2) << "it grew, layer by layer, to take them all";
 
     // What it leaves out is drawn from its own texture.
     auto repeating = Solid(8, 8, Color32(255, 0, 0, 255));

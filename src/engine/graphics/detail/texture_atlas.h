@@ -1,12 +1,11 @@
 #pragma once
 // The renderer's atlas: copies of the textures that the interface and the effects draw (icons, cards,
 // glyph pages, particle shapes, the plain white) in the layers of one array texture, so that a run of
-// quads over many of them is one draw call. A texture of a layer's size (a glyph page) fills a layer of
-// its own; smaller ones are packed on shelves. The shaders clamp each copy's coordinates to its edge
-// pixels' centres, which is what clamping does at a texture's own edges, so neighbours never bleed in;
-// a ring of copies of the edge pixels keeps rounding at the clamp from reaching them either. Textures
-// that repeat, that are drawn unfiltered or that are too big for a shelf stay out and are drawn from
-// their own texture.
+// quads over many of them is one draw call. They are packed on shelves. The shaders clamp each copy's
+// coordinates to its edge pixels' centres, which is what clamping does at a texture's own edges, so
+// neighbours never bleed in; a ring of copies of the edge pixels keeps rounding at the clamp from reaching
+// them either. Textures that repeat, that are drawn unfiltered or that are too big for a shelf stay out and
+// are drawn from their own texture.
 //
 // A copy follows its texture: it is made at the texture's first use, made again whenever the pixels
 // changed, and its room is freed when the texture goes.
@@ -50,7 +49,7 @@ struct AtlasPlace {
 
 class TextureAtlas {
 public:
-    /// The side of a layer, in pixels: a glyph page's.
+    /// The side of a layer, in pixels.
     static constexpr int kLayerSize = 1024;
     /// Copies of edge pixels around each packed texture.
     static constexpr int kRing = 1;
@@ -70,13 +69,12 @@ public:
     /// Frees the GL names, while the drawing context still exists.
     void Release();
 
-    /// Whether a texture may be copied in: filtered, clamped, and a layer's size or small enough for a shelf.
+    /// Whether a texture may be copied in: filtered, clamped, and with its ring at most half a layer.
     static bool Belongs(const Texture2D& texture);
 
 private:
     struct Layer {
-        bool whole = false;  ///< filled by one texture of the layer's size
-        int live = 0;        ///< textures on it; an empty layer is packed afresh
+        int live = 0;  ///< textures on it; an empty layer is packed afresh
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
     struct Entry {
