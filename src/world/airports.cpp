@@ -357,6 +357,7 @@ Airports BuildAirports(World& world, engine::SceneObject& root) {
         ground.transform().localPosition({0, kGroundLevel, 0});
         auto& renderer = ground.Add<engine::MeshRenderer>();
         renderer.mesh = AirportGround(world, plan);
+        renderer.still = true;
         airports.scenery.emplace_back(renderer);
         for (const PadPlan& pad : plan.pads) {
             const auto kind = static_cast<std::size_t>(&KindOf(pad.type) - kKinds.data());

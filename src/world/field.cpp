@@ -72,6 +72,7 @@ engine::MeshRenderer& BuildGround(World& world, engine::SceneObject& parent, con
     // The materials belong to the asset store, which outlives the renderer.
     ground.sharedMaterial = std::shared_ptr<engine::Material>(std::shared_ptr<void>(), first.material);
     ground.castShadows = false;
+    ground.still = true;
     return ground;
 }
 

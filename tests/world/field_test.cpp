@@ -182,7 +182,7 @@ TEST_F(FieldTest, ThemesCycleAndRepaintTheGroundAndTheSceneryTogether) {
 }
 
 /// The field costs a handful of draw calls even with every highlight lit: the ground, the airport's
-/// scenery and its shadow, and one a highlight.
+/// scenery and its shadow, one a highlight, and in the frame that keeps the still picture, the picture.
 TEST_F(FieldTest, TheBusiestAirportDrawsInAFewCalls) {
     int most = 0;
     for (std::size_t a = 0; a < environment().airports.size(); ++a) {
@@ -191,7 +191,7 @@ TEST_F(FieldTest, TheBusiestAirportDrawsInAFewCalls) {
         harness->Step();
         most = std::max(most, engine::Loop::Find<engine::GraphicsModule>()->stats().drawCalls);
     }
-    EXPECT_LE(most, 6);
+    EXPECT_LE(most, 7);
 }
 
 TEST(ThemePaint, SceneryColoursReadTheirSwatchAndOtherColoursStay) {

@@ -12,7 +12,8 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       mesh(other.mesh),
       sharedMaterial(other.sharedMaterial),
       castShadows(other.castShadows),
-      receiveShadows(other.receiveShadows) {
+      receiveShadows(other.receiveShadows),
+      still(other.still) {
     if (other._ownsMaterial && sharedMaterial) {
         sharedMaterial = std::make_shared<Material>(*sharedMaterial);
         _ownsMaterial = true;

@@ -18,6 +18,10 @@ public:
     std::shared_ptr<Material> sharedMaterial;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Stays where it is, as it is, for long stretches (the ground, scenery): a camera over the whole screen
+    /// keeps the picture of such renderers and draws it back while nothing in it changes. Anything may still
+    /// change; the picture is then drawn anew.
+    bool still = false;
 
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)

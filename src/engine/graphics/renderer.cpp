@@ -81,6 +81,7 @@ std::unique_ptr<Renderer> Renderer::Create(const std::string& shaderFolder, std:
 
 Renderer::~Renderer() {
     _screen.Release();
+    _stillPicture.Release();
     GLuint buffers[] = {_instanceBuffer, _spriteBuffer, _overlayBuffer, _overlayIndices, _quadBuffer};
     glDeleteBuffers(5, buffers);
     GLuint arrays[] = {_spriteArray, _overlayArray, _quadArray};
@@ -96,7 +97,7 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
         !_litFlat.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
         !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
-        !_grayscale.Load(shaderFolder, "grayscale", error)) {
+        !_grayscale.Load(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error)) {
         return false;
     }
     ++g_renderers;

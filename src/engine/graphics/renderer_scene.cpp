@@ -90,26 +90,31 @@ void Renderer::RenderCamera(Camera& camera) {
     Matrix4x4 view = Matrix4x4::TRS(eye, camera.transform().rotation(), Vector3::one()).inverse();
     Matrix4x4 viewProjection = camera.projectionMatrix() * view;
     std::vector<MeshRenderer*> visible = Visible(camera, viewProjection);
-    Shadow shadow = ShadowPass(camera, visible, viewProjection);
 
     if (&target == &_screen) {
         bool clearsAll = camera.clearFlags == CameraClearFlags::SolidColor && x <= 0 && y <= 0 &&
                          x + w >= target.width && y + h >= target.height;
         ClearScreen(clearsAll);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    glDepthMask(GL_TRUE);
-    if (camera.clearFlags == CameraClearFlags::SolidColor) {
-        Color c = camera.backgroundColor;
-        glClearColor(c.r, c.g, c.b, c.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clearFlags == CameraClearFlags::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+
+    // The still renderers are drawn once into their picture and from there in the frames after.
+    Still still = PlanStill(camera, target, x, y, w, h, viewProjection);
+    std::vector<MeshRenderer*> drawn, stills;
+    for (MeshRenderer* renderer : visible)
+        (still != Still::None && IsStill(*renderer) ? stills : drawn).push_back(renderer);
+    bool cleared = false;
+    if (still == Still::Keep) {
+        Shadow stillShadow = ShadowPass(camera, stills, viewProjection, Casters::Still);
+        BeginCamera(camera, target, x, y, w, h, true);
+        DrawMeshes(camera, stills, viewProjection, stillShadow);
+        cleared = true;
+        still = KeepStill(target) ? Still::Kept : Still::None;
     }
-    DrawMeshes(camera, visible, viewProjection, shadow);
+    Shadow shadow =
+        ShadowPass(camera, visible, viewProjection, still == Still::Kept ? Casters::Moving : Casters::All);
+    BeginCamera(camera, target, x, y, w, h, !cleared && still != Still::Kept);
+    if (still == Still::Kept) DrawStill(viewProjection, shadow);
+    DrawMeshes(camera, drawn, viewProjection, shadow);
     DrawTexts(camera, viewProjection, shadow);
     DrawEffects(camera, viewProjection);
     DrawDebugLines(viewProjection);
@@ -126,6 +131,22 @@ void Renderer::RenderCamera(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Renderer::BeginCamera(const Camera& camera, GpuTarget& target, int x, int y, int w, int h, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    if (!clear) return;
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
 std::vector<MeshRenderer*> Renderer::Visible(const Camera& camera, const Matrix4x4& viewProjection) {
     Frustum frustum(viewProjection);
     std::vector<MeshRenderer*> visible;
@@ -137,7 +158,7 @@ std::vector<MeshRenderer*> Renderer::Visible(const Camera& camera, const Matrix4
 }
 
 Renderer::Shadow Renderer::ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
-                                      const Matrix4x4& viewProjection) {
+                                      const Matrix4x4& viewProjection, Casters casters) {
     Shadow shadow;
     Light* sun = Light::sun();
     if (sun == nullptr || sun->shadows == LightShadows::None) return shadow;
@@ -177,6 +198,7 @@ Renderer::Shadow Renderer::ShadowPass(const Camera& camera, const std::vector<Me
     for (MeshRenderer* renderer : graphics().renderers.items()) {
         if (!renderer->castShadows || !renderer->mesh || MaterialOf(*renderer).transparent) continue;
         if (!camera.cullingMask.Contains(renderer->object().layer())) continue;
+        if (casters != Casters::All && IsStill(*renderer) != (casters == Casters::Still)) continue;
         Vector3 box[8];
         Corners(renderer->bounds(), box);
         Vector3 bl = lightView.MultiplyPoint3x4(box[0]), bh = bl;

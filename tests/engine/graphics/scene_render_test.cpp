@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/graphics/texture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
@@ -209,5 +214,71 @@ TEST_F(SceneRenderTest, ATextureRunsAcrossAFaceAndAPaletteGivesEachFaceItsTexel)
         Color32 c = Pixel(x, kCentre);
         EXPECT_GT(red ? c.r : c.b, 200) << "at x " << x;
         EXPECT_LT(red ? c.b : c.r, 30) << "at x " << x;
+    }
+}
+
+TEST_F(SceneRenderTest, StillRenderersAreDrawnBackFromTheirKeptPictureAndAnyChangeShowsAtOnce) {
+    // A still ground and post, and a board above them that moves: its shadow must keep falling on them.
+    MeshRenderer *ground = nullptr, *post = nullptr, *board = nullptr;
+    auto build = [&](bool still) {
+        return [&, still](Scene& scene) {
+            AddTopCamera(scene);
+            AddSun(scene, {60, 0, 0});
+            ground = &AddMesh(scene, Mesh::Plane(), Color::gray(), Vector3::zero());
+            ground->castShadows = false;
+            post = &AddMesh(scene, Mesh::Box(), Color::white(), {2, 1, -2}, {0.6f, 2, 0.6f});
+            board = &AddMesh(scene, Mesh::Box(), Color::white(), {-1, 3, 0}, {1.5f, 0.2f, 1.5f});
+            ground->still = post->still = still;
+        };
+    };
+    auto picture = [&] {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    auto expectSame = [&](const std::vector<Color32>& a, const std::vector<Color32>& b, const char* when) {
+        int differ = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            differ += std::abs(Brightness(a[i]) - Brightness(b[i])) > 9 ? 1 : 0;
+        EXPECT_LE(differ, 4) << when;
+    };
+    // Each step changes the scene in both runs; the still run must draw what the straight run draws.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"standing", [] {}},
+        {"the board moved",
+         [&] {
+             board->transform().position({1, 3, 1});
+         }},
+        {"the ground recoloured", [&] { ground->material().color = Color(0.5f, 0.15f, 0.15f); }},
+        {"the post moved",
+         [&] {
+             post->transform().position({-2, 1, -1});
+         }},
+        {"the camera moved",
+         [&] {
+             Camera::main()->transform().position({0.5f, 10, 0});
+         }},
+        {"the post switched off", [&] { post->enabled(false); }},
+    };
+    std::vector<std::vector<Color32>> straight;
+    Boot(build(false));
+    for (auto& [when, change] : steps) {
+        change();
+        Frame();
+        straight.push_back(picture());
+    }
+    harness.reset();
+
+    Boot(build(true));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].second();
+        for (int frame = 0; frame < 3; ++frame) {  // drawn straight, then kept, then drawn back
+            Frame();
+            expectSame(picture(), straight[i], steps[i].first);
+        }
+        if (i == 0) {
+            EXPECT_EQ(stats().triangles, 12 + 12 + 2) << "the board, its shadow and the picture are drawn";
+        }
     }
 }

@@ -8,6 +8,7 @@
 // offers one, otherwise into a multisampled target resolved for showing. Reads resolve whichever holds
 // the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,24 @@ private:
         Matrix4x4 viewProjection;
         float strength = 0;
     };
+    /// Which casters a shadow pass draws: all of them, those of the still picture, or the others.
+    enum class Casters { All, Still, Moving };
+    /// How a camera draws the still renderers: with the others; into the picture, then from it; or from
+    /// the picture as kept.
+    enum class Still { None, Keep, Kept };
+    /// The still renderers' picture, as the camera over the whole screen last drew it: colour and depth a
+    /// pixel each, and what it shows. While that stays the same the camera draws the picture back instead
+    /// of the renderers, with the shadows of what moves laid over it. A picture that changes is drawn
+    /// straight, and kept once it has stayed the same for a frame, so a shaking camera costs no copies.
+    /// Moving things in the picture's frames take no shadow from the still ones.
+    struct StillPicture {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        bool shown = false;   ///< it holds what `key` describes
+        bool failed = false;  ///< the driver would not copy the screen into it: it is not used again
+        std::vector<std::uint32_t> key;
+        void Release();
+    };
 
     /// The sun's depth map, portrait as the screen: the sun's view turns with the camera, so that the
     /// camera's view fills the map with little waste.
@@ -130,9 +149,25 @@ private:
     bool PrepareOverlay(const OverlayList& overlay);
     GLuint MakeTexture(int width, int height, const void* rgba, bool smooth);
 
+    /// Binds the camera's part of the target, and clears it as the camera asks when `clear`.
+    void BeginCamera(const Camera& camera, GpuTarget& target, int x, int y, int w, int h, bool clear = true);
     std::vector<MeshRenderer*> Visible(const Camera& camera, const Matrix4x4& viewProjection);
+    /// The sun's map for the receivers among `visible`.
     Shadow ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
-                      const Matrix4x4& viewProjection);
+                      const Matrix4x4& viewProjection, Casters casters = Casters::All);
+    /// A still renderer that the picture can hold: opaque, with a mesh.
+    static bool IsStill(const MeshRenderer& renderer);
+    /// How this camera draws the still renderers this frame.
+    Still PlanStill(const Camera& camera, const GpuTarget& target, int x, int y, int w, int h,
+                    const Matrix4x4& viewProjection);
+    /// Writes into `key` all that the still renderers' picture through this camera depends on; false
+    /// when the camera sees no still renderer.
+    bool StillKey(const Camera& camera, const Matrix4x4& viewProjection, std::vector<std::uint32_t>& key);
+    /// Copies the screen as drawn so far into the still picture, of this frame's key; false when the
+    /// driver refuses.
+    bool KeepStill(GpuTarget& target);
+    /// Draws the still picture back over the whole target, with the shadows of the moving casters.
+    void DrawStill(const Matrix4x4& viewProjection, const Shadow& shadow);
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
     /// Gives the lit programs the camera's view, the sun, the ambient light and the shadow map.
     void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
@@ -149,8 +184,10 @@ private:
     /// Meshes whose texture runs across their faces; those whose faces each take one texel, read at the
     /// vertices (a mesh without a texture reads the plain white).
     Program _lit, _litFlat;
-    Program _shadow, _sprite, _overlay, _grayscale;
+    Program _shadow, _sprite, _overlay, _grayscale, _still;
     GpuTarget _screen;
+    StillPicture _stillPicture;
+    std::vector<std::uint32_t> _stillKey, _stillKeyBefore;  ///< this camera's, and the one drawn before
     GLuint _shadowFramebuffer = 0, _shadowMap = 0;
     GLuint _instanceBuffer = 0;
     GLuint _spriteArray = 0, _spriteBuffer = 0;
