@@ -1,6 +1,7 @@
 #version 300 es
-// The whole target, for the kept picture of the still surfaces.
-layout(location = 0) in vec2 aCorner;  // 0..1
+// Rectangles of the target for the kept picture of the still surfaces: all of it, or where the shadows of
+// moving things may fall.
+layout(location = 0) in vec2 aCorner;  // 0..1 across the target
 
 void main() {
     gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0);

@@ -19,8 +19,8 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     /// Stays where it is, as it is, for long stretches (the ground, scenery): a camera over the whole screen
-    /// keeps the picture of such renderers and draws it back while nothing in it changes. Anything may still
-    /// change; the picture is then drawn anew.
+    /// keeps the picture of such renderers (opaque ones that receive shadows) and draws it back while
+    /// nothing in it changes. Anything may still change; the picture is then drawn anew.
     bool still = false;
 
     MeshRenderer() = default;

@@ -82,10 +82,11 @@ std::unique_ptr<Renderer> Renderer::Create(const std::string& shaderFolder, std:
 Renderer::~Renderer() {
     _screen.Release();
     _stillPicture.Release();
-    GLuint buffers[] = {_instanceBuffer, _spriteBuffer, _overlayBuffer, _overlayIndices, _quadBuffer};
-    glDeleteBuffers(5, buffers);
-    GLuint arrays[] = {_spriteArray, _overlayArray, _quadArray};
-    glDeleteVertexArrays(3, arrays);
+    GLuint buffers[] = {_instanceBuffer, _spriteBuffer, _overlayBuffer,
+                        _overlayIndices, _quadBuffer,   _rectBuffer};
+    glDeleteBuffers(6, buffers);
+    GLuint arrays[] = {_spriteArray, _overlayArray, _quadArray, _rectArray};
+    glDeleteVertexArrays(4, arrays);
     GLuint textures[] = {_white, _shadowMap};
     glDeleteTextures(2, textures);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
@@ -97,7 +98,8 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
         !_litFlat.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
         !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
-        !_grayscale.Load(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error)) {
+        !_grayscale.Load(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error) ||
+        !_stillShadows.Load(shaderFolder, "still", error, "#define SHADOWS\n")) {
         return false;
     }
     ++g_renderers;
@@ -138,6 +140,12 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenVertexArrays(1, &_rectArray);
+    glGenBuffers(1, &_rectBuffer);
+    glBindVertexArray(_rectArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _rectBuffer);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);

@@ -108,12 +108,12 @@ void Renderer::RenderCamera(Camera& camera) {
         BeginCamera(camera, target, x, y, w, h, true);
         DrawMeshes(camera, stills, viewProjection, stillShadow);
         cleared = true;
-        still = KeepStill(target) ? Still::Kept : Still::None;
+        still = KeepStill(target, stills) ? Still::Kept : Still::None;
     }
     Shadow shadow =
         ShadowPass(camera, visible, viewProjection, still == Still::Kept ? Casters::Moving : Casters::All);
     BeginCamera(camera, target, x, y, w, h, !cleared && still != Still::Kept);
-    if (still == Still::Kept) DrawStill(viewProjection, shadow);
+    if (still == Still::Kept) DrawStill(camera, viewProjection, shadow);
     DrawMeshes(camera, drawn, viewProjection, shadow);
     DrawTexts(camera, viewProjection, shadow);
     DrawEffects(camera, viewProjection);

@@ -38,7 +38,7 @@ void Put(std::vector<std::uint32_t>& key, const Matrix4x4& matrix) {
 }  // namespace
 
 bool Renderer::IsStill(const MeshRenderer& renderer) {
-    return renderer.still && renderer.mesh &&
+    return renderer.still && renderer.receiveShadows && renderer.mesh &&
            !(renderer.sharedMaterial && renderer.sharedMaterial->transparent);
 }
 
@@ -48,7 +48,7 @@ void Renderer::StillPicture::Release() {
         glDeleteTextures(1, &color);
         glDeleteTextures(1, &depth);
     }
-    framebuffer = color = depth = 0;
+    framebuffer = color = depth = format = 0;
     width = height = 0;
     shown = false;
 }
@@ -89,7 +89,6 @@ bool Renderer::StillKey(const Camera& camera, const Matrix4x4& viewProjection,
         Put(key, renderer->mesh.get());
         Put(key, renderer->mesh->revision());
         Put(key, renderer->castShadows);
-        Put(key, renderer->receiveShadows);
         Put(key, renderer->transform().localToWorldMatrix());
         if (const Material* material = renderer->sharedMaterial.get()) {
             Put(key, material->color);
@@ -102,14 +101,22 @@ bool Renderer::StillKey(const Camera& camera, const Matrix4x4& viewProjection,
     return any;
 }
 
-bool Renderer::KeepStill(GpuTarget& target) {
+bool Renderer::KeepStill(GpuTarget& target, const std::vector<MeshRenderer*>& stills) {
     StillPicture& picture = _stillPicture;
-    if (picture.width != target.width || picture.height != target.height) {
+    picture.low = 1e30f;
+    picture.high = -1e30f;
+    for (const MeshRenderer* renderer : stills) {
+        Bounds box = renderer->bounds();
+        picture.low = std::min(picture.low, box.min().y);
+        picture.high = std::max(picture.high, box.max().y);
+    }
+    // A multisampled read must land in the same formats: the window's colour may have no alpha.
+    GLenum format = !target.window || _windowAlpha ? GL_RGBA8 : GL_RGB8;
+    if (picture.width != target.width || picture.height != target.height || picture.format != format) {
         picture.Release();
         picture.width = target.width;
         picture.height = target.height;
-        // A multisampled read must land in the same formats: the window's colour may have no alpha.
-        GLenum format = !target.window || _windowAlpha ? GL_RGBA8 : GL_RGB8;
+        picture.format = format;
         glGenTextures(1, &picture.color);
         glBindTexture(GL_TEXTURE_2D, picture.color);
         glTexStorage2D(GL_TEXTURE_2D, 1, format, target.width, target.height);
@@ -147,46 +154,116 @@ bool Renderer::KeepStill(GpuTarget& target) {
     return picture.shown;
 }
 
-void Renderer::DrawStill(const Matrix4x4& viewProjection, const Shadow& shadow) {
-    // On flat ground a shadow takes the sun's share of the light away, as the lit surfaces do it.
-    Light* sun = Light::sun();
-    float facing = sun ? std::max(-sun->direction().y, 0.0f) : 0.0f;
-    Color light = sun ? sun->color * sun->intensity : Color::black();
-    Color ambient = RenderSettings::ambientLight();
-    float shaded[3];
-    for (int i = 0; i < 3; ++i) {
-        float full = (&ambient.r)[i] + (&light.r)[i] * facing;
-        float dim = (&ambient.r)[i] + (&light.r)[i] * facing * (1.0f - shadow.strength);
-        shaded[i] = full > 0 ? dim / full : 1.0f;
-    }
-
+void Renderer::DrawStill(const Camera& camera, const Matrix4x4& viewProjection, const Shadow& shadow) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
-    _still.Use();
-    glUniform2f(_still.Uniform("uSize"), static_cast<float>(_stillPicture.width),
-                static_cast<float>(_stillPicture.height));
-    glUniformMatrix4fv(_still.Uniform("uClipToWorld"), 1, GL_FALSE, viewProjection.inverse().data());
-    glUniformMatrix4fv(_still.Uniform("uLightViewProjection"), 1, GL_FALSE, shadow.viewProjection.data());
-    glUniform1f(_still.Uniform("uShadowsOn"), shadow.on ? 1.0f : 0.0f);
-    glUniform1f(_still.Uniform("uBias"), 0.0015f + 0.004f * (1.0f - facing));
-    glUniform3f(_still.Uniform("uShaded"), shaded[0], shaded[1], shaded[2]);
-    glUniform1i(_still.Uniform("uColor"), 0);
-    glUniform1i(_still.Uniform("uDepth"), 1);
-    glUniform1i(_still.Uniform("uShadowMap"), 2);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _stillPicture.depth);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _stillPicture.color);
+    _still.Use();
+    glUniform1i(_still.Uniform("uColor"), 0);
+    glUniform1i(_still.Uniform("uDepth"), 1);
     glBindVertexArray(_quadArray);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     CountDraw(2);
     glBindVertexArray(0);
+    if (shadow.on && MovingShadowRects(camera, viewProjection)) DrawMovingShadows(viewProjection, shadow);
     glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow) {
+    // On flat ground a shadow takes the sun's share of the light away, as the lit surfaces do it.
+    Light* sun = Light::sun();
+    float facing = std::max(-sun->direction().y, 0.0f);
+    Color light = sun->color * sun->intensity, ambient = RenderSettings::ambientLight();
+    float shaded[3];
+    for (int i = 0; i < 3; ++i) {
+        float full = (&ambient.r)[i] + (&light.r)[i] * facing;
+        float dim = (&ambient.r)[i] + (&light.r)[i] * facing * (1.0f - shadow.strength);
+        shaded[i] = full > 0 ? dim / full : 1.0f;
+    }
+    glDepthMask(GL_FALSE);
+    _stillShadows.Use();
+    glUniform1i(_stillShadows.Uniform("uColor"), 0);
+    glUniform1i(_stillShadows.Uniform("uDepth"), 1);
+    glUniform1i(_stillShadows.Uniform("uShadowMap"), 2);
+    glUniform2f(_stillShadows.Uniform("uSize"), static_cast<float>(_stillPicture.width),
+                static_cast<float>(_stillPicture.height));
+    glUniformMatrix4fv(_stillShadows.Uniform("uClipToWorld"), 1, GL_FALSE, viewProjection.inverse().data());
+    glUniformMatrix4fv(_stillShadows.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                       shadow.viewProjection.data());
+    glUniform1f(_stillShadows.Uniform("uBias"), 0.0015f + 0.004f * (1.0f - facing));
+    glUniform3f(_stillShadows.Uniform("uShaded"), shaded[0], shaded[1], shaded[2]);
+    glBindVertexArray(_rectArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _rectBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shadowRects.size() * sizeof(float)),
+                 _shadowRects.data(), GL_STREAM_DRAW);
+    auto corners = static_cast<GLsizei>(_shadowRects.size() / 2);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    CountDraw(corners / 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+bool Renderer::MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection) {
+    _shadowRects.clear();
+    Vector3 sun = Light::sun()->direction();
+    // A sun this low throws shadows across the whole picture.
+    bool everywhere = sun.y > -0.05f;
+    // A shadow on a still surface lands between their lowest and highest points, along the sun from the
+    // caster: the caster's box moved along the sun to those two heights holds it.
+    float low = _stillPicture.low, high = _stillPicture.high;
+    // A pixel or two more on each side for the map's soft edge.
+    float marginX = 3.0f / static_cast<float>(_stillPicture.width);
+    float marginY = 3.0f / static_cast<float>(_stillPicture.height);
+    for (MeshRenderer* renderer : graphics().renderers.items()) {
+        if (everywhere) break;
+        if (!renderer->castShadows || IsStill(*renderer) || !renderer->mesh) continue;
+        if ((renderer->sharedMaterial && renderer->sharedMaterial->transparent) ||
+            !camera.cullingMask.Contains(renderer->object().layer()))
+            continue;
+        Bounds box = renderer->bounds();
+        float left = 1, bottom = 1, right = 0, top = 0;
+        bool behind = false;
+        for (int i = 0; i < 8 && !behind; ++i) {
+            Vector3 corner{i & 1 ? box.max().x : box.min().x, i & 2 ? box.max().y : box.min().y,
+                           i & 4 ? box.max().z : box.min().z};
+            for (float level : {low, high}) {
+                Vector3 p = corner.y > level ? corner + sun * ((corner.y - level) / -sun.y) : corner;
+                const auto& m = viewProjection.m;
+                float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
+                if (w <= 1e-4f) {
+                    behind = true;
+                    break;
+                }
+                Vector3 ndc = viewProjection.MultiplyPoint(p);
+                float u = (ndc.x + 1) / 2, v = (ndc.y + 1) / 2;
+                left = std::min(left, u - marginX);
+                right = std::max(right, u + marginX);
+                bottom = std::min(bottom, v - marginY);
+                top = std::max(top, v + marginY);
+            }
+        }
+        if (behind) {
+            everywhere = true;
+            break;
+        }
+        left = std::max(left, 0.0f), bottom = std::max(bottom, 0.0f);
+        right = std::min(right, 1.0f), top = std::min(top, 1.0f);
+        if (left >= right || bottom >= top) continue;
+        _shadowRects.insert(_shadowRects.end(),
+                            {left, bottom, right, bottom, left, top, left, top, right, bottom, right, top});
+    }
+    if (everywhere) {
+        _shadowRects.assign({0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1});
+    }
+    return !_shadowRects.empty();
 }
 
 }  // namespace engine::detail

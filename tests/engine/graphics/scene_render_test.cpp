@@ -278,7 +278,8 @@ TEST_F(SceneRenderTest, StillRenderersAreDrawnBackFromTheirKeptPictureAndAnyChan
             expectSame(picture(), straight[i], steps[i].first);
         }
         if (i == 0) {
-            EXPECT_EQ(stats().triangles, 12 + 12 + 2) << "the board, its shadow and the picture are drawn";
+            EXPECT_EQ(stats().triangles, 12 + 12 + 2 + 2)
+                << "the board, its shadow, the picture and the board's shadow on it are drawn";
         }
     }
 }

@@ -6,7 +6,7 @@
 // texture too big for it (or repeating, or unfiltered) breaks a run. Everything is drawn at the screen's
 // resolution: straight into the window's multisampled framebuffer when the window is the frame's size and
 // offers one, otherwise into a multisampled target resolved for showing. Reads resolve whichever holds
-// the frame.
+// the frame. The still renderers of a camera over the whole screen are kept as a picture (StillPicture).
 
 #include <cstdint>
 #include <memory>
@@ -112,9 +112,11 @@ private:
     /// Moving things in the picture's frames take no shadow from the still ones.
     struct StillPicture {
         unsigned framebuffer = 0, color = 0, depth = 0;
+        unsigned format = 0;  ///< of the colour, the screen's
         int width = 0, height = 0;
-        bool shown = false;   ///< it holds what `key` describes
-        bool failed = false;  ///< the driver would not copy the screen into it: it is not used again
+        bool shown = false;       ///< it holds what `key` describes
+        bool failed = false;      ///< the driver would not copy the screen into it: it is not used again
+        float low = 0, high = 0;  ///< the still surfaces' lowest and highest points
         std::vector<std::uint32_t> key;
         void Release();
     };
@@ -155,7 +157,8 @@ private:
     /// The sun's map for the receivers among `visible`.
     Shadow ShadowPass(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                       const Matrix4x4& viewProjection, Casters casters = Casters::All);
-    /// A still renderer that the picture can hold: opaque, with a mesh.
+    /// A still renderer that the picture can hold: opaque, with a mesh, taking shadows as the picture's
+    /// surfaces all do.
     static bool IsStill(const MeshRenderer& renderer);
     /// How this camera draws the still renderers this frame.
     Still PlanStill(const Camera& camera, const GpuTarget& target, int x, int y, int w, int h,
@@ -165,9 +168,14 @@ private:
     bool StillKey(const Camera& camera, const Matrix4x4& viewProjection, std::vector<std::uint32_t>& key);
     /// Copies the screen as drawn so far into the still picture, of this frame's key; false when the
     /// driver refuses.
-    bool KeepStill(GpuTarget& target);
-    /// Draws the still picture back over the whole target, with the shadows of the moving casters.
-    void DrawStill(const Matrix4x4& viewProjection, const Shadow& shadow);
+    bool KeepStill(GpuTarget& target, const std::vector<MeshRenderer*>& stills);
+    /// Draws the still picture back over the whole target, and the shadows of the moving casters on it.
+    void DrawStill(const Camera& camera, const Matrix4x4& viewProjection, const Shadow& shadow);
+    /// Fills `_shadowRects` with the parts of the target where the moving casters' shadows may fall on
+    /// the still surfaces, two triangles each; false when there are none.
+    bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
+    /// Darkens the still picture in `_shadowRects` where the sun's map has a caster above it.
+    void DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow);
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
     /// Gives the lit programs the camera's view, the sun, the ambient light and the shadow map.
     void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
@@ -184,7 +192,9 @@ private:
     /// Meshes whose texture runs across their faces; those whose faces each take one texel, read at the
     /// vertices (a mesh without a texture reads the plain white).
     Program _lit, _litFlat;
-    Program _shadow, _sprite, _overlay, _grayscale, _still;
+    Program _shadow, _sprite, _overlay, _grayscale;
+    /// The still picture put back, and the moving casters' shadows laid over it.
+    Program _still, _stillShadows;
     GpuTarget _screen;
     StillPicture _stillPicture;
     std::vector<std::uint32_t> _stillKey, _stillKeyBefore;  ///< this camera's, and the one drawn before
@@ -193,6 +203,8 @@ private:
     GLuint _spriteArray = 0, _spriteBuffer = 0;
     GLuint _overlayArray = 0, _overlayBuffer = 0, _overlayIndices = 0;
     GLuint _quadArray = 0, _quadBuffer = 0;
+    GLuint _rectArray = 0, _rectBuffer = 0;
+    std::vector<float> _shadowRects;  ///< corners, 0..1 across the target
     GLuint _white = 0;
     TextureAtlas _atlas;
     /// The plain white and the default particle's soft dot, as the atlas copies them.
