@@ -342,6 +342,12 @@ std::shared_ptr<engine::Mesh> AirportGround(World& world, const AirportPlan& pla
 
 }  // namespace
 
+void GroundPainter::OnEnable() {
+    if (!paint) return;
+    if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->mesh = paint();
+    paint = nullptr;
+}
+
 Airports BuildAirports(World& world, engine::SceneObject& root) {
     Airports airports;
     std::array<std::shared_ptr<engine::Mesh>, 3> highlights;
@@ -356,8 +362,11 @@ Airports BuildAirports(World& world, engine::SceneObject& root) {
         engine::SceneObject& ground = world.scene.CreateObject("Scenery", &airport.transform());
         ground.transform().localPosition({0, kGroundLevel, 0});
         auto& renderer = ground.Add<engine::MeshRenderer>();
-        renderer.mesh = AirportGround(world, plan);
         renderer.still = true;
+        ground.Add<GroundPainter>().paint = [&scene = world.scene, assets = world.assets, &plan] {
+            World painting{scene, assets};
+            return AirportGround(painting, plan);
+        };
         airports.scenery.emplace_back(renderer);
         for (const PadPlan& pad : plan.pads) {
             const auto kind = static_cast<std::size_t>(&KindOf(pad.type) - kKinds.data());

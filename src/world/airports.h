@@ -5,6 +5,8 @@
 // planes get a runway, small planes a short strip, helicopters a round pad. A one-way pad shows its
 // approach direction with arrows on a dark lane before it.
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/field/landing_spot.h"
@@ -15,6 +17,16 @@
 namespace velmora::world {
 
 struct World;
+
+/// Paints an airport's ground (its country, aprons, taxiways, buildings and the pads' ground) into the
+/// renderer beside it the first time the airport shows: the five together hold megabytes, and a run mostly
+/// sees one or two of them.
+class GroundPainter : public engine::Component {
+public:
+    std::function<std::shared_ptr<engine::Mesh>()> paint;
+
+    void OnEnable() override;
+};
 
 struct Airports {
     std::vector<engine::Ref<engine::SceneObject>> layouts;   ///< in stage order
