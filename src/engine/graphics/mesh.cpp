@@ -1,7 +1,7 @@
 #include "engine/graphics/mesh.h"
 
 #include <algorithm>
-
+#include <atomic>
 #include <string>
 
 #include "engine/base/log.h"
@@ -75,6 +75,11 @@ void BoneWeight::boneIndex(int slot, int value) {
 void BoneWeight::weight(int slot, float value) {
     float* weights[] = {&weight0, &weight1, &weight2, &weight3};
     *weights[Slot(slot)] = value;
+}
+
+std::uint32_t Mesh::NextRevision() {
+    static std::atomic<std::uint32_t> last{0};
+    return ++last;
 }
 
 Mesh::Mesh() = default;

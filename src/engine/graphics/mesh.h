@@ -58,7 +58,9 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     /// Tells the renderer that the arrays changed.
-    void Changed() { ++_revision; }
+    void Changed() { _revision = NextRevision(); }
+    /// Changes with the arrays, and no two meshes of the process share one: a mesh made where another
+    /// was freed does not pass for it.
     std::uint32_t revision() const { return _revision; }
 
     /// Adds another mesh's triangles, placed by `transform` and tinted, so that static parts draw as one.
@@ -86,7 +88,9 @@ public:
     void gpu(std::unique_ptr<detail::GpuMesh> value);
 
 private:
-    std::uint32_t _revision = 1;
+    static std::uint32_t NextRevision();
+
+    std::uint32_t _revision = NextRevision();
     std::unique_ptr<detail::GpuMesh> _gpu;
 };
 

@@ -47,11 +47,11 @@ public:
     unsigned& gpuHandle() { return _gpu; }
     bool dirty() const { return _dirty; }
     void dirty(bool value) {
-        if (value) ++_revision;
+        if (value) _revision = NextRevision();
         _dirty = value;
     }
-    /// Counts the changes of the pixels (each Apply, SetPixel...), for copies kept elsewhere, such as the
-    /// renderer's atlas.
+    /// Changes with the pixels (each Apply, SetPixel...), for copies kept elsewhere, such as the renderer's
+    /// atlas; no two textures of the process share one.
     std::uint32_t revision() const { return _revision; }
 
 private:
@@ -64,7 +64,9 @@ private:
     mutable std::vector<Color32> _pixels;
     unsigned _gpu = 0;
     bool _dirty = true;
-    std::uint32_t _revision = 0;
+    std::uint32_t _revision = NextRevision();
+
+    static std::uint32_t NextRevision();
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -282,4 +284,20 @@ TEST_F(SceneRenderTest, StillRenderersAreDrawnBackFromTheirKeptPictureAndAnyChan
                 << "the board, its shadow, the picture and the board's shadow on it are drawn";
         }
     }
+}
+
+TEST(Revisions, AMeshOrTextureMadeWhereAnotherWasFreedIsNotTakenForIt) {
+    // The renderer knows meshes and textures by address and revision, and a freed one's address comes back.
+    auto mesh = std::make_unique<Mesh>();
+    std::uint32_t before = mesh->revision();
+    mesh = std::make_unique<Mesh>();
+    EXPECT_NE(mesh->revision(), before);
+    before = mesh->revision();
+    mesh->Changed();
+    EXPECT_NE(mesh->revision(), before);
+
+    auto texture = std::make_unique<Texture2D>(1, 1);
+    before = texture->revision();
+    texture = std::make_unique<Texture2D>(1, 1);
+    EXPECT_NE(texture->revision(), before);
 }
