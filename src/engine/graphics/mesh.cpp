@@ -1,7 +1,6 @@
 #include "engine/graphics/mesh.h"
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 
 #include "engine/base/log.h"
@@ -77,11 +76,6 @@ void BoneWeight::weight(int slot, float value) {
     *weights[Slot(slot)] = value;
 }
 
-std::uint32_t Mesh::NextRevision() {
-    static std::atomic<std::uint32_t> last{0};
-    return ++last;
-}
-
 Mesh::Mesh() = default;
 Mesh::~Mesh() = default;
 
@@ -135,7 +129,7 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& transform, Color32 tint) {
     for (std::uint32_t index : other.triangles) triangles.push_back(base + index);
     // The bounds grow by the new vertices alone: a mesh built up from many parts is not gone over again
     // at each one.
-    if (base == 0 || vertices.size() == base) {
+    if (base == 0) {
         RecalculateBounds();
     } else {
         Vector3 low = bounds.min(), high = bounds.max();

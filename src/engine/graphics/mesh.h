@@ -12,6 +12,7 @@
 #include "engine/base/color.h"
 #include "engine/base/matrix4x4.h"
 #include "engine/base/vector2.h"
+#include "engine/graphics/revision.h"
 #include "engine/scene/assets.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     /// Tells the renderer that the arrays changed.
-    void Changed() { _revision = NextRevision(); }
+    void Changed() { _revision = detail::NextRevision(); }
     /// Changes with the arrays, and no two meshes of the process share one: a mesh made where another
     /// was freed does not pass for it.
     std::uint32_t revision() const { return _revision; }
@@ -88,9 +89,7 @@ public:
     void gpu(std::unique_ptr<detail::GpuMesh> value);
 
 private:
-    static std::uint32_t NextRevision();
-
-    std::uint32_t _revision = NextRevision();
+    std::uint32_t _revision = detail::NextRevision();
     std::unique_ptr<detail::GpuMesh> _gpu;
 };
 

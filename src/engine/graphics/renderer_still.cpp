@@ -50,7 +50,7 @@ void Renderer::StillPicture::Release() {
     }
     framebuffer = color = depth = format = 0;
     width = height = 0;
-    shown = false;
+    key.clear();
 }
 
 Renderer::Still Renderer::PlanStill(const Camera& camera, const GpuTarget& target, int x, int y, int w, int h,
@@ -59,9 +59,9 @@ Renderer::Still Renderer::PlanStill(const Camera& camera, const GpuTarget& targe
                        y == 0 && w == target.width && h == target.height;
     if (!wholeScreen || _stillPicture.failed || !StillKey(camera, viewProjection, _stillKey))
         return Still::None;
-    Still plan = _stillPicture.shown && _stillKey == _stillPicture.key ? Still::Kept
-                 : _stillKey == _stillKeyBefore                        ? Still::Keep
-                                                                       : Still::None;
+    Still plan = _stillKey == _stillPicture.key ? Still::Kept
+                 : _stillKey == _stillKeyBefore ? Still::Keep
+                                                : Still::None;
     _stillKeyBefore.swap(_stillKey);
     return plan;
 }
@@ -143,15 +143,16 @@ bool Renderer::KeepStill(GpuTarget& target, const std::vector<MeshRenderer*>& st
         glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
                           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    picture.shown = complete && glGetError() == GL_NO_ERROR;
-    if (picture.shown) picture.key = _stillKeyBefore;
+    bool copied = complete && glGetError() == GL_NO_ERROR;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    if (!picture.shown) {
+    if (copied) {
+        picture.key = _stillKeyBefore;
+    } else {
         Log::Warning("the driver cannot copy the screen's depth; still surfaces are drawn every frame");
         picture.failed = true;
         picture.Release();
     }
-    return picture.shown;
+    return copied;
 }
 
 void Renderer::DrawStill(const Camera& camera, const Matrix4x4& viewProjection, const Shadow& shadow) {

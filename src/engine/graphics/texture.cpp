@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -100,11 +99,6 @@ SDL_RWops* OpenGrowing(std::vector<unsigned char>& bytes) {
 }
 
 }  // namespace
-
-std::uint32_t Texture2D::NextRevision() {
-    static std::atomic<std::uint32_t> last{0};
-    return ++last;
-}
 
 Texture2D::Texture2D(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {}
 

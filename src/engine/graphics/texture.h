@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/graphics/revision.h"
 #include "engine/scene/assets.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     unsigned& gpuHandle() { return _gpu; }
     bool dirty() const { return _dirty; }
     void dirty(bool value) {
-        if (value) _revision = NextRevision();
+        if (value) _revision = detail::NextRevision();
         _dirty = value;
     }
     /// Changes with the pixels (each Apply, SetPixel...), for copies kept elsewhere, such as the renderer's
@@ -64,9 +65,7 @@ private:
     mutable std::vector<Color32> _pixels;
     unsigned _gpu = 0;
     bool _dirty = true;
-    std::uint32_t _revision = NextRevision();
-
-    static std::uint32_t NextRevision();
+    std::uint32_t _revision = detail::NextRevision();
 };
 
 }  // namespace engine

@@ -114,10 +114,9 @@ private:
         unsigned framebuffer = 0, color = 0, depth = 0;
         unsigned format = 0;  ///< of the colour, the screen's
         int width = 0, height = 0;
-        bool shown = false;       ///< it holds what `key` describes
         bool failed = false;      ///< the driver would not copy the screen into it: it is not used again
         float low = 0, high = 0;  ///< the still surfaces' lowest and highest points
-        std::vector<std::uint32_t> key;
+        std::vector<std::uint32_t> key;  ///< what it holds; empty: nothing
         void Release();
     };
 
