@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
@@ -46,7 +47,12 @@ struct ComponentInfo {
     Component* (*clone)(const Component&);  ///< nullptr for types that cannot be copied
     std::uint32_t moments;
     Component* (*create)();  ///< a new one with its defaults; nullptr for types that need arguments
+    int index;               ///< the order in which the types were first recorded, from 0
 };
+
+namespace detail {
+int NextComponentIndex();
+}  // namespace detail
 
 class Component : public Entity {
 public:
@@ -67,6 +73,11 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
+
+    /// This component as a T, or nullptr: what dynamic_cast answers, remembered for each component type.
+    /// dynamic_cast compares type names on its way up the classes, too slow for the lists walked every frame.
+    template <typename T>
+    T* As();
 
     /// Runs `routine` at once up to its first wait; it ends when this object is deactivated or destroyed.
     /// Returns an empty handle (and logs) when the object is inactive.
@@ -140,6 +151,34 @@ private:
 };
 
 }  // namespace engine
+
+template <typename T>
+T* engine::Component::As() {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return this;
+    } else {
+        // Per component type: 0 not asked yet, 1 no T, 2 a T found `offset` bytes from the component.
+        struct Known {
+            std::int8_t state;
+            std::int16_t offset;
+        };
+        constexpr int kTypes = 256;
+        static Known known[kTypes];
+        const int type = _info != nullptr ? _info->index : kTypes;
+        if (type >= kTypes) return dynamic_cast<T*>(this);
+        Known& entry = known[type];
+        char* self = reinterpret_cast<char*>(this);
+        if (entry.state == 0) {
+            T* cast = dynamic_cast<T*>(this);
+            const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - self : 0;
+            // An offset out of reach is simply never remembered.
+            if (offset == static_cast<std::int16_t>(offset))
+                entry = {static_cast<std::int8_t>(cast ? 2 : 1), static_cast<std::int16_t>(offset)};
+            return cast;
+        }
+        return entry.state == 2 ? reinterpret_cast<T*>(self + entry.offset) : nullptr;
+    }
+}
 
 template <typename T>
 void engine::Component::Invoke(void (T::*method)(), float delay) {

@@ -51,7 +51,7 @@ const char* TypeName(const std::type_info& type);
 template <typename T>
 const ComponentInfo& InfoOf() {
     static const ComponentInfo info{TypeName(typeid(T)), &CloneComponent<T>, MomentsOf<T>(),
-                                    &CreateComponent<T>};
+                                    &CreateComponent<T>, NextComponentIndex()};
     return info;
 }
 }  // namespace detail
@@ -152,8 +152,7 @@ void SceneObject::SendMessage(std::string_view message, A&&... args) {
 template <typename T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed)
-            return match;
+        if (auto* match = component->As<T>(); match != nullptr && !component->_destroyed) return match;
     }
     return nullptr;
 }
@@ -161,7 +160,7 @@ T* SceneObject::GetComponent() const {
 template <typename T, typename F>
 void SceneObject::VisitComponents(F&& visit) const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed) {
+        if (auto* match = component->As<T>(); match != nullptr && !component->_destroyed) {
             if (!visit(*match)) return;
         }
     }
