@@ -345,12 +345,14 @@ void UIModule::Draw() {
         Color tint = graphic.color * graphic.rendererColor();
         tint.a *= context.alpha;
         if (tint.a <= 0) return;
+        // A white tint gives every corner its own colour back; most graphics have one.
+        const bool tinted = tint.r != 1 || tint.g != 1 || tint.b != 1 || tint.a != 1;
         for (const UIMesh::Quad& quad : graphic.ScreenMesh()) {
             OverlayVertex corners[4];
             Vector2 low = quad.corners[0].position, high = low;
             for (int i = 0; i < 4; ++i) {
                 corners[i] = quad.corners[i];
-                corners[i].color = Color32(Color(quad.corners[i].color) * tint);
+                if (tinted) corners[i].color = Color32(Color(quad.corners[i].color) * tint);
                 low = Vector2::Min(low, corners[i].position);
                 high = Vector2::Max(high, corners[i].position);
             }
