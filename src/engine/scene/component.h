@@ -138,6 +138,19 @@ private:
     void CancelInvokeByBits(const void* bits, std::size_t size, MethodCall call);
     bool IsInvokingByBits(const void* bits, std::size_t size, MethodCall call) const;
 
+    /// What As<T>() found for a component type: whether it is a T, and the step from the component to it.
+    struct KnownCast {
+        enum State : std::int8_t { kUnknown, kIs, kIsNot };
+        State state;
+        std::int16_t offset;
+    };
+    static constexpr int kKnownTypes = 256;  ///< types recorded later are cast each time
+    template <typename T>
+    static inline KnownCast s_knownCasts[kKnownTypes];
+    /// The slow half of As<T>(), kept out of line so that the rest inlines.
+    template <typename T>
+    [[gnu::noinline]] T* LearnCast(int type);
+
     SceneObject* _object = nullptr;
     const ComponentInfo* _info = nullptr;
     bool _enabled = true;
@@ -157,27 +170,25 @@ T* engine::Component::As() {
     if constexpr (std::is_base_of_v<T, Component>) {
         return this;
     } else {
-        // Per component type: 0 not asked yet, 1 no T, 2 a T found `offset` bytes from the component.
-        struct Known {
-            std::int8_t state;
-            std::int16_t offset;
-        };
-        constexpr int kTypes = 256;
-        static Known known[kTypes];
-        const int type = _info != nullptr ? _info->index : kTypes;
-        if (type >= kTypes) return dynamic_cast<T*>(this);
-        Known& entry = known[type];
-        char* self = reinterpret_cast<char*>(this);
-        if (entry.state == 0) {
-            T* cast = dynamic_cast<T*>(this);
-            const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - self : 0;
-            // An offset out of reach is simply never remembered.
-            if (offset == static_cast<std::int16_t>(offset))
-                entry = {static_cast<std::int8_t>(cast ? 2 : 1), static_cast<std::int16_t>(offset)};
-            return cast;
-        }
-        return entry.state == 2 ? reinterpret_cast<T*>(self + entry.offset) : nullptr;
+        const int type = _info != nullptr ? _info->index : kKnownTypes;
+        if (type >= kKnownTypes) return dynamic_cast<T*>(this);
+        const KnownCast& known = s_knownCasts<T>[type];
+        if (known.state == KnownCast::kUnknown) return LearnCast<T>(type);
+        return known.state == KnownCast::kIs
+                   ? reinterpret_cast<T*>(reinterpret_cast<char*>(this) + known.offset)
+                   : nullptr;
     }
+}
+
+template <typename T>
+T* engine::Component::LearnCast(int type) {
+    T* cast = dynamic_cast<T*>(this);
+    const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(this) : 0;
+    // An offset out of reach is never remembered, and asked again each time.
+    if (offset == static_cast<std::int16_t>(offset))
+        s_knownCasts<T>[type] = {cast ? KnownCast::kIs : KnownCast::kIsNot,
+                                 static_cast<std::int16_t>(offset)};
+    return cast;
 }
 
 template <typename T>
