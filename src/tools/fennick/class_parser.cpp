@@ -136,7 +136,7 @@ std::string ClassParser::GetName(std::string_view line) {
 }
 
 std::vector<std::string> ClassParser::GetInheritance(std::string_view line) {
-    std::vector<Regex::Match> words = Pattern(fmt::format("\\b(?!{})\\b\\w+", ALL_KEYWORDS)).SearchAll(line);
+    std::vector<Regex::Match> words = Pattern(fmt::format("\\b(?!{0})\\b\\w+", ALL_KEYWORDS)).SearchAll(line);
     std::vector<std::string> inherited;
     for (std::size_t i = 1; i < words.size(); ++i) inherited.push_back(detail::GroupText(line, words[i], 0));
     return inherited;

@@ -134,11 +134,10 @@ bool Parser::IsClass(std::string_view line, int indent) {
 }
 
 bool Parser::IsMethod(std::string_view line, int indent) {
-    // The pattern is "((\w+.*\(.*\)\s?\n)|(\w+.*\(.*\)\n?))": its alternatives are tried one by one, and
-    // the first, which needs a line feed, only on a text that holds one. A line of many parentheses
-    // would otherwise make the matcher try every pair of them before it turns to the second.
-    if (line.find('\n') != std::string_view::npos && detail::TestAt(indent, "(\\w+.*\\(.*\\)\\s?\\n)", line))
-        return true;
+    // The first alternative needs a line feed; on a line without one, only the second is tried, as a
+    // line of many parentheses would otherwise make the matcher try every pair of them first.
+    if (line.find('\n') != std::string_view::npos)
+        return detail::TestAt(indent, "((\\w+.*\\(.*\\)\\s?\\n)|(\\w+.*\\(.*\\)\\n?))", line);
     return detail::TestAt(indent, "(\\w+.*\\(.*\\)\\n?)", line);
 }
 
