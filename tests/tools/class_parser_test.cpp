@@ -74,6 +74,13 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+// The lines, each followed by `ending`, as Describe lists them.
+std::string Joined(const std::vector<std::string>& lines, std::string_view ending) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "|") + line + std::string(ending);
+    return joined;
+}
+
 std::string ReadClassFile(const char* name) {
     std::string text = ReadFile(std::string("tests/tools/data/classes/") + name);
     EXPECT_FALSE(text.empty()) << name;
@@ -136,7 +143,119 @@ TEST(ClassParser, ReadsRealClassFilesAsTheirLinesStand) {
             "region='Properties' attributes=[] setter=''\n",
             cr, name);
     };
+    // Of a field's first two words, "private" is the protection and "static" the prefix: "readonly" takes
+    // the type's place and the type the name's. The lines of the nested class's members are at its own
+    // member level only.
+    auto dutch = [](const char* name, const char* cr) {
+        const std::string convert = Joined({"if (input > Int32.MaxValue || input < Int32.MinValue)",
+                                            "{",
+                                            "throw new NotImplementedException();",
+                                            "}",
+                                            "var number = (int)input;",
+                                            "if (number == 0)",
+                                            "{",
+                                            "return UnitsMap[0];",
+                                            "}",
+                                            "if (number < 0)",
+                                            "{",
+                                            "return string.Format(\"min {0}\", Convert(-number));",
+                                            "}",
+                                            "var word = \"\";",
+                                            "foreach (var m in Hunderds)",
+                                            "{",
+                                            "var divided = number / m.Value;",
+                                            "if (divided <= 0)",
+                                            "{",
+                                            "continue;",
+                                            "}",
+                                            "if (divided == 1 && !m.DisplayOneUnit)",
+                                            "{",
+                                            "word += m.Name;",
+                                            "}",
+                                            "else",
+                                            "{",
+                                            "word += Convert(divided) + m.Prefix + m.Name;",
+                                            "}",
+                                            "number %= m.Value;",
+                                            "if (number > 0)",
+                                            "{",
+                                            "word += m.Postfix;",
+                                            "}",
+                                            "}",
+                                            "if (number > 0)",
+                                            "{",
+                                            "if (number < 20)",
+                                            "{",
+                                            "word += UnitsMap[number];",
+                                            "}",
+                                            "else",
+                                            "{",
+                                            "var tens = TensMap[number / 10];",
+                                            "var unit = number % 10;",
+                                            "if (unit > 0)",
+                                            "{",
+                                            "var units = UnitsMap[unit];",
+                                            "var trema = units.EndsWith(\"e\");",
+                                            "word += units + (trema ? \"ën\" : \"en\") + tens;",
+                                            "}",
+                                            "else",
+                                            "{",
+                                            "word += tens;",
+                                            "}",
+                                            "}",
+                                            "}",
+                                            "return word;"},
+                                           cr);
+        const std::string ordinal =
+            Joined({"var word = Convert(number);",
+                    "foreach (var kv in OrdinalExceptions.Where(kv => word.EndsWith(kv.Key)))", "{",
+                    "// replace word with exception",
+                    "return word.Substring(0, word.Length - kv.Key.Length) + kv.Value;", "}", "// achtste",
+                    "// twintigste, dertigste, veertigste, ...", "// honderdste, duizendste, ...",
+                    "if (word.LastIndexOfAny(EndingCharForSte) == (word.Length - 1))", "{",
+                    "return word + \"ste\";", "}", "return word + \"de\";"},
+                   cr);
+        auto property = [](const char* type, const char* property) {
+            return fmt::format(
+                "    auto-property '{}' '{}' protection='public' prefix='' region='Properties' "
+                "attributes=[] setter=''\n",
+                type, property);
+        };
+        return fmt::format(
+                   "class 'class' 'DutchNumberToWordsConverter' protection='internal' prefix='internal' "
+                   "region='' "
+                   "attributes=[] namespace='Humanizer.Localisation.NumberToWords{0}' "
+                   "directives=[System|System.Collections.Generic|System.Linq] "
+                   "inherited=[DutchNumberToWordsConverter|GenderlessNumberToWordsConverter] regions=[]\n"
+                   "  field 'readonly' 'string[]' protection='private' prefix='static' region='Fields' "
+                   "attributes=[] "
+                   "default=' = {{ \"nul\", \"een\", \"twee\", \"drie\", \"vier\", \"vijf\", \"zes\", "
+                   "\"zeven\", "
+                   "\"acht\", \"negen\", \"tien\", \"elf\", \"twaalf\", \"dertien\", \"veertien\", "
+                   "\"vijftien\", "
+                   "\"zestien\", \"zeventien\", \"achttien\", \"negentien\" }}'\n"
+                   "  field 'readonly' 'string[]' protection='private' prefix='static' region='Fields' "
+                   "attributes=[] "
+                   "default=' = {{ \"nul\", \"tien\", \"twintig\", \"dertig\", \"veertig\", \"vijftig\", "
+                   "\"zestig\", \"zeventig\", \"tachtig\", \"negentig\" }}'\n"
+                   "  class 'class' '{1}' protection='private' prefix='' region='' attributes=[] "
+                   "namespace='' "
+                   "directives=[] inherited=[] regions=[]\n",
+                   cr, name) +
+               property("int", "Value") + property("string", "Name") + property("string", "Prefix") +
+               property("string", "Postfix") + property("bool", "DisplayOneUnit") +
+               fmt::format(
+                   "  method 'string' 'Convert' protection='public' prefix='override' region='Methods' "
+                   "attributes=[] parameters=1[long input] lines=[{}] return=''\n"
+                   "  field 'readonly' 'char[]' protection='private' prefix='static' region='Fields' "
+                   "attributes=[] default=' = {{ 't', 'g', 'd' }}'\n"
+                   "  method 'string' 'ConvertToOrdinal' protection='public' prefix='override' "
+                   "region='Methods' attributes=[] parameters=1[int number] lines=[{}] return=''\n",
+                   convert, ordinal);
+    };
     const Case cases[] = {
+        {"DutchNumberToWordsConverter.cs", false, dutch("", "")},
+        {"DutchNumberToWordsConverter.cs", true, dutch("Fact", "\r")},
         {"ByteRate.cs", false, byteRate("", "")},
         {"ByteRate.cs", true, byteRate("ByteRate", "\r")},
         {"RegexOptionsUtil.cs", false, regexOptions("", "")},
