@@ -1,7 +1,6 @@
 #include "tools/fennick/class_parser.h"
 
 #include <fmt/format.h>
-#include <cstdio>
 
 #include "tools/fennick/field_parser.h"
 #include "tools/fennick/method_parser.h"
@@ -28,7 +27,7 @@ constexpr std::uint64_t kBaseSteps = 100'000'000;
 constexpr std::uint64_t kStepsPerChar = 1000;
 
 std::string WithoutBrackets(std::string_view line) {
-    // The pattern is "\\s*[\\[\\]]". A match that starts just after whitespace could have started one
+    // The pattern is "\s*[\[\]]". A match that starts just after whitespace could have started one
     // character earlier, so no first match does; saying so spares the matcher from trying each
     // character of a long run of whitespace that no bracket ends.
     return Pattern("(?<!\\s)\\s*[\\[\\]]").RemoveAll(line);
