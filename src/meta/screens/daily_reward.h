@@ -69,7 +69,7 @@ public:
     void Reward(int amount);  ///< nothing calls it
     /// Also the back key while the popup is active. A reward still offered is paid as Claim pays it.
     void Close();
-    /// One countdown step; called every second while counting.
+    /// One countdown step; called every second while counting, until it rests at 00:00:00.
     void SetTimer();
 
     void Start() override;              ///< translates its texts
