@@ -417,5 +417,8 @@ TEST(ClassParser, ReadsLargeRealClassesAndGivesNoneForTextBeyondItsBounds) {
         EXPECT_NO_THROW(parsed = ClassParser::Parse(c.text)) << c.name;
         EXPECT_FALSE(parsed) << c.name;
     }
+    std::unique_ptr<Class> deep;
+    EXPECT_NO_THROW(deep = ClassParser::Parse(open, 1 << 20));
+    EXPECT_FALSE(deep);
     EXPECT_TRUE(log.lines().empty());
 }

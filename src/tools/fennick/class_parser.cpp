@@ -17,7 +17,7 @@ namespace {
 
 using Attributes = std::vector<std::string>;
 
-// The budget of one parse. Real classes draw up to some 175 steps a character (several MB of members,
+// The budget of one parse. Real classes draw up to some 200 steps a character (several MB of members,
 // lines of 400,000 characters of array initialisers, string constants and calls, at the member level
 // and deeper), a nested class once more for each class around it. The base is for small texts and for
 // classes nested a few deep: each class line at the member level or deeper is read as a class of its
@@ -25,6 +25,7 @@ using Attributes = std::vector<std::string>;
 // nested 8 deep are read, 10 deep are beyond the budget.
 constexpr std::uint64_t kBaseSteps = 100'000'000;
 constexpr std::uint64_t kStepsPerChar = 1000;
+constexpr int kDeepestIndent = 65535 / Parser::SPACES_PER_TAB - detail::ParseBounds::kMaxNesting - 2;
 
 std::string WithoutBrackets(std::string_view line) {
     // The pattern is "\s*[\[\]]". A match that starts just after whitespace could have started one
@@ -123,6 +124,8 @@ std::unique_ptr<Class> ParseClass(std::string_view source, int indent, detail::P
 }  // namespace
 
 std::unique_ptr<Class> ClassParser::Parse(std::string_view source, int indent) {
+    // A pattern can ask for at most 65,535 spaces: no class is read deeper than that.
+    if (indent > kDeepestIndent) return nullptr;
     detail::WorkBudget budget(kBaseSteps + kStepsPerChar * source.size());
     detail::ParseBounds bounds(source.size());
     std::unique_ptr<Class> parsed = ParseClass(source, indent, bounds);

@@ -19,7 +19,8 @@ public:
     /// The first class of `source` whose class line sits at `indent` or deeper (one level deeper for each
     /// namespace line before it), or none. Also none, and at once, for a text that would take more work
     /// than any real class source: many members whose braces are missing, classes nested more than 64
-    /// deep, or a line too complex for the pattern matcher.
+    /// deep, a line too complex for the pattern matcher, or an indent beyond what a pattern can ask
+    /// for (some 16,000 levels).
     static std::unique_ptr<Class> Parse(std::string_view source, int indent = 0);
 
     /// The word after the last "class " of the line, generic arguments included, when whitespace follows

@@ -15,9 +15,10 @@ namespace Fennick::detail {
 
 namespace {
 
-// A match's first allowance: enough for every pattern on any line of real source, which takes at most
-// a few steps a character. Each time a match runs out, its allowance grows eightfold, up to the cap: a
-// single match may take that much, and no more, however long or strange its line.
+// A match's first allowance, which most matches on real source keep within; some need up to some 30
+// steps a character (the line tests on lines of 400,000 characters), and get them as their allowance
+// grows eightfold each time it runs out. A single match may take up to the cap, and no more, however
+// long or strange its line: that is a line of some 1.5 million characters at 30 steps each.
 constexpr std::uint64_t kFirstSteps = 256;
 constexpr std::uint64_t kFirstStepsPerChar = 4;
 constexpr std::uint64_t kGrowth = 8;
