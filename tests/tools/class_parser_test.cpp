@@ -271,6 +271,87 @@ TEST(ClassParser, ReadsRealClassFilesAsTheirLinesStand) {
     }
 }
 
+// A longer real class, held in outline: every method's body by its count of lines and its first and
+// last. Its text holds letters beyond ASCII, in strings only. A property line without a semicolon
+// begins its enum, whose members become getter lines.
+TEST(ClassParser, ReadsARealClassWithAnEnumAndAConstructorCallInOutline) {
+    LogCapture log;
+    auto outline = [](const Class& parsed) {
+        std::string out;
+        for (const auto& member : parsed.members) {
+            if (auto* m = dynamic_cast<const Method*>(member.get())) {
+                out +=
+                    fmt::format("method '{}' '{}' {} parameters, {} lines: '{}' to '{}'\n", m->type, m->name,
+                                m->parameters.size(), m->lines.size(), m->lines.front(), m->lines.back());
+            } else {
+                std::string described;
+                Describe(*member, 0, described);
+                out += described;
+            }
+        }
+        return out;
+    };
+    for (const char* cr : {"", "\r"}) {
+        std::string text = ReadClassFile("HebrewNumberToWordsConverter.cs");
+        if (*cr) text = WithCrlf(text);
+        std::unique_ptr<Class> parsed = ClassParser::Parse(text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->name, "HebrewNumberToWordsConverter");
+        EXPECT_EQ(parsed->inherited, (std::vector<std::string>{"HebrewNumberToWordsConverter",
+                                                               "GenderedNumberToWordsConverter"}));
+        EXPECT_EQ(parsed->directives,
+                  (std::vector<std::string>{"System", "System.Collections.Generic", "System.Globalization"}));
+        // The arrays of words: "readonly" in the type's place and the type in the name's.
+        auto units = [](const char* values) {
+            return fmt::format(
+                "field 'readonly' 'string[]' protection='private' prefix='static' region='Fields' "
+                "attributes=[] default=' = {{ {} }}'\n",
+                values);
+        };
+        EXPECT_EQ(
+            outline(*parsed),
+            units("\"אפס\", \"אחת\", \"שתיים\", \"שלוש\", \"ארבע\", \"חמש\", \"שש\", \"שבע\", "
+                  "\"שמונה\", \"תשע\", \"עשר\"") +
+                units("\"אפס\", \"אחד\", \"שניים\", \"שלושה\", \"ארבעה\", \"חמישה\", \"שישה\", "
+                      "\"שבעה\", \"שמונה\", \"תשעה\", \"עשרה\"") +
+                units("\"עשר\", \"עשרים\", \"שלושים\", \"ארבעים\", \"חמישים\", \"שישים\", \"שבעים\", "
+                      "\"שמונים\", \"תשעים\"") +
+                "field 'CultureInfo' '_culture' protection='private' prefix='readonly' region='Fields' "
+                "attributes=[] "
+                "default=''\n"
+                "class 'class' 'DescriptionAttribute' protection='private' prefix='' region='' attributes=[] "
+                "namespace='' directives=[] inherited=[Attribute] regions=[]\n"
+                "  auto-property 'string' 'Description' protection='public' prefix='' region='Properties' "
+                "attributes=[] setter=''\n" +
+                fmt::format(
+                    "  method 'public' 'DescriptionAttribute' protection='public' prefix='' region='Methods' "
+                    "attributes=[] parameters=1[string description] lines=[Description = description;{0}] "
+                    "return=''\n"
+                    "property 'enum' 'Group{0}' protection='private' prefix='' region='Properties' "
+                    "attributes=[] "
+                    "setter='' field='group{0}' read-only multi-line getter=[    Thousands = 1000,{0}|"
+                    "    [Description(\"מיליון\")]{0}|    Millions = 1000000,{0}|    "
+                    "[Description(\"מיליארד\")]{0}|"
+                    "    Billions = 1000000000{0}] setter-body=[]\n"
+                    "method 'public' 'HebrewNumberToWordsConverter' 1 parameters, 2 lines: "
+                    "': base(GrammaticalGender.Feminine){0}' to '_culture = culture;{0}'\n"
+                    "method 'string' 'Convert' 2 parameters, 72 lines: "
+                    "'if (input > Int32.MaxValue || input < Int32.MinValue){0}' to 'return string.Join(\" "
+                    "\", parts);{0}'\n"
+                    "method 'string' 'ConvertToOrdinal' 2 parameters, 1 lines: "
+                    "'return number.ToString(_culture);{0}' to 'return number.ToString(_culture);{0}'\n"
+                    "method 'void' 'ToBigNumber' 3 parameters, 12 lines: "
+                    "'// Big numbers (million and above) always use the masculine form{0}' to "
+                    "'parts.Add(@group.Humanize());{0}'\n"
+                    "method 'void' 'ToThousands' 2 parameters, 17 lines: "
+                    "'var thousands = number / (int)Group.Thousands;{0}' to '}}{0}'\n"
+                    "method 'void' 'ToHundreds' 2 parameters, 15 lines: "
+                    "'// For hundreds, Hebrew is using the feminine form{0}' to '}}{0}'\n",
+                    cr))
+            << (*cr ? "as CRLF" : "as LF");
+    }
+}
+
 // Small classes, each read by hand through the steps. Class names are followed by a base list, as a
 // name at the end of an LF line is empty.
 TEST(ClassParser, ReadsEveryLineThroughTheMemberTestsInTheirOrder) {
