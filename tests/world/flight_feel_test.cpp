@@ -1,9 +1,11 @@
-// How the flight answers a player in the whole game: a pad that one towed aircraft touches takes every towed
-// aircraft of its type, one after another.
+// How the flight answers a player in the whole game, at the frame rates a player really gets: the same drag
+// turns the craft the same way at 25 and at 144 frames a second, a quick downward swipe releases the tow,
+// and a pad that one towed aircraft touches takes every towed aircraft of its type, one after another.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/field/environment_manager.h"
@@ -14,10 +16,14 @@
 #include "core/flight/player.h"
 #include "core/game_manager.h"
 #include "core/save/save_manager.h"
+#include "engine/base/mathf.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "meta/characters/character.h"
+#include "meta/characters/character_manager.h"
 #include "support/play/game_fixture.h"
 
 namespace velmora::testing {
@@ -41,9 +47,101 @@ protected:
         ASSERT_NE(player, nullptr);
         ASSERT_TRUE(player->canMove);
     }
+    /// The heading of the craft's body, in degrees.
+    float Yaw() const { return player->aircraft->body->rotation().eulerAngles().y; }
+
+    /// Holds the pointer down and slides it at `pixelsASecond` square across the craft's heading, to its
+    /// right, for `seconds` in frames of `fps`, as a thumb that keeps the craft turning does. Returns the
+    /// craft's turn in degrees a second, measured after the first fifth of a second.
+    float TurnRate(double fps, float pixelsASecond, double seconds = 1) {
+        const double frame = 1.0 / fps;
+        engine::Vector2 pointer = kCentre;
+        engine::Input::FeedMouseMove(pointer);
+        engine::Input::FeedMouseButton(0, true);
+        float turned = 0;
+        double measured = 0;
+        const double settle = 0.2;
+        for (double t = 0; t < settle + seconds - 1e-9; t += frame) {
+            const float yaw = Yaw() * engine::Mathf::Deg2Rad;
+            pointer +=
+                engine::Vector2(std::cos(yaw), -std::sin(yaw)) * pixelsASecond * static_cast<float>(frame);
+            engine::Input::FeedMouseMove(pointer);
+            const float before = Yaw();
+            game.harness().Step(1, frame);
+            if (t >= settle - 1e-9) {
+                turned += engine::Mathf::DeltaAngle(before, Yaw());
+                measured += frame;
+            }
+        }
+        engine::Input::FeedMouseButton(0, false);
+        game.harness().Step(1, frame);
+        return turned / static_cast<float>(measured);
+    }
+
     GameFixture game;
     Player* player = nullptr;
 };
+
+TEST_F(FlightFeelTest, TheSameDragTurnsTheCraftTheSameAtEveryFrameRate) {
+    StartARun();
+    struct Drag {
+        const char* what;
+        float pixelsASecond;
+    };
+    // A fast thumb turns the craft as fast as it can turn; a slow one turns it by how far the thumb moves.
+    for (const Drag drag : {Drag{"fast", 1200}, Drag{"slow", 150}}) {
+        std::vector<float> rates;
+        for (const double fps : {25.0, 30.0, 60.0, 144.0}) {
+            rates.push_back(TurnRate(fps, drag.pixelsASecond));
+            std::printf("%s drag at %g frames a second: %.1f degrees a second\n", drag.what, fps,
+                        rates.back());
+            game.Run(0.5);  // the thumb lifted a moment
+        }
+        const float reference = rates[2];  // at 60 frames a second
+        EXPECT_GT(reference, 50) << drag.what;
+        for (const float rate : rates) EXPECT_NEAR(rate / reference, 1, 0.03) << drag.what;
+    }
+}
+
+TEST_F(FlightFeelTest, AQuickDownwardSwipeReleasesTheTowAtEveryFrameRate) {
+    StartARun();
+    std::vector<Character>& characters = CharacterManager::Instance()->characters;
+    const auto swiper =
+        std::find_if(characters.begin(), characters.end(), [](const Character& c) { return c.untagEnabled; });
+    ASSERT_NE(swiper, characters.end()) << "a character that may let its tow go";
+    player->ApplyCharacter(&*swiper);
+    AircraftManager& manager = *AircraftManager::Instance();
+
+    struct Swipe {
+        double fps;
+        int frames;  ///< the frames from the press to the release, both fed between frames
+    };
+    // 400 pixels down, well past the fifth of the screen's height a swipe needs.
+    for (const Swipe swipe :
+         {Swipe{25, 1}, Swipe{25, 2}, Swipe{30, 1}, Swipe{60, 1}, Swipe{144, 1}, Swipe{144, 3}}) {
+        if (player->HasTaggedHostages()) player->DropHostages();  // left by a case that failed
+        ASSERT_TRUE(manager.SpawnHostage(AircraftType::Plane, false));
+        Hostage& h = *manager.activeHostages.back();
+        game.Step();
+        player->PickUpHostage(h);
+        game.Run(0.6);  // past the pause after a tag and the one after a release
+        ASSERT_TRUE(h.pickedUp) << "tagged at " << swipe.fps;
+
+        const double frame = 1.0 / swipe.fps;
+        const engine::Vector2 from{288, 700}, to{288, 300};
+        engine::Input::FeedMouseMove(from);
+        engine::Input::FeedMouseButton(0, true);
+        for (int i = 1; i <= swipe.frames; ++i) {
+            if (i > 1) game.harness().Step(1, frame);
+            engine::Input::FeedMouseMove(from + (to - from) * (static_cast<float>(i) / swipe.frames));
+        }
+        engine::Input::FeedMouseButton(0, false);
+        game.harness().Step(4, frame);
+        EXPECT_FALSE(player->HasTaggedHostages())
+            << "a swipe over " << swipe.frames << " frames at " << swipe.fps << " frames a second";
+        EXPECT_FALSE(h.pickedUp);
+    }
+}
 
 TEST_F(FlightFeelTest, ATowedAircraftThatTouchesItsPadLandsItsWholeKindOneEveryOneAndAHalfSeconds) {
     StartARun();
