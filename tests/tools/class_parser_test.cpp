@@ -457,12 +457,22 @@ TEST(ClassParser, ReadsLargeRealClassesAndGivesNoneForTextBeyondItsBounds) {
     const std::size_t from = byteRate.find("        /// <summary>\n        /// Quantity");
     const std::size_t to = byteRate.rfind("    }\n}");
     ASSERT_LT(from, to);
-    std::string members = Repeat(byteRate.substr(from, to - from), 1500);
+    // Each copy with a method that holds a using declaration, which reads as a directive.
+    const std::string save =
+        "        public void Save(string path)\n        {\n            using var file = File.Create(path);\n"
+        "            Write(file);\n        }\n";
+    std::string members = Repeat(byteRate.substr(from, to - from) + save, 1500);
     std::string table = "        private static readonly int[] Table = { ";
     for (int i = 0; i < 60000; ++i) table += fmt::format("{}, ", i);
-    members += table + "};\n        private const string Blob = \"" + Repeat("0123456789abcdef", 20000) +
-               "\";\n" + "        public int Sum()\n        {\n            return " +
-               Repeat("Get(1) + ", 40000) + "0;\n        }\n";
+    // A line with a call is a method line, and one of many calls must not make the method test try
+    // every pair of parentheses: read as a method named after the last call, it runs on to the next brace
+    // lines at its level, those of Sum.
+    std::string facts = "        private static readonly Fact[] Facts = { ";
+    for (int i = 0; i < 15000; ++i) facts += fmt::format("new Fact({}), ", i);
+    members += table + "};\n" + facts + "};\n        private const string Blob = \"" +
+               Repeat("0123456789abcdef", 20000) + "\";\n" +
+               "        public int Sum()\n        {\n            return " + Repeat("Get(1) + ", 40000) +
+               "0;\n        }\n";
     const std::string big =
         "namespace Humanizer\n{\n    public class Big : Base\n    {\n" + members + "    }\n}\n";
     ASSERT_GT(big.size(), 3'000'000u);
@@ -471,14 +481,24 @@ TEST(ClassParser, ReadsLargeRealClassesAndGivesNoneForTextBeyondItsBounds) {
         EXPECT_NO_THROW(parsed = ClassParser::Parse(text));
         ASSERT_TRUE(parsed);
         EXPECT_EQ(parsed->name, "Big");
-        ASSERT_EQ(parsed->members.size(), 5u * 1500 + 3);
+        EXPECT_EQ(parsed->directives.size(), 1500u);
+        ASSERT_EQ(parsed->members.size(), 6u * 1500 + 4);
         // Of the first two words, "private" is the protection and "static" the prefix: the type and name
         // follow them.
-        EXPECT_EQ(parsed->members[5 * 1500]->name, "int[]");
-        EXPECT_EQ(parsed->members[5 * 1500 + 1]->name, "Blob");
-        EXPECT_EQ(parsed->members[5 * 1500 + 2]->name, "Sum");
+        EXPECT_EQ(parsed->members[6 * 1500]->name, "int[]");
+        EXPECT_EQ(parsed->members[6 * 1500 + 1]->name, "Fact");
+        EXPECT_EQ(parsed->members[6 * 1500 + 2]->name, "Blob");
+        EXPECT_EQ(parsed->members[6 * 1500 + 3]->name, "Sum");
     }
     EXPECT_TRUE(ClassParser::Parse(NestedClasses(8)));
+    // Taking the brackets out of an attribute line must not try each character of a long run of
+    // whitespace in it.
+    std::unique_ptr<Class> spaced =
+        ClassParser::Parse("class A : Base\n{\n    [" + std::string(200000, ' ') + "x]\n    int after;\n}\n");
+    ASSERT_TRUE(spaced);
+    ASSERT_EQ(spaced->members.size(), 1u);
+    // Only whitespace before a bracket goes with it.
+    EXPECT_EQ(spaced->members[0]->attributes, std::vector<std::string>{std::string(200000, ' ') + "x"});
 
     const std::string open = "class A : Base\n{\n";
     struct Case {
