@@ -1,5 +1,8 @@
 #include "core/save/save_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -33,8 +36,10 @@ void KeepDamagedFile(const std::string& path) {
 // what was not read as it stands.
 void KeepPartlyReadFile(const std::string& path, std::string_view text,
                         const std::vector<std::string>& notes) {
+    constexpr std::size_t kNotesShown = 20;  // one line, however much could not be read
     std::string said;
-    for (const std::string& note : notes) said += (said.empty() ? "" : "; ") + note;
+    for (std::size_t i = 0; i < std::min(notes.size(), kNotesShown); ++i) said += (i ? "; " : "") + notes[i];
+    if (notes.size() > kNotesShown) said += fmt::format("; and {} more", notes.size() - kNotesShown);
     std::optional<std::string> aside = engine::CopyAside(path, text);
     engine::Log::Error(
         "The save was read except for what follows, which keeps its fresh value or reads as "

@@ -43,7 +43,7 @@ public:
     void NoteUnknownKeys() {
         for (const auto& [key, value] : _object.items())
             if (!_known.contains(key))
-                Note(_prefix + key, fmt::format("{} names no field; not read", Shown(value)));
+                Note(_prefix + key, fmt::format("the key names no field; {} not read", Shown(value)));
     }
 
 private:

@@ -40,7 +40,7 @@ constexpr Range kRanges[] = {
     {"missileLifetime", 1, 60},
     {"missileSpeedMultiplier", 0.25, 2},
     {"missileTorqueMultiplier", 0, 1},  // 1, a newly created boss level's, turns a missile at once
-    {"missileCatchupMultiplier", 1, 3},
+    {"missileCatchupMultiplier", 1, 4},
     {"speedMultiplier", 0.25, 3},  // a character's
     {"extraTagCount", 0, 10},
     {"unlockFromStage", 0, 1000},

@@ -165,7 +165,7 @@ TEST(SaveManager, EachFieldIsReadOnItsOwnAndTheOriginalIsKeptAsideWhenOneIsNot) 
     EXPECT_EQ(Read(SavePath(game)), text) << "left for the next write to replace";
     for (const std::string& named : std::vector<std::string>{
              "coins: \"lots\"", "musicOn: 0", "stageIndex: 1.5", "selectedCharacterID: 7",
-             "unknownKey: [1,2] names no field", "characterData: {\"productID\":\"x\"}",
+             "unknownKey: the key names no field; [1,2] not read", "characterData: {\"productID\":\"x\"}",
              "kept as " + SavePath(game) + ".damaged"})
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, named)) << named;
 }
@@ -208,7 +208,11 @@ TEST(SaveManager, OneBadCharacterEntryIsDroppedAlone) {
         else if (i == 1500)
             list += R"({"adsWatched":3},)";  // no identity
         list += R"({"productID":"c)" + std::to_string(i) + R"(","adsWatched":)" + std::to_string(i % 7) +
-                R"(,"unlocked":)" + (i % 2 ? "true" : "\"yes\"") + "},";
+                R"(,"unlocked":)" +
+                (i == 2  ? "\"yes\""
+                 : i % 2 ? "true"
+                         : "false") +
+                "},";
     }
     list.pop_back();
     Write(SavePath(game), R"({"coins":9,"characterData":[)" + list + "]}");
