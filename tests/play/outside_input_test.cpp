@@ -3,12 +3,12 @@
 // and no data folder at all. Whatever comes, the game starts, a run has aircraft to rescue, and nothing the
 // player had is lost.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -179,42 +179,49 @@ TEST(DamagedPreferences, AreKeptAsideAndTheGameStartsWithAnEmptyStore) {
         game.log().Contains(LogLevel::Error, "kept as " + InFolder(game, "preferences.json.damaged")));
 }
 
-// FIFOs under the names of the save and the store: opening one to read would wait for a writer forever. The
-// boot runs in a child that must finish in time.
+// FIFOs under the names of the save and the store: opening one to read would wait for a writer forever. A
+// watchdog lets a waiting reader go (by opening the writing end, which succeeds only while one waits) once
+// the boot has had two seconds, and says so.
 TEST(FifosInTheDataFolder, HoldUpNothingAndAreMovedAside) {
     GameFixture game;
     game.Run(0.5);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        game.Reboot([&] {
-            ::unlink(InFolder(game, engine::Preferences::kFileName).c_str());
-            ::unlink(InFolder(game, SaveManager::kFileName).c_str());
-            ::mkfifo(InFolder(game, engine::Preferences::kFileName).c_str(), 0600);
-            ::mkfifo(InFolder(game, SaveManager::kFileName).c_str(), 0600);
-        });
-        game.Run(1);
-        SaveManager::SaveCurrentLoadedSave();
-        engine::Preferences::Shared().Save();
-        struct stat moved {};
-        const bool aside = ::lstat(InFolder(game, "gameSave.dat.damaged").c_str(), &moved) == 0 &&
-                           S_ISFIFO(moved.st_mode) && engine::FileExists(InFolder(game, "gameSave.dat")) &&
-                           engine::FileExists(InFolder(game, "preferences.json")) &&
-                           !engine::NothingAt(InFolder(game, "preferences.json.damaged"));
-        ::_exit(aside ? 0 : 3);
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            FAIL() << "the boot waited on a FIFO";
+    const std::string store = InFolder(game, engine::Preferences::kFileName);
+    const std::string save = InFolder(game, SaveManager::kFileName);
+    std::atomic<bool> booted{false}, heldUp{false};
+    std::thread watchdog;
+    game.Reboot([&] {
+        for (const std::string& fifo : {store, save}) {
+            ::unlink(fifo.c_str());
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the FIFOs were not moved aside, or the files not written";
+        watchdog = std::thread([&] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!booted) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) continue;
+                for (const std::string& fifo : {store, save}) {
+                    const int end = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                    if (end < 0) continue;
+                    heldUp = true;
+                    ::close(end);
+                }
+            }
+        });
+    });
+    booted = true;
+    watchdog.join();
+    EXPECT_FALSE(heldUp) << "the boot waited on a FIFO";
+    game.Run(1);
+
+    SaveManager::SaveCurrentLoadedSave();
+    EXPECT_TRUE(engine::Preferences::Shared().Save());
+    struct stat moved {};
+    ASSERT_EQ(::lstat((save + ".damaged").c_str(), &moved), 0);
+    EXPECT_TRUE(S_ISFIFO(moved.st_mode)) << "the FIFO is kept aside, as a damaged save is";
+    ASSERT_EQ(::lstat((store + ".damaged").c_str(), &moved), 0);
+    EXPECT_TRUE(S_ISFIFO(moved.st_mode));
+    EXPECT_TRUE(engine::FileExists(save)) << "the writes make regular files";
+    EXPECT_TRUE(engine::FileExists(store));
 }
 
 // The save as a symbolic link to a file elsewhere: every write replaces the target whole, and the link stays.
