@@ -211,10 +211,12 @@ TEST_F(GameTest, ARunThatEndsInsideTheTutorialEndsItAndTheNextRunIsANormalOne) {
             << "every level left, not the tutorial's one";
         const int score = SaveManager::LoadedSave().score;
         ASSERT_TRUE(FlyUntil([&] { return SaveManager::LoadedSave().score > score; }, 90)) << "a landing";
+        // A pad takes every towed aircraft of its type at once, so the first landings may come together.
+        const int landed = SaveManager::LoadedSave().score - score;
         const MissionController::Operation& operation = *run.IsOperationActive();
         EXPECT_EQ(operation.Tasks.size() - static_cast<std::size_t>(operation.CompletedTaskCount()),
-                  static_cast<std::size_t>(remaining - 1))
-            << "it completes a task of the run";
+                  static_cast<std::size_t>(remaining - landed))
+            << "each landing completes a task of the run";
         EXPECT_TRUE(run.enabled());
         EXPECT_FALSE(UIManager::TutorialUI()->IsEndGroupVisible());
     }
