@@ -55,7 +55,7 @@ GameSave& SaveManager::LoadSave() {
 std::string SaveManager::GameSavePath() {
     const std::string& folder = engine::Loop::dataFolder();
     engine::Log::Info("Data folder: {}", folder);
-    return folder + "/" + std::string(kFileName);
+    return engine::JoinPath(folder, kFileName);
 }
 
 void SaveManager::SaveCurrentLoadedSave() {

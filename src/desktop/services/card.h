@@ -4,7 +4,8 @@
 // interface below (and EventSystem::IsPointerOverGameObject holds for every pointer) while the loop goes on.
 // Its panel is a column of rows, top to bottom, in one heavy face whose text shrinks to fit. A service makes
 // its card when it opens and closes it when it is answered; closing hides the card at once and destroys its
-// objects at the end of the frame. A card outlives a reload of the scene.
+// objects at the end of the frame. A card outlives a reload of the scene. A card opened while others are open
+// lies above them, and only the topmost answers the back key.
 //
 //     Card card("Dialog");
 //     card.Title(dialog.title);
@@ -31,7 +32,7 @@ namespace velmora::desktop {
 
 class Card {
 public:
-    static constexpr int kSortingOrder = 30000;  ///< above any canvas of the game
+    static constexpr int kSortingOrder = 30000;  ///< above any canvas of the game; later cards above it
     static constexpr const char* kFont = "Lato Black";
     /// In canvas units, which are the pixels of a 576 × 1024 screen.
     static constexpr float kWidth = 496, kPadding = 32, kGap = 20;
@@ -63,6 +64,8 @@ public:
 
     /// Its objects are there; false once closed, or when something else destroyed them.
     bool isOpen() const { return _root.get() != nullptr && !_root->destroying(); }
+    /// Open, and no card opened after it is still open: the one the player sees and the back key reaches.
+    bool onTop() const;
     void Close();
 
     // Rows of the panel, top to bottom; each returns what it made (nullptr for nothing).

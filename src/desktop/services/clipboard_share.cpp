@@ -27,4 +27,10 @@ void ClipboardShare::ShareImage(std::string imagePath, std::string subject, std:
     _card.Fit();
 }
 
+bool ClipboardShare::Back() {
+    if (!_card.onTop()) return false;
+    CloseCard();
+    return true;
+}
+
 }  // namespace velmora::desktop

@@ -11,6 +11,7 @@
 #include "desktop/services/log_social.h"
 #include "desktop/services/placeholder_video.h"
 #include "desktop/services/rumble_haptics.h"
+#include "engine/base/file.h"
 #include "engine/scene/loop.h"
 
 namespace velmora::desktop {
@@ -23,7 +24,8 @@ engine::ServiceSet MakeDesktopServices(const DesktopServiceSettings& settings) {
         ApplicationSettings{settings.identifier, settings.version, settings.storeAddress});
     set.dialogs = std::make_unique<CardDialogs>();
     set.rewardedVideo = std::make_unique<PlaceholderVideo>();
-    set.leaderboard = std::make_unique<LocalLeaderboard>(engine::Loop::dataFolder() + "/leaderboard.json");
+    set.leaderboard =
+        std::make_unique<LocalLeaderboard>(engine::JoinPath(engine::Loop::dataFolder(), "leaderboard.json"));
     set.analytics = std::make_unique<LogAnalytics>();
     set.social = std::make_unique<LogSocial>();
     set.remoteSettings = std::make_unique<HttpRemoteSettings>(settings.remoteSettingsAddress);

@@ -92,6 +92,12 @@ void LocalLeaderboard::OpenView(const std::string& title, const std::vector<Card
     _view.Fit();
 }
 
+bool LocalLeaderboard::Back() {
+    if (!_view.onTop()) return false;
+    CloseView();
+    return true;
+}
+
 std::vector<std::int64_t> LocalLeaderboard::scores(const std::string& leaderboardId) const {
     auto found = _scores.find(leaderboardId);
     return found == _scores.end() ? std::vector<std::int64_t>{} : found->second;

@@ -29,6 +29,8 @@ public:
     void ReportAchievement(std::string achievementId, double percent, Done done) override;
     void ShowLeaderboard() override;
     void ShowAchievements() override;
+    /// On the topmost card, the back key closes the view.
+    bool Back() override;
 
     /// The board's kept scores, highest first.
     std::vector<std::int64_t> scores(const std::string& leaderboardId) const;

@@ -90,6 +90,12 @@ void PlaceholderVideo::Poll() {
     ShowCount();
 }
 
+bool PlaceholderVideo::Back() {
+    if (!_showing || !_card.onTop()) return false;
+    Close();
+    return true;
+}
+
 void PlaceholderVideo::Close() {
     if (!_showing) return;
     _showing = false;

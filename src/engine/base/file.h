@@ -22,6 +22,9 @@ void RemoveLeftoverTemporaries(const std::string& path);
 bool DeleteFile(const std::string& path);
 /// Whether `path` names a regular file.
 bool FileExists(const std::string& path);
+/// `name` inside `folder`, with one separator between them whether or not the folder ends with one (a data
+/// folder given by the platform does); an empty folder gives `name` alone.
+std::string JoinPath(std::string_view folder, std::string_view name);
 /// Renames `from` to `to`, replacing `to`; both must be on the same file system.
 bool MoveFile(const std::string& from, const std::string& to);
 

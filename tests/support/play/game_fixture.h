@@ -42,6 +42,8 @@ public:
         engine::SystemLanguage language = engine::SystemLanguage::English;  ///< the device's
         /// Dialogs in place of the recording fake, as FakeServices::makeDialogs.
         std::function<std::unique_ptr<engine::Dialogs>()> dialogs;
+        /// Other forms in place of some fakes, as FakeServices::replaceForms.
+        std::function<void(engine::ServiceSet&)> forms;
     };
 
     /// Boots at once; with a `device` the frames are drawn too (and can be read back).
