@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 #include "core/flight/aircraft_manager.h"
@@ -19,10 +20,12 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
+#include "meta/screens/level_progress_ui.h"
 #include "meta/screens/pause_ui.h"
 #include "meta/screens/rhomb_button.h"
 #include "meta/screens/settings_ui.h"
@@ -239,6 +242,45 @@ TEST_F(GameTest, EveryButtonOfTheSceneDoesSomething) {
         if (!bound) dead.push_back(PathOf(button->object()));
     }
     EXPECT_THAT(dead, IsEmpty());
+}
+
+/// Every active label's text, by its path.
+std::map<std::string, std::string> ShownTexts() {
+    std::map<std::string, std::string> shown;
+    for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
+        if (label->object().activeInHierarchy()) shown[PathOf(label->object())] = label->text();
+    }
+    return shown;
+}
+
+TEST_F(GameTest, TheLKeyTranslatesEveryTextOnTheScreenAndBlanksNone) {
+    BootPastTheTutorial();
+    auto blanked = [](const std::map<std::string, std::string>& before) {
+        std::vector<std::string> lost;
+        const std::map<std::string, std::string> after = ShownTexts();
+        for (const auto& [path, text] : before) {
+            auto now = after.find(path);
+            if (!text.empty() && now != after.end() && now->second.empty())
+                lost.push_back(path + " \"" + text + "\"");
+        }
+        return lost;
+    };
+    const auto menu = ShownTexts();
+    game.Key(engine::KeyCode::L);  // English to Spanish
+    game.Step();
+    EXPECT_THAT(blanked(menu), IsEmpty());
+    const LevelProgressUI& bar = *UIManager::LevelUI();
+    EXPECT_EQ(bar.stageLabel->text(), "FASE\n\n1");
+    EXPECT_EQ(bar.levelLabel->text(), "NIVEL 1");
+
+    StartARun();
+    game.Run(2);
+    const auto play = ShownTexts();
+    game.Key(engine::KeyCode::L);  // to French
+    game.Step();
+    EXPECT_THAT(blanked(play), IsEmpty());
+    EXPECT_EQ(bar.stageLabel->text(), "ÉTAPE\n\n1");
+    EXPECT_EQ(bar.currentLevelBoxLabel->text(), "0");
 }
 
 TEST_F(GameTest, AMinuteOfPlayLogsNoError) {
