@@ -81,6 +81,11 @@ FlightLook FlightLook::Make() {
     FlightLook look;
     look.model = std::make_shared<engine::Material>(engine::Color::white(), true);
     look.marker = std::make_shared<engine::Material>(engine::Color::white(), false);
+    for (auto* model : {&look.planeModel, &look.jetModel, &look.helicopterModel, &look.craftModel})
+        *model = std::make_shared<engine::Material>(engine::Color::white(), true);
+    look.planeArrow = std::make_shared<engine::Material>(TypeColor(AircraftType::Plane), false);
+    look.jetArrow = std::make_shared<engine::Material>(TypeColor(AircraftType::Jet), false);
+    look.helicopterArrow = std::make_shared<engine::Material>(TypeColor(AircraftType::Helicopter), false);
 
     const engine::Texture2D* ring = RadialTexture("textures/flight/ring", RingAlpha);
     const engine::Texture2D* flare = RadialTexture("textures/flight/flare", FlareAlpha);
@@ -102,9 +107,34 @@ FlightLook FlightLook::Make() {
     return look;
 }
 
+const std::shared_ptr<engine::Material>& FlightLook::ModelOf(AircraftType type) const {
+    switch (type) {
+        case AircraftType::Plane:
+            return planeModel;
+        case AircraftType::Jet:
+            return jetModel;
+        case AircraftType::Helicopter:
+            return helicopterModel;
+        case AircraftType::Fighter:
+            break;
+    }
+    return model;
+}
+
+const std::shared_ptr<engine::Material>& FlightLook::ArrowOf(AircraftType type) const {
+    return type == AircraftType::Jet          ? jetArrow
+           : type == AircraftType::Helicopter ? helicopterArrow
+                                              : planeArrow;
+}
+
 engine::MeshRenderer& AddModel(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
                                const FlightLook& look) {
-    auto& renderer = object.Add<engine::MeshRenderer>(std::move(mesh), look.model);
+    return AddModel(object, std::move(mesh), look.model);
+}
+
+engine::MeshRenderer& AddModel(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<engine::Material> material) {
+    auto& renderer = object.Add<engine::MeshRenderer>(std::move(mesh), std::move(material));
     renderer.receiveShadows = false;
     return renderer;
 }

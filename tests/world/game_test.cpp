@@ -9,21 +9,32 @@
 #include <map>
 #include <string>
 
+#include "core/field/environment_manager.h"
 #include "core/flight/aircraft_manager.h"
+#include "core/flight/hostage.h"
 #include "core/flight/player.h"
 #include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/ray.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "meta/characters/character_model.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
+#include "meta/screens/flight_clearance.h"
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/level_progress_ui.h"
 #include "meta/screens/pause_ui.h"
@@ -35,6 +46,8 @@
 #include "meta/screens/ui_manager.h"
 #include "support/play/autopilot.h"
 #include "support/play/game_fixture.h"
+#include "world/flight_look.h"
+#include "world/themes.h"
 
 using ::testing::IsEmpty;
 
@@ -281,6 +294,105 @@ TEST_F(GameTest, TheLKeyTranslatesEveryTextOnTheScreenAndBlanksNone) {
     EXPECT_THAT(blanked(play), IsEmpty());
     EXPECT_EQ(bar.stageLabel->text(), "ÉTAPE\n\n1");
     EXPECT_EQ(bar.currentLevelBoxLabel->text(), "0");
+}
+
+/// The field's point at the craft's height under the screen point `at`.
+engine::Vector3 FieldUnder(engine::Vector2 at) {
+    const engine::Ray ray = engine::Camera::main()->ScreenPointToRay({at.x, at.y, 0});
+    const float height = GameManager::Player()->transform().position().y;
+    return ray.GetPoint((height - ray.origin.y) / ray.direction.y);
+}
+
+TEST_F(GameTest, TheHudShowsTheRunningRescueCount) {
+    BootPastTheTutorial();
+    StartARun();
+    const engine::SceneObject* shown = game.Find("HUD/Score");
+    ASSERT_NE(shown, nullptr) << "the count is on the HUD during a run";
+    const engine::Text& count = *shown->GetComponent<engine::Text>();
+    const int before = SaveManager::LoadedSave().score;
+    EXPECT_EQ(count.text(), engine::FormatNumber(before, "0000"));
+    ASSERT_TRUE(FlyUntil([&] { return SaveManager::LoadedSave().score > before; }, 60)) << "a landing";
+    EXPECT_EQ(count.text(), engine::FormatNumber(SaveManager::LoadedSave().score, "0000"));
+    EXPECT_EQ(count.text().size(), 4u);
+}
+
+TEST_F(GameTest, TheHudLetsTheCraftShowThroughWhereItFliesUnderIt) {
+    BootPastTheTutorial();
+    StartARun();
+    game.Run(1);  // the level bar has slid to the bottom
+    // The top row lies beyond the edge where the craft turns back; aircraft come in under it.
+    const std::string panels[] = {"LevelBar", "Lives", "Rescues"};
+    for (const std::string& name : panels) {
+        engine::SceneObject* panel = game.Find(name);
+        ASSERT_NE(panel, nullptr) << name;
+        ASSERT_NE(panel->GetComponent<FlightClearance>(), nullptr) << name;
+        const FlightClearance& clearance = *panel->GetComponent<FlightClearance>();
+        const engine::Rect area = *GameFixture::ScreenRect(*panel);
+        Player& craft = *GameManager::Player();
+        for (int frame = 0; frame < 20; ++frame) {
+            craft.transform().position(FieldUnder(area.center()));
+            game.Step();
+        }
+        EXPECT_TRUE(clearance.Covering()) << name;
+        EXPECT_FLOAT_EQ(clearance.group->alpha(), FlightClearance::kSeeThrough) << name;
+        for (int frame = 0; frame < 20; ++frame) {
+            craft.transform().position(FieldUnder(GameFixture::kScreen * 0.5f));
+            game.Step();
+        }
+        if (!clearance.Covering()) {
+            EXPECT_FLOAT_EQ(clearance.group->alpha(), 1) << name << " comes back";
+        }
+    }
+}
+
+/// The luminance of a colour, as the greyscale effect takes it.
+float Grey(engine::Color colour) {
+    return 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+}
+
+// In the greyscale theme colour tells nothing: each aircraft type's models and its pad's sign take a tone of
+// their own, light big planes, mid helicopters, dark small planes, and the craft the darkest; in the colour
+// themes they keep their colours.
+TEST_F(GameTest, TheGreyThemeTellsTheAircraftTypesAndTheirPadsApartByTone) {
+    BootPastTheTutorial();
+    EnvironmentManager& environment = *GameManager::Environment();
+    AircraftManager& aircraft = *AircraftManager::Instance();
+    const engine::Material& plane =
+        *aircraft.planeTemplates[0]->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial;
+    const engine::Material& jet =
+        *aircraft.jetTemplates[0]->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial;
+    const engine::Material& helicopter =
+        *aircraft.helicopterTemplates[0]->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial;
+    const engine::Material& craft = *GameManager::Player()
+                                         ->GetComponentInChildren<CharacterModel>()
+                                         ->GetComponent<engine::MeshRenderer>()
+                                         ->sharedMaterial;
+    auto pad = [&](AircraftType type) {
+        const auto& palette =
+            static_cast<const engine::Texture2D&>(*environment.ground->sharedMaterial->mainTexture);
+        const engine::Vector2 uv = world::SwatchUv(world::PadSwatch(type));
+        return engine::Color(palette.GetPixel(static_cast<int>(uv.x * static_cast<float>(palette.width())),
+                                              static_cast<int>(uv.y * static_cast<float>(palette.height()))));
+    };
+    const int grey = static_cast<int>(environment.groundMats.size()) - 1;
+    ASSERT_TRUE(environment.groundMats[grey].grayscale);
+    for (int theme = 0; theme <= grey; ++theme) {
+        environment.groundMatIndex = theme;
+        environment.ApplyTheme(environment.groundMats[theme]);
+        game.Step(2);
+        if (theme != grey) {
+            for (const engine::Material* model : {&plane, &jet, &helicopter, &craft})
+                EXPECT_EQ(model->color, engine::Color::white()) << "theme " << theme;
+            EXPECT_EQ(engine::Color32(pad(AircraftType::Jet)),
+                      engine::Color32(world::TypeColor(AircraftType::Jet)));
+            continue;
+        }
+        EXPECT_GT(Grey(plane.color), Grey(helicopter.color) + 0.2f);
+        EXPECT_GT(Grey(helicopter.color), Grey(jet.color) + 0.2f);
+        EXPECT_GT(Grey(jet.color), Grey(craft.color) + 0.2f) << "the craft stands out from them all";
+        EXPECT_GT(Grey(pad(AircraftType::Plane)), Grey(pad(AircraftType::Helicopter)) + 0.25f);
+        EXPECT_GT(Grey(pad(AircraftType::Helicopter)), Grey(pad(AircraftType::Jet)) + 0.25f);
+    }
 }
 
 TEST_F(GameTest, AMinuteOfPlayLogsNoError) {
