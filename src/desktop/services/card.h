@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -53,6 +54,13 @@ public:
         float progress = -1;  ///< 0..1 draws a bar under the name; below 0 none
         bool heading = false;
     };
+
+    /// The player's language for the cards' own words: takes the English text and gives what the player
+    /// reads. Boot sets it to the game's string table; unset, the English text stays.
+    static inline std::function<std::string(std::string_view english)> translate;
+    static std::string Say(std::string_view english) {
+        return translate ? translate(english) : std::string(english);
+    }
 
     /// A card with nothing on it yet; none (isOpen() false) without a running scene. `dim` covers the
     /// screen behind it.

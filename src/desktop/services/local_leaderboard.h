@@ -41,7 +41,8 @@ public:
 private:
     bool Save() const;
     void Answer(Done done, bool success) const;
-    void OpenView(const std::string& title, const std::vector<Card::Line>& lines, const std::string& none);
+    void OpenView(const std::string& name, const std::string& title, const std::vector<Card::Line>& lines,
+                  const std::string& none);
 
     std::string _path;
     std::map<std::string, std::vector<std::int64_t>> _scores;

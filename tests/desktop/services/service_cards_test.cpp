@@ -236,7 +236,7 @@ TEST_F(ServiceCardsTest, TheShareCardSaysWhereThePictureIsAndCloses) {
     ExpectTidy("Share");
     Picture("card_share");
 
-    Click(CentreOf("Share/Card/Panel/Buttons/OK"));
+    Click(CentreOf("Share/Card/Panel/Buttons/CLOSE"));
     EXPECT_FALSE(share->cardOpen());
     Step();
     EXPECT_EQ(Find("Share"), nullptr);
