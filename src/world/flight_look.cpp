@@ -43,6 +43,11 @@ float RingAlpha(float r) {
     return r > 1 ? 0 : band + inner;
 }
 
+/// A broad soft band: the dark rim that outlines the craft's halo where the ground is as bright as its light.
+float RimAlpha(float r) {
+    return r > 1 ? 0 : std::exp(-std::pow((r - 0.8f) / 0.14f, 2.0f));
+}
+
 float FlareAlpha(float r) {
     return r > 1 ? 0 : std::pow(1 - r, 2.2f);
 }
@@ -95,6 +100,9 @@ FlightLook FlightLook::Make() {
     look.glow->mainTexture = ring;
     look.glow->transparent = true;
     look.glow->additive = true;
+    look.rim = std::make_shared<engine::Material>(kCraftRim, false);
+    look.rim->mainTexture = RadialTexture("textures/flight/rim", RimAlpha);
+    look.rim->transparent = true;
 
     // Blended, not added: over a bright ground added light turns white and the colour is lost.
     look.ring = Particles(ring, false);

@@ -36,6 +36,8 @@ engine::Color TypeColor(AircraftType type);
 
 /// The craft's halo: white light, brighter than anything on the ground.
 inline constexpr engine::Color kCraftGlow{0.82f, 1.0f, 1.0f, 1};
+/// The outline of the halo where the ground is as bright as its light.
+inline constexpr engine::Color kCraftRim{0.08f, 0.12f, 0.28f, 0.8f};
 /// The craft's own colour, which no aircraft type uses: its trails and the mark of what it tows.
 inline constexpr engine::Color kCraftColor{0.1f, 0.82f, 1.0f, 1};
 
@@ -48,6 +50,7 @@ struct FlightLook {
     std::shared_ptr<engine::Material> planeArrow, jetArrow, helicopterArrow;
     std::shared_ptr<engine::Material> marker;    ///< unlit, white: edge arrows and signs, tinted per renderer
     std::shared_ptr<engine::Material> glow;      ///< additive soft ring, for the craft's halo
+    std::shared_ptr<engine::Material> rim;       ///< blended dark band that outlines the halo on snow
     std::shared_ptr<engine::Material> ring;      ///< particles: an additive ring that grows into a shock wave
     std::shared_ptr<engine::Material> flare;     ///< particles: an additive soft glow
     std::shared_ptr<engine::Material> confetti;  ///< particles: small opaque squares

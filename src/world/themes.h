@@ -67,6 +67,9 @@ std::shared_ptr<engine::Mesh> PaintForThemes(const engine::Mesh& mesh);
 /// A flat-coloured box of one unit that takes the swatch in every theme.
 std::shared_ptr<engine::Mesh> SwatchBox(Swatch swatch);
 
+/// The themes by their place in MakeThemes' list.
+inline constexpr int kSnowTheme = 2;
+
 /// Summer meadow, autumn, snow and a toned greyscale evening; their materials, palettes and ramp go to the
 /// asset store, which outlives the scene.
 std::vector<Theme> MakeThemes();

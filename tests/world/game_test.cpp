@@ -7,9 +7,12 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/field/environment_manager.h"
+#include "core/field/landing_spot.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
 #include "core/flight/player.h"
@@ -17,12 +20,16 @@
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/base/bounds.h"
 #include "engine/base/format.h"
+#include "engine/base/mathf.h"
 #include "engine/base/ray.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -32,6 +39,7 @@
 #include "engine/ui/text.h"
 #include "meta/characters/character_model.h"
 #include "meta/coins/coin_manager.h"
+#include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/flight_clearance.h"
@@ -393,6 +401,66 @@ TEST_F(GameTest, TheGreyThemeTellsTheAircraftTypesAndTheirPadsApartByTone) {
         EXPECT_GT(Grey(pad(AircraftType::Plane)), Grey(pad(AircraftType::Helicopter)) + 0.25f);
         EXPECT_GT(Grey(pad(AircraftType::Helicopter)), Grey(pad(AircraftType::Jet)) + 0.25f);
     }
+}
+
+// On snow the craft's halo of light has a dark rim under it: round the craft, just outside the bright ring,
+// the picture is darker than the snow.
+TEST_F(DrawnGameTest, OnSnowTheCraftsHaloShowsAgainstTheGround) {
+    game.Run(1.5);  // the tutorial's first screen: the craft waits
+    EnvironmentManager& environment = *GameManager::Environment();
+    environment.groundMatIndex = world::kSnowTheme;
+    environment.ApplyTheme(environment.groundMats[world::kSnowTheme]);
+    game.Step(2);
+    std::unique_ptr<engine::Texture2D> frame = GameFixture::OffscreenDevice()->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 centre = GameManager::Player()->transform().position();
+    const engine::Vector3 middle = camera.WorldToScreenPoint(centre);
+    // Along each ray out of the craft, the darkest point just outside the bright ring of the 34-unit halo.
+    const float ring = (camera.WorldToScreenPoint(centre + engine::Vector3(15, 0, 0)) - middle).magnitude();
+    std::vector<float> around;
+    for (int step = 0; step < 36; ++step) {
+        const float angle = static_cast<float>(step) * 10 * engine::Mathf::Deg2Rad;
+        float darkest = 1;
+        for (float r = ring; r < ring * 1.3f; r += 1) {
+            const int x = static_cast<int>(middle.x + r * std::cos(angle));
+            const int y = static_cast<int>(middle.y + r * std::sin(angle));
+            darkest = std::min(darkest, Grey(engine::Color(frame->GetPixel(x, y))));
+        }
+        around.push_back(darkest);
+    }
+    std::nth_element(around.begin(), around.begin() + 18, around.end());
+    EXPECT_LT(around[18], 0.6f) << "half the way round the halo has no dark edge";
+}
+
+/// The screen rectangle that a pad's trigger covers.
+engine::Rect ScreenFootprint(const LandingSpot& pad) {
+    const engine::Bounds area = pad.col->bounds();
+    const engine::Camera& camera = *engine::Camera::main();
+    engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (float x : {area.min().x, area.max().x}) {
+        for (float z : {area.min().z, area.max().z}) {
+            const engine::Vector3 at = camera.WorldToScreenPoint({x, area.center.y, z});
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    }
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+TEST_F(GameTest, TheTutorialsCaptionsLeaveThePadsInSight) {
+    game.Run(1.5);
+    const TutorialUI& overlay = *UIManager::TutorialUI();
+    for (const engine::Text* label : {overlay.tutorialLabel.get(), overlay.goalLabel.get()}) {
+        const engine::Rect box = *GameFixture::ScreenRect(label->object());
+        for (const LandingSpot* pad : GameManager::Environment()->landingSpots) {
+            if (!pad->object().activeInHierarchy()) continue;
+            EXPECT_FALSE(box.Overlaps(ScreenFootprint(*pad)))
+                << label->object().name << " over " << pad->object().name;
+        }
+    }
+    EXPECT_EQ(overlay.goalLabel->text(), Local::Localize("DRAG & MOVE"))
+        << "the later goals take the same box";
 }
 
 TEST_F(GameTest, AMinuteOfPlayLogsNoError) {
