@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -35,6 +36,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "meta/characters/character_model.h"
@@ -461,6 +463,22 @@ TEST_F(GameTest, TheTutorialsCaptionsLeaveThePadsInSight) {
     }
     EXPECT_EQ(overlay.goalLabel->text(), Local::Localize("DRAG & MOVE"))
         << "the later goals take the same box";
+}
+
+TEST_F(GameTest, TheDailyRewardsClaimedDaysShowACheckInPlaceOfTheirCoin) {
+    BootPastTheTutorial();
+    UIManager::DailyRewardUI()->Show(4, false, std::chrono::hours(9));  // days 1 to 3 claimed
+    game.Run(1.5);
+    for (int day : {1, 2, 4, 5, 6}) {
+        const std::string tile = "DailyReward/Tile" + std::to_string(day);
+        const bool claimed = day < 4;
+        EXPECT_EQ(game.Find(tile + "/Claimed") != nullptr, claimed) << "day " << day;
+        const engine::SceneObject* coin = game.Find(tile + "/Day" + std::to_string(day));
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(coin->GetComponent<engine::Image>()->enabled(), !claimed) << "day " << day;
+        EXPECT_NE(game.Find(tile + "/Day" + std::to_string(day) + "/LocalizedTxt"), nullptr)
+            << "its caption stays";
+    }
 }
 
 TEST_F(GameTest, AMinuteOfPlayLogsNoError) {
