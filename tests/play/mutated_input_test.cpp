@@ -26,7 +26,6 @@
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "tools/fennick/class_parser.h"
-#include "tools/fennick/parse_error.h"
 
 namespace velmora::testing {
 namespace {
@@ -231,13 +230,8 @@ TEST(MutatedInputs, RemoteSettingsAndRuleRecords) {
 }
 
 TEST(MutatedInputs, ClassSources) {
-    Hammer("class sources", Slurp("tests/tools/data/hangar_view.cs"), [](const std::string& text) {
-        try {
-            return Fennick::ClassParser::Parse(text) != nullptr;
-        } catch (const Fennick::ParseError&) {
-            return false;  // refused as beyond what the parser reads: fine
-        }
-    });
+    Hammer("class sources", Slurp("tests/tools/data/hangar_view.cs"),
+           [](const std::string& text) { return Fennick::ClassParser::Parse(text) != nullptr; });
 }
 
 }  // namespace
