@@ -191,6 +191,9 @@ public:
     /// When set, makes the next boot's dialogs in place of the recording fake (`dialogs` is then null): for
     /// drawing them as a player sees them.
     std::function<std::unique_ptr<engine::Dialogs>()> makeDialogs;
+    /// When set, puts other forms in place of some of the next boot's fakes, such as the desktop's cards;
+    /// the pointers above of those it replaced are then null.
+    std::function<void(engine::ServiceSet&)> replaceForms;
 
     /// A ServicesModule of new fakes; keep this object alive while the harness runs.
     std::function<std::unique_ptr<engine::Module>()> Module();

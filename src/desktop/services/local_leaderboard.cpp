@@ -65,9 +65,9 @@ void LocalLeaderboard::ShowLeaderboard() {
         engine::Log::Info("leaderboard {}: {}", id, fmt::join(kept, ", "));
         lines.push_back({.name = id, .heading = true});
         for (std::size_t i = 0; i < kept.size(); ++i)
-            lines.push_back({std::to_string(i + 1), kPlayer, std::to_string(kept[i])});
+            lines.push_back({std::to_string(i + 1), Card::Say(kPlayer), std::to_string(kept[i])});
     }
-    OpenView("LEADERBOARD", lines, "No scores yet.");
+    OpenView("LEADERBOARD", Card::Say("LEADERBOARD"), lines, Card::Say("No scores yet."));
 }
 
 void LocalLeaderboard::ShowAchievements() {
@@ -79,17 +79,24 @@ void LocalLeaderboard::ShowAchievements() {
                          .value = fmt::format("{:g}%", percent),
                          .progress = static_cast<float>(percent / 100)});
     }
-    OpenView("ACHIEVEMENTS", lines, "No achievements yet.");
+    OpenView("ACHIEVEMENTS", Card::Say("ACHIEVEMENTS"), lines, Card::Say("No achievements yet."));
 }
 
-void LocalLeaderboard::OpenView(const std::string& title, const std::vector<Card::Line>& lines,
-                                const std::string& none) {
-    _view = Card(title);
+void LocalLeaderboard::OpenView(const std::string& name, const std::string& title,
+                                const std::vector<Card::Line>& lines, const std::string& none) {
+    // Named in English whatever the language, so that the view is found by the same name.
+    _view = Card(name);
     _view.Title(title);
     if (lines.empty()) _view.Message(none);
     _view.List(lines);
-    _view.Buttons({{"CLOSE", [this] { CloseView(); }}});
+    _view.Buttons({{Card::Say("CLOSE"), [this] { CloseView(); }}});
     _view.Fit();
+}
+
+bool LocalLeaderboard::Back() {
+    if (!_view.onTop()) return false;
+    CloseView();
+    return true;
 }
 
 std::vector<std::int64_t> LocalLeaderboard::scores(const std::string& leaderboardId) const {

@@ -29,6 +29,8 @@ public:
     void ReportAchievement(std::string achievementId, double percent, Done done) override;
     void ShowLeaderboard() override;
     void ShowAchievements() override;
+    /// On the topmost card, the back key closes the view.
+    bool Back() override;
 
     /// The board's kept scores, highest first.
     std::vector<std::int64_t> scores(const std::string& leaderboardId) const;
@@ -39,7 +41,8 @@ public:
 private:
     bool Save() const;
     void Answer(Done done, bool success) const;
-    void OpenView(const std::string& title, const std::vector<Card::Line>& lines, const std::string& none);
+    void OpenView(const std::string& name, const std::string& title, const std::vector<Card::Line>& lines,
+                  const std::string& none);
 
     std::string _path;
     std::map<std::string, std::vector<std::int64_t>> _scores;
