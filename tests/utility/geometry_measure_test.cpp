@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/base/random.h"
 #include "engine/graphics/mesh.h"
+#include "support/log_capture.h"
 #include "utility/geometry/geometry.h"
 
 using namespace Gadrin::Geometry;
@@ -135,9 +135,11 @@ TEST(GeometryPolygons, ChordHalvesWalkEachWayAndRefuseBadIndices) {
     // The whole outline back round to vertex a.
     EXPECT_EQ(CreateClockWiseCircle(outline, 0, 0, a, b),
               (std::vector<Vector2>{a, outline[0], outline[3], outline[2], outline[1], b}));
-    EXPECT_THROW(CreateClockWiseCircle(outline, 4, 0, a, b), std::out_of_range);
-    EXPECT_THROW(CreateCounterClockWiseCircle(outline, 0, -1, a, b), std::out_of_range);
-    EXPECT_THROW(CreateCounterClockWiseCircle(std::span<const Vector2>(), 0, 0, a, b), std::out_of_range);
+    velmora::testing::LogCapture log;
+    EXPECT_TRUE(CreateClockWiseCircle(outline, 4, 0, a, b).empty());
+    EXPECT_TRUE(CreateCounterClockWiseCircle(outline, 0, -1, a, b).empty());
+    EXPECT_TRUE(CreateCounterClockWiseCircle(std::span<const Vector2>(), 0, 0, a, b).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
 }
 
 TEST(GeometryGenerators, CirclesAndSquares) {

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 #include "utility/misc/helper.h"
 
 using namespace Gadrin;
@@ -169,6 +170,27 @@ TEST(HelperQueries, TheStartUpHookCachesTheMainCameraForThePointerMembers) {
     EXPECT_EQ(Helper::IsometricMouseRaycast(), 1);
     EXPECT_EQ(Helper::isometricMouseRaycast(5), 0) << "the mask is the length: 5 does not reach the wall";
     EXPECT_EQ(Helper::isometricMouseRaycast(20), 1);
+
+    // Off the middle the perspective ray slants: at 3/4 of the width, tan(30°) × 0.5 of the 10 to z = 0.
+    engine::Input::FeedMouseMove({75, 50});
+    game.Step();
+    const Vector3 slanted = Helper::GetMouse(0);
+    EXPECT_NEAR(slanted.x, 10 * std::tan(30 * engine::Mathf::Deg2Rad) * 0.5f, 1e-3);
+    EXPECT_NEAR(slanted.y, 0, 1e-4);
+}
+
+TEST(HelperQueries, WithoutACameraThePointerMembersGiveNeutralAnswersAndSaySo) {
+    Harness game([](engine::Scene&) {}, Modules());
+    velmora::testing::LogCapture log;
+    EXPECT_EQ(Helper::GetMouse(2), Vector3(0, 0, 2));
+    EXPECT_EQ(Helper::mainCameraDirection(), Vector3::zero());
+    EXPECT_EQ(Helper::viewport(), Vector3::zero());
+    EXPECT_EQ(Helper::mousePosition(), Vector3::zero());
+    EXPECT_EQ(Helper::IsometricMouseRaycast(), 0);
+    EXPECT_FALSE(Helper::RaycastMouse().collider);
+    EXPECT_FALSE(Helper::RaycastFromScreenCenter().collider);
+    EXPECT_EQ(Helper::ProjectIsometricRay().direction, Vector3::zero());
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 8);
 }
 
 TEST(HelperQueries, TypesByNameAndTheComponentsOfTheTemplatesUnderAFolder) {

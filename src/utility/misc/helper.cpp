@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "utility/extensions/angle.h"
 
@@ -46,8 +46,11 @@ float CathetusLenght(float hypotenuse, float cathetus) {
 }
 
 std::vector<float>& KeepSum(float sum, std::span<const float> edited, std::vector<float>& original) {
-    if (edited.size() != original.size())
-        throw std::invalid_argument("KeepSum needs the edited and the original weights of one length");
+    if (edited.size() != original.size()) {
+        engine::Log::Error("KeepSum needs the edited and the original weights of one length, not {} and {}",
+                           edited.size(), original.size());
+        return original;
+    }
     constexpr float kTolerance = 0.0001f;
     const std::size_t n = original.size();
     std::size_t i = 0;
