@@ -138,8 +138,15 @@ TEST(HelperQueries, TheCachedCameraCastsThroughTheMiddleOfTheScreen) {
 namespace {
 
 struct Pickup : engine::Component {};
+/// Attached nowhere in the tests: only the code below could add it.
+struct Dormant : engine::Component {};
 
 }  // namespace
+
+void AttachDormant(engine::SceneObject& object);
+void AttachDormant(engine::SceneObject& object) {
+    object.Add<Dormant>();
+}
 
 TEST(HelperQueries, TheStartUpHookCachesTheMainCameraForThePointerMembers) {
     engine::Screen::SetResolution(100, 100);
@@ -208,6 +215,13 @@ TEST(HelperQueries, TypesByNameAndTheComponentsOfTheTemplatesUnderAFolder) {
 
     ASSERT_NE(Helper::GetType("Pickup"), nullptr);
     EXPECT_EQ(Helper::GetType("NoSuchType"), nullptr);
+    // A type of the program is known before anything attaches one, and after a reboot.
+    const engine::ComponentInfo* dormant = Helper::GetType("Dormant");
+    ASSERT_NE(dormant, nullptr);
+    EXPECT_EQ(Helper::GetType(dormant->name), dormant) << "by its full name too";
+    EXPECT_NE(Helper::GetType("Rigidbody2D"), nullptr) << "an engine type no test here attaches first";
+    game.Reboot();
+    EXPECT_NE(Helper::GetType("Pickup"), nullptr);
 }
 
 TEST(HelperQueries, PointerOverTheInterfaceAndTouchPhases) {

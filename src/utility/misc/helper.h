@@ -180,7 +180,7 @@ bool HasType(const engine::SceneObject& target) {
     return ((target.GetComponentInParent<T>() != nullptr) || ...);
 }
 /// The component type known by `TypeName` (see engine::ComponentTypes): its full name, or its short one;
-/// nullptr when no type of that name has been attached in this boot.
+/// any type the program can attach, attached yet or not; nullptr when the program has none of that name.
 const engine::ComponentInfo* GetType(std::string_view TypeName);
 /// The T of every template whose path lies under the folder `path`, in the order of their paths; templates
 /// without a T are passed over.

@@ -51,7 +51,7 @@ void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirN
 }
 
 const engine::ComponentInfo* GetType(std::string_view TypeName) {
-    return engine::ComponentTypes::Find(TypeName);
+    return engine::ComponentTypes::FindInProgram(TypeName);
 }
 
 void Restart() {
