@@ -7,13 +7,13 @@
 #include "engine/base/plane.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 #include "utility/geometry/geometry.h"
 #include "utility/misc/helper.h"
+#include "utility/misc/loop_hooks.h"
 
 namespace Gadrin::Helper {
 
@@ -26,16 +26,12 @@ const engine::Plane plane(engine::Vector3(0, 0, 1), engine::Vector3(0, 0, 0));
 OverlapBuffer2D m_collidersArray;
 
 // The buffers live for the process, but what they point at does not outlive a boot.
-const bool kForgetsAtShutdown = [] {
-    engine::Loop::AtShutdown([] {
-        m_raycastCache = {};
-        m_mainCam.Reset();
-        m_mainCamTransform.Reset();
-        m_collidersArray = {};
-    });
-    engine::Loop::AtBoot(engine::BootStage::AfterWake, &Init);
-    return true;
-}();
+const LoopHooks kHooks({.afterWake = &Init, .atShutdown = [] {
+                            m_raycastCache = {};
+                            m_mainCam.Reset();
+                            m_mainCamTransform.Reset();
+                            m_collidersArray = {};
+                        }});
 
 engine::RaycastHit EmptyHit() {
     engine::RaycastHit hit;
