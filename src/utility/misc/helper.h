@@ -167,8 +167,9 @@ std::string ConvertLoRelativePath(std::string_view absolutepath);
 std::string ConvertToAbsolutePath(std::string_view relativePath);
 std::string relativeDataPath();
 /// Copies the files of a folder, but for ".meta" files, never overwriting, and with `copySubDirs` its
-/// subfolders likewise. A missing source throws std::filesystem::filesystem_error; so does a file that
-/// exists already at the destination, leaving what was copied before it.
+/// subfolders likewise. A missing source is logged as the error "Source directory does not exist or could
+/// not be found: " and its name, and nothing is copied; a file that exists already at the destination is
+/// logged and ends the copy, leaving what was copied before it.
 void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
 /// Text through UTF-8 and back: the same text.
 inline std::string EncodeToCyrylic(std::string_view text) {
