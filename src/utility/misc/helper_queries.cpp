@@ -56,10 +56,7 @@ engine::Camera* CachedCamera() {
 
 /// Casts into the shared buffer, at most its 10 hits; the count written.
 int Cast(const engine::Ray& ray, float maxDistance) {
-    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray, maxDistance);
-    const std::size_t count = std::min(hits.size(), m_raycastCache.size());
-    std::copy_n(hits.begin(), count, m_raycastCache.begin());
-    return static_cast<int>(count);
+    return engine::Physics::RaycastNonAlloc(ray, m_raycastCache, maxDistance);
 }
 
 /// The pointer's ray through `camera`; a ray with no direction, which meets nothing, without one.
