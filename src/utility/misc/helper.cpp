@@ -25,20 +25,12 @@ float To180Angle(float angle) {
 }
 
 float To90Angle(float angle) {
-    if (!std::isfinite(angle)) return 0;
-    angle = std::fmod(angle, 90.0f);
-    while (angle < 0) angle += 90;
-    while (angle >= 90) angle -= 90;
-    return angle;
+    return WrapAngle(angle, 0, 90, 90);
 }
 
 float ToAngle(float angle, float offset) {
     if (!(offset > 0) || !std::isfinite(angle)) return angle;
-    // A remainder first, as adding one step to a huge angle changes nothing and would never end.
-    if (std::fabs(angle) > offset * 64) angle = std::fmod(angle, offset);
-    while (angle < -offset) angle += offset;
-    while (angle >= offset) angle -= offset;
-    return angle;
+    return WrapAngle(angle, -offset, offset, offset);
 }
 
 float CathetusLenght(float hypotenuse, float cathetus) {
