@@ -65,6 +65,11 @@ public:
     std::vector<Progress> achievements;
     int leaderboardViews = 0;
     int achievementViews = 0;
+    std::vector<std::string> setUp;  ///< "initialise", "debug log on" or "off", "activate", in order
+
+    void Initialize(ClientConfiguration) override { setUp.push_back("initialise"); }
+    void DebugLog(bool on) override { setUp.push_back(on ? "debug log on" : "debug log off"); }
+    void Activate() override { setUp.push_back("activate"); }
 
     bool authenticated() const override { return signedIn; }
     void Authenticate(Done done) override;

@@ -46,6 +46,7 @@ void LocalLeaderboard::Authenticate(Done done) {
 }
 
 void LocalLeaderboard::ReportScore(std::int64_t score, std::string leaderboardId, Done done) {
+    if (_debugLog) engine::Log::Info("leaderboard: score {} reported to {}", score, leaderboardId);
     auto& kept = _scores[leaderboardId];
     kept.insert(std::upper_bound(kept.begin(), kept.end(), score, std::greater<>()), score);
     if (kept.size() > kScoresKept) kept.resize(kScoresKept);
@@ -53,6 +54,7 @@ void LocalLeaderboard::ReportScore(std::int64_t score, std::string leaderboardId
 }
 
 void LocalLeaderboard::ReportAchievement(std::string achievementId, double percent, Done done) {
+    if (_debugLog) engine::Log::Info("leaderboard: achievement {} reported at {}%", achievementId, percent);
     double& kept = _achievements[achievementId];
     kept = std::max(kept, std::clamp(percent, 0.0, 100.0));
     Answer(std::move(done), Save());
