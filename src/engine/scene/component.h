@@ -144,7 +144,7 @@ private:
         State state;
         std::int16_t offset;
     };
-    static constexpr int kKnownTypes = 256;  ///< types recorded later are cast each time
+    static constexpr int kKnownTypes = 512;  ///< types recorded later are cast each time
     template <typename T>
     static inline KnownCast s_knownCasts[kKnownTypes];
     /// The slow half of As<T>(), kept out of line so that the rest inlines.
