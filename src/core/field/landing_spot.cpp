@@ -51,8 +51,18 @@ void LandingSpot::Awake() {
 
 void LandingSpot::OnTriggerStay(engine::Collider& other) {
     if (occupied) return;
-    if (Hostage* hostage = other.object().GetComponent<Hostage>()) TryLandHostage(*hostage);
+    if (Hostage* hostage = other.object().GetComponent<Hostage>()) {
+        // One of the formation touching its pad brings in all of its kind, as the craft does.
+        if (InFormation(*hostage) && hostage->aircraft->type == type)
+            hostage->player->TouchedLandingSpot(*this);
+        else
+            TryLandHostage(*hostage);
+    }
     if (Player* player = other.object().GetComponent<Player>()) player->TouchedLandingSpot(*this);
+}
+
+bool LandingSpot::InFormation(const Hostage& h) {
+    return h.pickedUp && h.player && h.aircraft->state == AircraftState::Flying;
 }
 
 }  // namespace velmora

@@ -40,6 +40,10 @@ public:
 
     void Awake() override;
     void OnTriggerStay(engine::Collider& other) override;
+
+private:
+    /// Tagged and still flying beside the craft: neither released nor already landing.
+    static bool InFormation(const Hostage& h);
 };
 
 }  // namespace velmora

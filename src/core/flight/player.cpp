@@ -187,12 +187,14 @@ float Player::RotateDir(engine::Quaternion current, engine::Quaternion target) {
 void Player::SwipeCheck() {
     if (!appliedCharacter || !appliedCharacter->untagEnabled) return;
     const float now = Now();
+    // Where the pointer went down and came up, not where this step finds it: a quick swipe may go down and
+    // up between two steps, or between two frames.
     if (engine::Input::GetMouseButtonDown(0)) {
-        swipeFromPos = engine::Vector2(engine::Input::mousePosition());
+        swipeFromPos = engine::Vector2(engine::Input::mousePressPosition(0));
         swipeStart = now;
     }
     std::optional<engine::Vector2> release;
-    if (engine::Input::GetMouseButtonUp(0)) release = engine::Vector2(engine::Input::mousePosition());
+    if (engine::Input::GetMouseButtonUp(0)) release = engine::Vector2(engine::Input::mouseReleasePosition(0));
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
         if (touch.phase == engine::TouchPhase::Began) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,12 @@ struct Switch {
     bool frameDown = false, frameUp = false;
     bool stepDown = false, stepUp = false;  ///< kept until a step has seen them
 
-    void Feed(bool pressed) {
-        if (pressed == held && !(pressed ? queuedUp : queuedDown)) return;
+    /// False when it changes nothing: a press while held, a release while up.
+    bool Feed(bool pressed) {
+        if (pressed == held && !(pressed ? queuedUp : queuedDown)) return false;
         held = pressed;
         (pressed ? queuedDown : queuedUp) = true;
+        return true;
     }
     void BeginFrame() {
         frameDown = queuedDown;
@@ -49,6 +52,11 @@ struct State {
     std::array<Switch, kKeys> keys;
     Vector2 mouse, queuedMouse, mouseDelta;
     bool mouseMoved = false;
+    /// Where this frame's movement of the pointer starts, and how far along it the running step reads.
+    Vector2 stepFrom;
+    float stepShare = 1;
+    std::optional<Vector2> queuedPressAt;  ///< the pointer at the latest press fed since the last frame
+    std::array<Vector2, kButtons> pressedAt, releasedAt;
     Vector2 scroll, queuedScroll;
     std::string text, queuedText;
     struct Finger {
@@ -104,7 +112,15 @@ bool GetMouseButtonUp(int button) {
     return Button(button) && Button(button)->up();
 }
 Vector3 mousePosition() {
-    return state().mouse;
+    const State& s = state();
+    if (!Time::inFixedTimeStep()) return s.mouse;
+    return Vector2::Lerp(s.stepFrom, s.mouse, s.stepShare);
+}
+Vector3 mousePressPosition(int button) {
+    return Button(button) ? state().pressedAt[static_cast<std::size_t>(button)] : Vector2::zero();
+}
+Vector3 mouseReleasePosition(int button) {
+    return Button(button) ? state().releasedAt[static_cast<std::size_t>(button)] : Vector2::zero();
 }
 Vector2 mouseScrollDelta() {
     return state().scroll;
@@ -157,7 +173,13 @@ void FeedMouseMove(Vector2 position) {
     state().mouseMoved = true;
 }
 void FeedMouseButton(int button, bool pressed) {
-    if (Switch* s = Button(button)) s->Feed(pressed);
+    Switch* s = Button(button);
+    if (!s || !s->Feed(pressed)) return;
+    State& input = state();
+    const Vector2 pointer = input.mouseMoved ? input.queuedMouse : input.mouse;
+    const auto index = static_cast<std::size_t>(button);
+    (pressed ? input.pressedAt : input.releasedAt)[index] = pointer;
+    if (pressed) input.queuedPressAt = pointer;
 }
 void FeedScroll(Vector2 delta) {
     state().queuedScroll += delta;
@@ -208,6 +230,10 @@ void InputModule::BeginFrame() {
     for (Switch& button : s.buttons) button.BeginFrame();
     for (Switch& key : s.keys) key.BeginFrame();
     s.mouseDelta = s.mouseMoved ? s.queuedMouse - s.mouse : Vector2::zero();
+    // Movement before a press is no part of a drag: the steps' pointer then sets out from the press.
+    s.stepFrom = s.queuedPressAt.value_or(s.mouse);
+    s.queuedPressAt.reset();
+    s.stepShare = 1;
     if (s.mouseMoved) s.mouse = s.queuedMouse;
     s.mouseMoved = false;
     s.scroll = std::exchange(s.queuedScroll, Vector2::zero());
@@ -220,20 +246,22 @@ void InputModule::BeginFrame() {
     s.touches.clear();
     for (State::Finger& finger : s.fingers) {
         Touch& touch = finger.touch;
-        Vector2 previous = finger.fresh ? finger.queuedPosition : touch.position;
-        TouchPhase phase = finger.queuedPhase;
-        if (finger.fresh)
-            phase = TouchPhase::Began;
-        else if (phase == TouchPhase::Began || phase == TouchPhase::Moved ||
-                 phase == TouchPhase::Stationary) {
-            phase = finger.queuedPosition == touch.position ? TouchPhase::Stationary : TouchPhase::Moved;
+        if (finger.fresh) {
+            // A new touch shows where it began now, and where it went since (and its end) next frame.
+            bool endsNextFrame =
+                finger.queuedPhase == TouchPhase::Ended || finger.queuedPhase == TouchPhase::Canceled;
+            if (!endsNextFrame) finger.queuedPhase = TouchPhase::Stationary;
+            finger.fresh = false;
+            touch.deltaPosition = Vector2::zero();
+            touch.phase = TouchPhase::Began;
+            s.touches.push_back(touch);
+            continue;
         }
-        // A touch that began and ended since the last frame shows its beginning now and its end next frame.
-        bool endsNextFrame = finger.fresh && (finger.queuedPhase == TouchPhase::Ended ||
-                                              finger.queuedPhase == TouchPhase::Canceled);
-        if (!endsNextFrame) finger.queuedPhase = TouchPhase::Stationary;
-        finger.fresh = false;
-        touch.deltaPosition = finger.queuedPosition - previous;
+        TouchPhase phase = finger.queuedPhase;
+        if (phase == TouchPhase::Began || phase == TouchPhase::Moved || phase == TouchPhase::Stationary)
+            phase = finger.queuedPosition == touch.position ? TouchPhase::Stationary : TouchPhase::Moved;
+        finger.queuedPhase = TouchPhase::Stationary;
+        touch.deltaPosition = finger.queuedPosition - touch.position;
         touch.position = finger.queuedPosition;
         touch.phase = phase;
         s.touches.push_back(touch);
@@ -241,6 +269,10 @@ void InputModule::BeginFrame() {
 
     s.horizontal = Follow(s.horizontal, Input::GetAxisRaw("Horizontal"));
     s.vertical = Follow(s.vertical, Input::GetAxisRaw("Vertical"));
+}
+
+void InputModule::BeginStep(float frameShare) {
+    state().stepShare = frameShare;
 }
 
 void InputModule::EndStep() {

@@ -2,6 +2,9 @@
 // Mouse, touches, keys and axes as the game reads them. The platform (or a test) feeds events between frames;
 // the input module makes them visible at the start of the next frame. Every press and release is seen by
 // exactly one frame and, read inside a physics step, by exactly one step, even when its frame has none.
+// Read inside a step, the pointer stands where it was at that step's time within the frame, on the way from
+// where the frame before left it (or where it was pressed) to where this frame finds it; so the steps of a
+// frame share its movement by the time each covers, and a drag moves the same per step at any frame rate.
 
 #include <string>
 #include <string_view>
@@ -61,7 +64,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position;       ///< screen pixels from the bottom left
+    Vector2 position;       ///< screen pixels from the bottom left; where it began in the frame it begins
     Vector2 deltaPosition;  ///< since the previous frame
     TouchPhase phase = TouchPhase::Began;
 };
@@ -71,8 +74,13 @@ namespace Input {
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
-/// Screen pixels from the bottom left; z is 0.
+/// Screen pixels from the bottom left; z is 0. Inside a physics step, where the pointer was at the step's
+/// time.
 Vector3 mousePosition();
+/// Where the pointer was when `button` was last pressed, and when it was last released; a press and release
+/// between two frames keep both places.
+Vector3 mousePressPosition(int button);
+Vector3 mouseReleasePosition(int button);
 Vector2 mouseScrollDelta();
 bool mousePresent();
 
@@ -110,6 +118,7 @@ public:
     InputModule();
     ~InputModule() override;
     void BeginFrame() override;
+    void BeginStep(float frameShare) override;
     void EndStep() override;
 };
 

@@ -42,16 +42,31 @@ void EachModule(F&& call) {
     for (auto& module : state().modules) call(*module);
 }
 
+/// The steps that `debt` seconds owe, as many as fit, at most kMaxStepsPerFrame.
+int StepsOwed(double debt, float step) {
+    int steps = 0;
+    while (debt >= step - 1e-9 && steps < kMaxStepsPerFrame) {
+        debt -= step;
+        ++steps;
+    }
+    return steps;
+}
+
 void RunPhysics(detail::Clock& clock, Scene& scene) {
     float step = clock.fixedDeltaTime;
     if (step <= 0) return;  // no step length: no steps, and no endless loop
+    const double owedBefore = state().stepDebt;
     state().stepDebt += clock.deltaTime;
-    int steps = 0;
-    while (state().stepDebt >= step - 1e-9 && steps < kMaxStepsPerFrame) {
+    const int steps = StepsOwed(state().stepDebt, step);
+    for (int i = 1; i <= steps; ++i) {
         state().stepDebt -= step;
-        ++steps;
+        // Where in this frame's time the step ends; the last of a frame cut short takes the rest of it.
+        const bool cutShort = steps == kMaxStepsPerFrame && i == steps;
+        const double share =
+            cutShort || clock.deltaTime <= 0 ? 1.0 : (i * step - owedBefore) / clock.deltaTime;
         clock.inFixedTimeStep = true;
         clock.fixedTime += step;
+        EachModule([&](Module& m) { m.BeginStep(static_cast<float>(std::clamp(share, 0.0, 1.0))); });
         scene.FlushStarts();
         scene.RunUpdates(kFixedUpdate);
         EachModule([&](Module& m) { m.PhysicsStep(step); });

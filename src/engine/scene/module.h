@@ -12,6 +12,9 @@ public:
 
     /// First in the frame: input, answers of outside services, pointer events.
     virtual void BeginFrame() {}
+    /// Before each physics step, with how far into the frame's game time the step ends (0..1]: the last step
+    /// of a frame ends at 1 less what it leaves owed to the next frame.
+    virtual void BeginStep(float /*frameShare*/) {}
     /// One physics step, after the components' step callbacks: simulation, then contacts.
     virtual void PhysicsStep(float /*dt*/) {}
     /// After the last step of a frame, with how far real time has run into the next step (0..1).

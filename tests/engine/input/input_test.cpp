@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -23,6 +24,12 @@ struct PressCounter : Component {
         stepDowns += Input::GetMouseButtonDown(0);
         stepUps += Input::GetMouseButtonUp(0);
     }
+};
+
+/// Where the physics steps find the pointer.
+struct StepPointer : Component {
+    std::vector<Vector3> seen;
+    void FixedUpdate() override { seen.push_back(Input::mousePosition()); }
 };
 
 }  // namespace
@@ -60,6 +67,45 @@ TEST(Input, OverManyFramesEveryPressIsSeenExactlyOnceEach) {
     EXPECT_EQ(counter->stepUps, 60);
 }
 
+TEST(Input, StepsFindThePointerWhereItWasAtTheirTimeSoTheyShareEachFramesMovement) {
+    // At 25, 30 and 144 frames a second a frame holds two steps, one or none: a pointer sliding at 600
+    // pixels a second still moves 12 pixels from each step to the next.
+    for (const double fps : {25.0, 30.0, 60.0, 144.0}) {
+        Ref<StepPointer> pointer;
+        Harness game([&](Scene& scene) { pointer = scene.CreateObject("pointer").Add<StepPointer>(); },
+                     {[] { return std::make_unique<InputModule>(); }});
+        const double frame = 1.0 / fps;
+        for (int i = 1; i * frame <= 1; ++i) {
+            Input::FeedMouseMove({static_cast<float>(600 * i * frame), 50});
+            game.Step(1, frame);
+            EXPECT_EQ(Vector2(Input::mousePosition()), Vector2(static_cast<float>(600 * i * frame), 50))
+                << "a frame finds the pointer where it was fed";
+        }
+        ASSERT_GT(pointer->seen.size(), 40u);
+        for (std::size_t i = 1; i < pointer->seen.size(); ++i)
+            EXPECT_NEAR(pointer->seen[i].x - pointer->seen[i - 1].x, 12, 1e-2f) << fps << " frames a second";
+    }
+}
+
+TEST(Input, APressAndReleaseBetweenTwoFramesKeepBothPlacesAndADragSetsOutFromThePress) {
+    Ref<StepPointer> pointer;
+    Harness game([&](Scene& scene) { pointer = scene.CreateObject("pointer").Add<StepPointer>(); },
+                 {[] { return std::make_unique<InputModule>(); }});
+    Input::FeedMouseMove({500, 500});  // hovering far away
+    game.Step(1, 0.04);
+    Input::FeedMouseMove({100, 700});
+    Input::FeedMouseButton(0, true);
+    Input::FeedMouseMove({100, 300});
+    Input::FeedMouseButton(0, false);
+    pointer->seen.clear();
+    game.Step(1, 0.04);  // two steps
+    EXPECT_EQ(Vector2(Input::mousePressPosition(0)), Vector2(100, 700));
+    EXPECT_EQ(Vector2(Input::mouseReleasePosition(0)), Vector2(100, 300));
+    ASSERT_EQ(pointer->seen.size(), 2u);
+    EXPECT_EQ(Vector2(pointer->seen[0]), Vector2(100, 500)) << "half way from the press, not from the hover";
+    EXPECT_EQ(Vector2(pointer->seen[1]), Vector2(100, 300));
+}
+
 TEST(Input, KeysAxesAndTouches) {
     Harness game({}, {[] { return std::make_unique<InputModule>(); }});
     Input::FeedKey(KeyCode::Escape, true);
@@ -81,6 +127,7 @@ TEST(Input, KeysAxesAndTouches) {
     game.Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, 20)) << "where it began, though it ended elsewhere";
     game.Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
