@@ -247,14 +247,14 @@ void GameManager::Pause() {
     if (paused || !run || !run->IsOperationActive() || Active(UIManager::ContinueUI())) return;
     paused = true;
     AudioManager::MuteAll(true);
-    engine::Time::timeScale(0);
+    TimeScale(0);
     if (GamePlayUI* hud = UIManager::GamePlayUI()) hud->Hide();
     if (PauseUI* pause = UIManager::PauseUI()) pause->Show();
 }
 
 void GameManager::UnPause() {
     AudioManager::MuteMusic(!AudioManager::IsMusicOn());
-    engine::Time::timeScale(1);
+    TimeScale(1);
     paused = false;
     if (GamePlayUI* hud = UIManager::GamePlayUI()) hud->Show();
 }
@@ -282,7 +282,25 @@ void GameManager::OnBackKey() {
 
 void GameManager::OnApplicationPause(bool pausing) {
     // The save is not written here, as it never has been; only quitting writes it.
-    if (pausing) Pause();
+    if (pausing && !applicationPaused) {
+        // The pause screen where a run can take it; and in every state (between operations, the tutorial's
+        // waits, the menus) game time stands still until the application comes back.
+        Pause();
+        timeScaleOnResume = engine::Time::timeScale();
+        engine::Time::timeScale(0);
+        applicationPaused = true;
+    } else if (applicationPaused) {
+        applicationPaused = false;
+        engine::Time::timeScale(timeScaleOnResume);
+    }
+}
+
+void GameManager::TimeScale(float scale) {
+    // While the application is away the clock stays stopped; the scale applies when it comes back.
+    if (applicationPaused)
+        timeScaleOnResume = scale;
+    else
+        engine::Time::timeScale(scale);
 }
 
 void GameManager::OnApplicationQuit() {

@@ -80,13 +80,18 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;  ///< the back key
+    /// Pauses the run when it can, and stops game time until the application comes back in any case.
     void OnApplicationPause(bool pausing) override;
     void OnApplicationQuit() override;  ///< writes the save
 
 private:
     void OnBackKey();
+    /// Sets the time scale, or, while the application is paused, the one it gets when it comes back.
+    void TimeScale(float scale);
 
     bool paused = false;
+    bool applicationPaused = false;
+    float timeScaleOnResume = 1;
 };
 
 /// Caps the drawing size at 1024 pixels high, keeping the aspect ratio. The drawing size is all a desktop

@@ -31,6 +31,8 @@ int main() {
     boot.build = velmora::world::SceneBuilder(assets);
     boot.seed = std::random_device()();
     boot.dataFolder = desktop::DataFolder();
+    if (boot.dataFolder.empty())
+        std::fprintf(stderr, "velmora: %s\n", desktop::NoDataFolderMessage().c_str());
     boot.modules = platform->Modules();
     for (auto& make : velmora::world::GameModules()) boot.modules.push_back(std::move(make));
     boot.modules.push_back([services] {

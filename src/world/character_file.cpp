@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/json_record.h"
+#include "world/data_file.h"
 #include "world/model_mesh.h"
 
 namespace velmora::world {
@@ -29,12 +30,12 @@ struct FieldReader {
 }  // namespace
 
 std::vector<Character> ReadCharacters(std::string_view text, const std::string& source) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw DataError(source + ": not JSON (" + error.what() + ")");
-    }
+    // The engine's reader, which refuses what does not parse (a number too large for any type among it)
+    // with a log line rather than an exception the boot would not catch.
+    std::optional<Json> parsed;
+    const std::string notJson = FirstErrorOf([&] { parsed = engine::json::Parse(text, source); });
+    if (!parsed) throw DataError(source + ": not JSON (" + notJson + ")");
+    Json& document = *parsed;
     if (!document.is_object() || !document.contains("flights") || !document["flights"].is_array())
         throw DataError(source + ": has no list \"flights\"");
     const Json& flights = document["flights"];

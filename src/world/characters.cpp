@@ -2,9 +2,6 @@
 // its trails in the craft's own colour and the smoke it trails on its last life) and the preview the
 // carousel shows.
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/trail_renderer.h"
@@ -13,6 +10,7 @@
 #include "meta/characters/character_manager.h"
 #include "meta/characters/character_model.h"
 #include "world/character_file.h"
+#include "world/data_file.h"
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
 #include "world/model_mesh.h"
@@ -27,14 +25,6 @@ using engine::SceneObject;
 constexpr const char* kStageFile = "stages.json";
 constexpr float kTrailWidth = 1.4f;
 constexpr float kTrailSeconds = 0.7f;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw DataError(path + ": cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 /// Dark smoke pouring from the tail: the craft has one life left.
 engine::ParticleSystem& DamageSmoke(SceneObject& model, const engine::Bounds& bounds) {
@@ -86,8 +76,8 @@ SceneObject& Preview(World& world, const std::string& name, std::shared_ptr<engi
 }  // namespace
 
 void BuildCharacters(World& world, const FlightLook& look) {
-    const std::string path = world.assets + kStageFile;
-    std::vector<Character> characters = ReadCharacters(ReadText(path), path);
+    std::vector<Character> characters =
+        ReadCharacters(ReadDataFile(world.assets, kStageFile), world.assets + kStageFile);
     for (Character& character : characters) {
         const std::string name = CharacterModelName(character);
         std::shared_ptr<engine::Mesh> mesh = world.Model(name);

@@ -18,8 +18,12 @@ namespace {
 constexpr std::string_view kStagesFile = "stages.json";
 constexpr std::string_view kStringsFile = "strings.json";
 
-/// Runs `parse` and returns the first error line it logged, so that a parser that reports its faults in
-/// the log can name them in a DataError.
+[[noreturn]] void Fault(const std::string& assets, std::string_view name, std::string_view what) {
+    throw DataError(fmt::format("{}{}: {}", assets, name, what));
+}
+
+}  // namespace
+
 std::string FirstErrorOf(const std::function<void()>& parse) {
     std::optional<std::string> fault;
     const int sink = engine::Log::AddSink([&fault](engine::LogLevel level, std::string_view line) {
@@ -30,12 +34,6 @@ std::string FirstErrorOf(const std::function<void()>& parse) {
     return fault.value_or("not valid");
 }
 
-[[noreturn]] void Fault(const std::string& assets, std::string_view name, std::string_view what) {
-    throw DataError(fmt::format("{}{}: {}", assets, name, what));
-}
-
-}  // namespace
-
 std::string ReadDataFile(const std::string& assets, std::string_view name) {
     std::optional<std::string> text = engine::ReadFile(assets + std::string(name));
     if (!text) Fault(assets, name, "cannot be read");
@@ -44,20 +42,14 @@ std::string ReadDataFile(const std::string& assets, std::string_view name) {
 
 std::deque<Stage> LoadStages(const std::string& assets) {
     const std::string text = ReadDataFile(assets, kStagesFile);
-    std::optional<RemoteStage> document;
-    const std::string fault = FirstErrorOf([&] { document = RemoteStage::Parse(text); });
+    std::optional<engine::json::Value> value;
+    const std::string notJson = FirstErrorOf([&] { value = engine::json::Parse(text, kStagesFile); });
+    if (!value) Fault(assets, kStagesFile, notJson);
+    // The remote stage document's own rules, so that the file holds nothing a server could not send.
+    std::string fault;
+    std::optional<RemoteStage> document = RemoteStage::Read(*value, fault);
     if (!document) Fault(assets, kStagesFile, fault);
     if (document->stages.empty()) Fault(assets, kStagesFile, "has no stages");
-    for (std::size_t s = 0; s < document->stages.size(); ++s) {
-        const Stage& stage = document->stages[s];
-        for (std::size_t l = 0; l < stage.levels.size(); ++l) {
-            if (stage.levels[l].HostageCount() <= 0)
-                Fault(assets, kStagesFile,
-                      fmt::format("stage {} level {} asks for no aircraft", s + 1, l + 1));
-        }
-        if (stage.bossLevel.HostageCount() <= 0)
-            Fault(assets, kStagesFile, fmt::format("the boss level of stage {} asks for no aircraft", s + 1));
-    }
     return {document->stages.begin(), document->stages.end()};
 }
 

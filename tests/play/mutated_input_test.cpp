@@ -1,7 +1,8 @@
 // Everything the game reads from outside its code, mutated at random: saves, the preference store, the
 // remote stage document, the remote settings with their rule records, and class sources. Each mutated
-// input is read as the game reads it; none may crash or take long. The brief form runs in CI;
-// VELMORA_MUTATIONS sets how many of each for a long run.
+// input is read as the game reads it; none may crash or take long, and a stage document let through must
+// leave every stage playable. Beside the mutants, the inputs that once broke the game. The brief form runs in
+// CI; VELMORA_MUTATIONS sets how many of each for a long run.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/save/game_save.h"
+#include "core/save/save_reader.h"
 #include "engine/base/file.h"
 #include "engine/base/json_record.h"
 #include "engine/base/preferences.h"
@@ -26,7 +28,6 @@
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "tools/fennick/class_parser.h"
-#include "tools/fennick/parse_error.h"
 
 namespace velmora::testing {
 namespace {
@@ -41,6 +42,12 @@ constexpr std::string_view kTelling = "{}[]\":,\\/0123456789-+.eE \t\r\nuntf#<>(
 /// Whole tokens that test the edges of numbers, strings and nesting.
 const std::vector<std::string> kTokens = {
     "1e999",
+    "3e38",
+    "1e30",
+    "4.321e3",
+    "-3",
+    "0",
+    "{\"error\":\"login required\"}",
     "-1e999",
     "2147483648",
     "-2147483649",
@@ -161,10 +168,25 @@ TEST(MutatedInputs, Saves) {
     seed.lastTimePlayed = "12/29/2026 18:00:00";
     seed.characterData = {{"character.one", 2, true}, {"character.two", 0, false}};
     seed.selectedCharacterID = "character.one";
-    Hammer("saves", engine::json::ToText(seed), [](const std::string& text) {
-        GameSave save;
-        return engine::json::FromText(text, save, "gameSave.dat");
-    });
+    Hammer("saves", engine::json::ToText(seed),
+           [](const std::string& text) { return SaveReading::Of(text).has_value(); });
+    // Values of the kinds that once cost a player the whole field or list, and objects that are no save.
+    struct Case {
+        const char* text;
+        bool read;
+        int coins;
+    };
+    for (const Case& c : {Case{R"({"coins":4321.0})", true, 4321}, Case{R"({"coins":4.321e3})", true, 4321},
+                          Case{R"({"coins":1e300,"score":1})", true, 2147483647},
+                          Case{R"({"coins":7,"characterData":[null,{"productID":"a"},1e999]})", false, 0},
+                          Case{R"({"coins":7,"characterData":[null,{"productID":"a"},[]]})", true, 7},
+                          Case{"{}", false, 0}, Case{R"({"error":"login required"})", false, 0}}) {
+        std::optional<SaveReading> reading = SaveReading::Of(c.text);
+        EXPECT_EQ(reading.has_value(), c.read) << c.text;
+        if (reading) {
+            EXPECT_EQ(reading->save.coins, c.coins) << c.text;
+        }
+    }
 }
 
 TEST(MutatedInputs, Preferences) {
@@ -176,6 +198,7 @@ TEST(MutatedInputs, Preferences) {
                std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
                engine::Preferences store;
                const bool read = store.Open(folder.path());
+               std::remove((path + ".damaged").c_str());  // a damaged store is moved aside; one at a time
                (void)store.GetInt("rated");
                (void)store.GetFloat("volume");
                (void)store.GetString("language");
@@ -193,17 +216,38 @@ TEST(MutatedInputs, RemoteStageDocuments) {
     const std::vector<Stage> shipped = RemoteStage::Parse(seed).value_or(RemoteStage{}).stages;
     ASSERT_FALSE(shipped.empty());
     const std::deque<Stage> local(shipped.begin(), shipped.end());
+    // Whatever a document does, a merge it was let through leaves every stage playable.
+    const auto playable = [](const std::deque<Stage>& stages) {
+        RemoteStage merged;
+        merged.stages.assign(stages.begin(), stages.end());
+        return merged.Fault();
+    };
     Hammer("remote stage documents", seed, [&](const std::string& text) {
         std::optional<RemoteStage> document = RemoteStage::Parse(text);
         if (!document) return false;
         std::deque<Stage> stages = local;
         document->MergeStages(stages);
+        EXPECT_EQ(playable(stages), "") << text;
         std::vector<Character> characters(2);
         characters[0].productID = "character.one";
         characters[1].productID = "character.two";
         document->MergeFlights(characters);
         return true;
     });
+    // The documents that once stalled a run or broke it, from the server or the shipped file.
+    for (const char* text : {
+             R"({"stages":[{"id":1,"levels":[{"helicopterCount":0}]}]})",
+             R"({"stages":[{"id":1,"levels":[{}],"bossLevel":{"helicopterCount":0,"smallPlaneCount":0}}]})",
+             R"({"stages":[{"id":1,"playerSpeedMultiplier":3e38}]})",
+             R"({"stages":[{"id":1,"aircraftBurstCount":-3}]})",
+             R"({"stages":[{"id":1,"freezeDuration":1e999}]})",
+             R"({"stages":[{"id":1,"bossLevel":{"missileTorqueMultiplier":1e30}}]})",
+             R"({"flights":[{"productID":"character.one","speedMultiplier":3e38}]})",
+             R"({})",
+             R"({"error":"login required"})",
+         }) {
+        EXPECT_FALSE(RemoteStage::Parse(text)) << text;
+    }
 }
 
 TEST(MutatedInputs, RemoteSettingsAndRuleRecords) {
@@ -231,13 +275,8 @@ TEST(MutatedInputs, RemoteSettingsAndRuleRecords) {
 }
 
 TEST(MutatedInputs, ClassSources) {
-    Hammer("class sources", Slurp("tests/tools/data/hangar_view.cs"), [](const std::string& text) {
-        try {
-            return Fennick::ClassParser::Parse(text) != nullptr;
-        } catch (const Fennick::ParseError&) {
-            return false;  // refused as beyond what the parser reads: fine
-        }
-    });
+    Hammer("class sources", Slurp("tests/tools/data/hangar_view.cs"),
+           [](const std::string& text) { return Fennick::ClassParser::Parse(text) != nullptr; });
 }
 
 }  // namespace

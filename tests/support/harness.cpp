@@ -17,15 +17,19 @@ std::string MakeDataFolder() {
 }  // namespace
 
 Harness::Harness(engine::Scene::Builder build,
-                 std::vector<std::function<std::unique_ptr<engine::Module>()>> modules, std::uint32_t seed)
-    : _build(std::move(build)), _modules(std::move(modules)), _seed(seed), _dataFolder(MakeDataFolder()) {
+                 std::vector<std::function<std::unique_ptr<engine::Module>()>> modules, std::uint32_t seed,
+                 bool dataFolder)
+    : _build(std::move(build)),
+      _modules(std::move(modules)),
+      _seed(seed),
+      _dataFolder(dataFolder ? MakeDataFolder() : std::string()) {
     Boot();
 }
 
 Harness::~Harness() {
     engine::Loop::Shutdown();
     std::error_code ignored;
-    std::filesystem::remove_all(_dataFolder, ignored);
+    if (!_dataFolder.empty()) std::filesystem::remove_all(_dataFolder, ignored);
 }
 
 void Harness::Boot() {
@@ -45,8 +49,9 @@ void Harness::Run(double seconds) {
     Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
 }
 
-void Harness::Reboot() {
+void Harness::Reboot(const std::function<void()>& between) {
     engine::Loop::Quit();
+    if (between) between();
     Boot();
 }
 

@@ -16,10 +16,11 @@ class Harness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    /// Boots with `build` as the scene and the given modules; the data folder is a fresh temporary one.
+    /// Boots with `build` as the scene and the given modules; the data folder is a fresh temporary one, or
+    /// none at all without `dataFolder` (as on a machine where it cannot be made).
     explicit Harness(engine::Scene::Builder build = {},
                      std::vector<std::function<std::unique_ptr<engine::Module>()>> modules = {},
-                     std::uint32_t seed = 1);
+                     std::uint32_t seed = 1, bool dataFolder = true);
     ~Harness();
     Harness(const Harness&) = delete;
 
@@ -30,8 +31,9 @@ public:
     void Step(int count = 1, double seconds = kFrame);
     /// Runs frames until `seconds` of real time have passed.
     void Run(double seconds);
-    /// Quits (the components hear of it) and boots again with the same options, in the same data folder.
-    void Reboot();
+    /// Quits (the components hear of it) and boots again with the same options, in the same data folder;
+    /// `between` runs after the quit and before the boot, as if between two launches.
+    void Reboot(const std::function<void()>& between = {});
 
 private:
     void Boot();

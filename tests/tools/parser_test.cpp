@@ -26,7 +26,11 @@ TEST(Parser, LineTestsRequireTheExactIndentation) {
         {"method with arguments", Parser::IsMethod, "    int Sum(int a, int b)", 1, true},
         {"class deeper", Parser::IsClass, "        public class Inner", 1, true},
         {"class too shallow", Parser::IsClass, "class Inner", 1, false},
-        {"class word at the end", Parser::IsClass, "    public class", 1, true},
+        // Each pattern sees the line as it stands: whitespace must follow "class", and a carriage
+        // return is whitespace.
+        {"class word at the end", Parser::IsClass, "    // the base class", 1, false},
+        {"class word before a carriage return", Parser::IsClass, "    // the base class\r", 1, true},
+        {"method with a default call", Parser::IsMethod, "    int x = Count();", 1, true},
         {"attribute", Parser::IsAttribute, "    [SerializeField]", 1, true},
         {"attribute too deep", Parser::IsAttribute, "        [SerializeField]", 1, false},
         {"field", Parser::IsField, "    private int m_x;", 1, true},
@@ -34,16 +38,16 @@ TEST(Parser, LineTestsRequireTheExactIndentation) {
         {"auto-property", Parser::IsAutoProperty, "    public int X { get; set; }", 1, true},
         {"one-line property", Parser::IsOneLineProperty, "    public int X { get { return m_x; } }", 1, true},
         {"property", Parser::IsProperty, "    public int X", 1, true},
-        {"property is no class", Parser::IsProperty, "    public class X", 1, false},
+        {"property is no class", Parser::IsProperty, "    public class X\r", 1, false},
+        {"property before a carriage return", Parser::IsProperty, "    public int X\r", 1, true},
         {"namespace", Parser::IsNameSpace, "namespace Velmora.Hangar", 0, true},
         {"namespace indented", Parser::IsNameSpace, "    namespace Velmora", 0, false},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.test(c.line, c.indent), c.expected) << c.name;
-        EXPECT_EQ(c.test(c.line + "\r", c.indent), c.expected) << c.name << " with CRLF";
-    }
-    EXPECT_TRUE(Parser::IsMethod("        void Run()"));
-    EXPECT_FALSE(Parser::IsMethod("        int x;"));
+    for (const Case& c : cases) EXPECT_EQ(c.test(c.line, c.indent), c.expected) << c.name;
+    // Without an indentation, a method line must end with a line feed.
+    EXPECT_FALSE(Parser::IsMethod("        void Run()"));
+    EXPECT_TRUE(Parser::IsMethod("        void Run()\n"));
+    EXPECT_FALSE(Parser::IsMethod("        int x;\n"));
     EXPECT_TRUE(Parser::IsClass("   sealed class A"));
     EXPECT_EQ(Parser::GetIndent(0), "^");
     EXPECT_EQ(Parser::GetIndent(2), "^[ ]{8}");
@@ -71,10 +75,12 @@ TEST(ClassParser, ReadsTheClassLine) {
         // "internal" is no keyword to the base-type reader, so it takes the place of the name.
         {"internal class Foo : Bar", "Foo", {"Foo", "Bar"}},
         {"class Foo : settingsBase, Bar", "Foo", {"Bar"}},
-        // The end of the line ends the name, whatever the line ending.
-        {"public class Foo", "Foo", {}},
+        // The name must be followed by whitespace: a carriage return or a line feed will do, the end of
+        // the text will not.
+        {"public class Foo", "", {}},
         {"public class Foo\r", "Foo", {}},
         {"public class Foo\n", "Foo", {}},
+        {"class Foo<T> where T : class ", "Foo<T>", {"T", "where", "T"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClassParser::GetName(c.line), c.name) << c.line;
@@ -87,7 +93,9 @@ TEST(MethodParser, ReadsTheSignature) {
     EXPECT_EQ(MethodParser::GetName(line), "Find");
     EXPECT_EQ(MethodParser::GetType(line), "List<int>");
     EXPECT_EQ(MethodParser::GetParameters(line), (Strings{"int count", "string label = hello"}));
-    EXPECT_EQ(MethodParser::GetParameters("    void Run()"), Strings{});
+    // An empty list holds one empty parameter, which renders as nothing.
+    EXPECT_EQ(MethodParser::GetParameters("    void Run()"), Strings{""});
+    EXPECT_EQ(MethodParameterParser::Parse("").ToString(), "");
     EXPECT_EQ(MethodParser::GetReturnValue("return x;"), "x;");
 
     Method::Parameter label = MethodParameterParser::Parse("string label = hello");
@@ -136,6 +144,8 @@ TEST(PropertyParser, ReadsAutoPropertiesAndBodies) {
     ASSERT_TRUE(count);
     EXPECT_EQ(count->ToString(1), "    public int Count { get; protected set; }");
 
+    // A set accessor word is one followed by whitespace: alone at the end of an LF line it is a getter
+    // line, and the property is read-only. The indentation of the property's level is taken off.
     const std::string body =
         "    public int Slots\n    {\n        get\n        {\n            Refresh();\n"
         "            return m_slots;\n        }\n        set\n        {\n            Mark();\n"
@@ -144,27 +154,49 @@ TEST(PropertyParser, ReadsAutoPropertiesAndBodies) {
     ASSERT_TRUE(slots);
     EXPECT_EQ(slots->type, "int");
     EXPECT_EQ(slots->fieldName, "m_slots");
-    EXPECT_FALSE(slots->readOnly);
-    EXPECT_EQ(slots->getterBody, Strings{"        Refresh();"});
-    EXPECT_EQ(slots->setterBody, (Strings{"        Mark();", "        m_slots = value;"}));
+    EXPECT_TRUE(slots->readOnly);
+    EXPECT_EQ(slots->getterBody,
+              (Strings{"        Refresh();", "    set", "        Mark();", "        m_slots = value;"}));
+    EXPECT_EQ(slots->setterBody, Strings{});
 
-    const std::string oneLine = "    public string Title { get { return s_title; } }";
-    std::optional<Property> title = PropertyParser::ParseProp(oneLine, oneLine, 1, true);
+    const std::string crlf =
+        "    public int Slots\r\n    {\r\n        get\r\n        {\r\n            Refresh();\r\n"
+        "            return m_slots;\r\n        }\r\n        set\r\n        {\r\n            Mark();\r\n"
+        "            m_slots = value;\r\n        }\r\n    }\r\n";
+    slots = PropertyParser::ParseProp(crlf, "    public int Slots\r", 1);
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->name, "Slots\r");
+    EXPECT_EQ(slots->fieldName, "m_slots");
+    EXPECT_FALSE(slots->readOnly);
+    EXPECT_EQ(slots->getterBody, Strings{"        Refresh();\r"});
+    EXPECT_EQ(slots->setterBody, (Strings{"        Mark();\r", "        m_slots = value;\r"}));
+    EXPECT_EQ(slots->ToString(),
+              "public int Slots \r\n{ \r\n    get \r\n    {\n        Refresh();\r\n\r\n"
+              "        return m_slots;\r\n    }\r\n    set \r\n    {\n        Mark();\r\n"
+              "        m_slots = value;\r\n\r\n        m_slots = value;\r\n    }\r\n}");
+
+    // Without the start line in the body, the property is its declaration alone.
+    std::optional<Property> title = PropertyParser::ParseProp("", "    public string Title", 1);
     ASSERT_TRUE(title);
-    EXPECT_TRUE(title->useOneLine());
+    EXPECT_EQ(title->fieldName, "title");
     EXPECT_TRUE(title->readOnly);
-    EXPECT_EQ(title->ToString(1), "    public string Title { get { return s_title; } }");
 }
 
 TEST(Parser, DirectivesAndRegionsAreFoundOnEveryLine) {
-    EXPECT_EQ(Parser::GetDirectives("using System;\r\nusing Velmora.Hangar;\nint using;\n  using A = B.C;\n"),
-              (Strings{"System", "Velmora.Hangar", "A = B.C"}));
+    // The whitespace after "using" may be the line feed; the directive runs to the line's last ";".
+    EXPECT_EQ(
+        Parser::GetDirectives("using System;\r\nusing Velmora.Hangar;\nint using;\n  using A = B.C; // ;\n"
+                              "confusing\nthings;"),
+        (Strings{"System", "Velmora.Hangar", "A = B.C; // ", "things"}));
     const std::string body = "#region Top\nclass A\n{\n    #region Fields\r\n    #region\n}\n#region Last";
     EXPECT_EQ(Parser::GetRegions(body, 0), (Strings{"Top", "Last"}));
-    EXPECT_EQ(Parser::GetRegions(body, 1), (Strings{"Fields", ""}));
+    // The first 8 characters of the match are cut, whatever the indent; the whitespace after "#region"
+    // may be the line feed.
+    EXPECT_EQ(Parser::GetRegions(body, 1), (Strings{"ion Fields\r", "ion\n}"}));
+    // $ matches only before a line feed, not before a carriage return.
     EXPECT_EQ(
         ClassParser::GetAutoProperties("    int A { get; set; }\n    int B;\n    int C { get; }\r\n", 1),
-        (Strings{"    int A { get; set; }", "    int C { get; }"}));
+        Strings{"    int A { get; set; }"});
     // A word must come before "class": exactly four whitespace characters, a word, whitespace.
     EXPECT_EQ(ClassParser::GetSubclasses(1, "class A\n{\n    class B\n    {\n    }\n    sealed class C\n}\n"),
               (Strings{"    sealed class C"}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/graphics/graphics_module.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
@@ -92,19 +93,22 @@ TEST(SerializedSingleton, FindsTheAssetByItsTypeName) {
 
 TEST(Effect, MakesOneInstanceAndMovesAndRestartsItAtEachPlay) {
     using engine::ParticleSystem;
-    velmora::testing::Harness game([](engine::Scene& scene) {
-        engine::SceneObject& burst = scene.CreateTemplate("Burst");
-        burst.Add<ParticleSystem>().main.duration = 0.2f;
-        engine::SceneObject& sparks = scene.CreateObject("Sparks", &burst.transform());
-        sparks.Add<ParticleSystem>();
-        sparks.SetActive(false);  // an inactive child is still part of the effect
-        auto effect = std::make_unique<Effect>();
-        effect->m_effectTemplate = *burst.GetComponent<ParticleSystem>();
-        engine::Assets::Add("Effects/Burst", std::move(effect));
-    });
+    velmora::testing::Harness game(
+        [](engine::Scene& scene) {
+            engine::SceneObject& burst = scene.CreateTemplate("Burst");
+            burst.Add<ParticleSystem>().main.duration = 0.2f;
+            engine::SceneObject& sparks = scene.CreateObject("Sparks", &burst.transform());
+            sparks.Add<ParticleSystem>();
+            sparks.SetActive(false);  // an inactive child is still part of the effect
+            auto effect = std::make_unique<Effect>();
+            effect->m_effectTemplate = *burst.GetComponent<ParticleSystem>();
+            engine::Assets::Add("Effects/Burst", std::move(effect));
+        },
+        {[] { return std::make_unique<engine::GraphicsModule>(); }});  // ages the systems, draws nothing
     auto* effect = engine::Assets::Load<Effect>("Effects/Burst");
     effect->Play({10, 0, 0});
     game.Step();
+    ASSERT_GT(effect->m_effects[0]->time(), 0);
     effect->Play({0, 0, 30}, engine::Vector3::right());
 
     // The template and its one copy, each with two systems.
@@ -113,4 +117,5 @@ TEST(Effect, MakesOneInstanceAndMovesAndRestartsItAtEachPlay) {
     EXPECT_EQ(effect->m_effectTransform->position(), engine::Vector3(0, 0, 30));
     EXPECT_EQ(effect->m_effectTransform->forward(), engine::Vector3::right());
     EXPECT_TRUE(effect->m_effects[0]->isPlaying());
+    EXPECT_EQ(effect->m_effects[0]->time(), 0) << "the second play starts the first over";
 }

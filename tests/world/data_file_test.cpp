@@ -66,6 +66,12 @@ TEST_F(DataFile, AFaultyStageFileNamesItselfAndTheFault) {
          "stages.json: stage 1 level 1 asks for no aircraft"},
         {"{\"stages\": [{\"levels\": [{}], \"bossLevel\": {\"helicopterCount\": 0}}]}",
          "stages.json: the boss level of stage 1 asks for no aircraft"},
+        // The ranges a server's document is held to hold for the shipped file too.
+        {"{\"stages\": [{\"aircraftBurstCount\": 0, \"levels\": [{}]}]}",
+         "stages.json: stage 1: \"aircraftBurstCount\" is 0, outside 1 to 20"},
+        {"{\"stages\": [{\"levels\": [{}], \"bossLevel\": {\"missileLifetime\": 1e30}}]}",
+         "stages.json: the boss level of stage 1: \"missileLifetime\" is 1e+30, outside 1 to 60"},
+        {"{\"stages\": [{\"freezeDuration\": 1e999, \"levels\": [{}]}]}", "stages.json: Cannot read"},
     };
     for (const Case& c : cases) {
         Write("stages.json", c.text);
@@ -86,25 +92,40 @@ TEST_F(DataFile, AStringTableMustBeAnObjectWithAList) {
     EXPECT_EQ(FaultOf([&] { world::LoadStringTable(Assets()); }), "");
 }
 
-// The game's own boot, on a copy of the shipped assets whose stage file is broken.
+// The game's own boot, on a copy of the shipped assets whose stage file is broken: by stages that are gone,
+// or by a number too large for any type (which the characters' reader once let escape as an exception that
+// aborted the start).
 TEST_F(DataFile, AFaultyStageFileStopsTheBoot) {
     const std::string shipped = velmora::testing::GameFixture::AssetFolder();
     for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
         if (entry.path().filename() != "stages.json")
             std::filesystem::create_symlink(entry.path(), folder / entry.path().filename().string());
     }
-    // The characters stay; the stages are gone.
-    engine::json::Value document = *engine::json::Parse(world::ReadDataFile(shipped, "stages.json"));
+    const std::string text = world::ReadDataFile(shipped, "stages.json");
+    engine::json::Value document = *engine::json::Parse(text);
     document["stages"] = engine::json::Value::array();
-    Write("stages.json", engine::json::Dump(document));
-    std::string fault;
-    try {
-        velmora::testing::Harness boot(world::SceneBuilder(Assets()), world::GameModules());
-    } catch (const world::DataError& error) {
-        fault = error.what();
+    std::string overflowing = text;
+    const std::size_t speed = overflowing.find("\"speedMultiplier\": ", overflowing.find("\"flights\""));
+    ASSERT_NE(speed, std::string::npos);
+    const std::size_t value = speed + std::string("\"speedMultiplier\": ").size();
+    overflowing.replace(value, overflowing.find(',', value) - value, "1e999");
+    struct Case {
+        std::string text;
+        const char* fault;
+    };
+    for (const Case& c : {Case{engine::json::Dump(document), "stages.json: has no stages"},
+                          Case{overflowing, "stages.json: not JSON"}}) {
+        Write("stages.json", c.text);
+        std::string fault;
+        try {
+            velmora::testing::Harness boot(world::SceneBuilder(Assets()), world::GameModules());
+        } catch (const world::DataError& error) {
+            fault = error.what();
+        }
+        engine::Loop::Shutdown();  // what the build left
+        EXPECT_THAT(fault, HasSubstr(c.fault));
+        EXPECT_THAT(fault, HasSubstr(folder.path())) << "the path of the file";
     }
-    engine::Loop::Shutdown();  // what the build left
-    EXPECT_THAT(fault, HasSubstr("stages.json: has no stages"));
 }
 
 }  // namespace

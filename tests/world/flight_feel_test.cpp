@@ -1,6 +1,7 @@
 // How the flight answers a player in the whole game, at the frame rates a player really gets: the same drag
 // turns the craft the same way at 25 and at 144 frames a second, a quick downward swipe releases the tow,
-// and a pad that one towed aircraft touches takes every towed aircraft of its type, one after another.
+// a pad that one towed aircraft touches takes every towed aircraft of its type one after another, and every
+// bullet hit shows its sparks.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/combat/enemy.h"
+#include "core/combat/fight.h"
+#include "core/combat/fight_controller.h"
 #include "core/field/environment_manager.h"
 #include "core/field/landing_spot.h"
 #include "core/flight/aircraft.h"
@@ -17,14 +21,17 @@
 #include "core/game_manager.h"
 #include "core/save/save_manager.h"
 #include "engine/base/mathf.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "meta/characters/character.h"
 #include "meta/characters/character_manager.h"
 #include "support/play/game_fixture.h"
+#include "utility/misc/effect.h"
 
 namespace velmora::testing {
 namespace {
@@ -206,6 +213,52 @@ TEST_F(FlightFeelTest, ATowedAircraftThatTouchesItsPadLandsItsWholeKindOneEveryO
     const double frame = Harness::kFrame;
     for (std::size_t i = 0; i < kind.size(); ++i)
         EXPECT_NEAR(setOff[i], 1.5 * static_cast<double>(i), 2 * frame) << "the aircraft landing " << i + 1;
+}
+
+TEST_F(FlightFeelTest, EveryBulletHitShowsSparksThoughTheLastOnesStillFly) {
+    StartARun();
+    Player& craft = *player;
+    FightController& controller = *FightController::Instance();
+    Fight fight;
+    fight.enemyAmount = 2;
+    fight.duration = 60;
+    controller.StartFight(fight);
+    controller.StartMoving();
+    ASSERT_EQ(controller.activeEnemies.size(), 2u);
+
+    // Both hang still ahead, one behind the other in the line of fire: the craft's shots, half a second
+    // apart, bring down one and then the other.
+    const engine::Vector3 at = craft.transform().position();
+    float distance = 60;
+    for (const engine::Ref<Enemy>& enemy : controller.activeEnemies) {
+        const engine::Vector3 position = at + engine::Vector3(0, 0, distance);
+        enemy->aircraft->body->position(position);
+        enemy->aircraft->body->rotation(engine::Quaternion::identity());
+        enemy->transform().SetPositionAndRotation(position, engine::Quaternion::identity());
+        enemy->targetRot = engine::Quaternion::identity();
+        enemy->aircraft->engine.maxSpeed = 0;
+        distance += 20;
+    }
+    auto* hit = engine::Assets::Load<Gadrin::Effect>("effects/Craft Bullet Hit");
+    ASSERT_NE(hit, nullptr);
+    hit->Init();
+    engine::ParticleSystem* sparks = nullptr;
+    for (const engine::Ref<engine::ParticleSystem>& system : hit->m_effects)
+        if (system->object().name == "Sparks") sparks = system.get();
+    ASSERT_NE(sparks, nullptr);
+
+    std::vector<double> hits, bursts;
+    int killed = 0, count = 0;
+    for (int i = 0; i < 150 && hits.size() < 2; ++i) {
+        game.Step();
+        if (controller.enemiesKilled > killed) hits.push_back(engine::Time::time());
+        if (sparks->particleCount() > count) bursts.push_back(engine::Time::time());
+        killed = controller.enemiesKilled;
+        count = sparks->particleCount();
+    }
+    ASSERT_EQ(hits.size(), 2u);
+    ASSERT_LT(hits[1] - hits[0], 1) << "the second hit comes while the first one's sparks still play";
+    EXPECT_EQ(bursts, hits) << "sparks fly at each hit";
 }
 
 }  // namespace

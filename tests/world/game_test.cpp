@@ -9,20 +9,25 @@
 #include <string>
 
 #include "core/flight/aircraft_manager.h"
+#include "core/flight/hostage.h"
 #include "core/flight/player.h"
 #include "core/game_manager.h"
+#include "core/game_time.h"
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
 #include "meta/screens/game_over_screen.h"
+#include "meta/screens/life_bar.h"
 #include "meta/screens/pause_ui.h"
 #include "meta/screens/rhomb_button.h"
 #include "meta/screens/settings_ui.h"
@@ -137,6 +142,141 @@ TEST_F(GameTest, TheTutorialLandsThreeAircraftItsEndCardLeadsToTheMenuAndItsProg
     EXPECT_EQ(CoinManager::Amount(), coins);
     EXPECT_EQ(SaveManager::LoadedSave().score, 3);
     EXPECT_EQ(MissionController::Instance()->LevelIndex(), 2);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+// However a run ends inside the tutorial, the tutorial ends with it: the menu shows without the tutorial's
+// goal over it, the next run is a normal run, and the next launch starts the tutorial again.
+TEST_F(GameTest, ARunThatEndsInsideTheTutorialEndsItAndTheNextRunIsANormalOne) {
+    auto lastLife = [&] {
+        UIManager::Instance()->LifeBar()->lives(1);
+        game.Run(3.5);  // past the grace of the loss
+    };
+    auto gameOverContinue = [&] {
+        game.Run(2);
+        ASSERT_TRUE(game.Click("GameOver/Continue"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } cases[] = {
+        {"the craft crashes on its last life",
+         [&] {
+             lastLife();
+             GameManager::Player()->OnCrash();
+             gameOverContinue();
+         }},
+        {"an aircraft crash takes the last life and the offer is declined",
+         [&] {
+             lastLife();
+             ASSERT_TRUE(FlyUntil([] { return AircraftManager::Instance()->ActiveHostageCount() > 0; }, 20));
+             MissionController::Instance()->OnHostageCrashed(
+                 *AircraftManager::Instance()->GetActiveHostages()[0]);
+             game.Run(1);
+             ASSERT_TRUE(game.Click("Continue/NoThanks")) << "the continue offer";
+             gameOverContinue();
+         }},
+        {"the run is left from the pause screen",
+         [&] {
+             game.Back();
+             game.Run(1);
+             ASSERT_TRUE(game.Click("Pause/Restart"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveManager::RestoreSaveAndState();
+        game.Reboot();
+        game.Run(1);
+        ASSERT_TRUE(TutorialManager::InProgress());
+        game.Click(kCentre);
+        ASSERT_TRUE(FlyUntil([] { return MissionController::Instance()->IsOperationActive() != nullptr; }, 5))
+            << "the first goal";
+        c.end();
+        game.Run(2);
+        ASSERT_TRUE(UIManager::StartMenu()->IsVisible());
+        EXPECT_FALSE(TutorialManager::InProgress());
+        EXPECT_EQ(UIManager::TutorialUI()->goalLabel->color.a, 0) << "no goal over the menu";
+        EXPECT_FALSE(SaveManager::LoadedSave().initialTutorialSeen);
+
+        StartARun();
+        MissionController& run = *MissionController::Instance();
+        game.Run(1);
+        ASSERT_NE(run.IsOperationActive(), nullptr);
+        int remaining = 0;
+        for (std::size_t level = static_cast<std::size_t>(run.LevelIndex());
+             level < run.Stage().levels.size(); ++level)
+            remaining += run.Stage().levels[level].HostageCount();
+        EXPECT_EQ(run.IsOperationActive()->Tasks.size(), static_cast<std::size_t>(remaining))
+            << "every level left, not the tutorial's one";
+        const int score = SaveManager::LoadedSave().score;
+        ASSERT_TRUE(FlyUntil([&] { return SaveManager::LoadedSave().score > score; }, 90)) << "a landing";
+        // A pad takes every towed aircraft of its type at once, so the first landings may come together.
+        const int landed = SaveManager::LoadedSave().score - score;
+        const MissionController::Operation& operation = *run.IsOperationActive();
+        EXPECT_EQ(operation.Tasks.size() - static_cast<std::size_t>(operation.CompletedTaskCount()),
+                  static_cast<std::size_t>(remaining - landed))
+            << "each landing completes a task of the run";
+        EXPECT_TRUE(run.enabled());
+        EXPECT_FALSE(UIManager::TutorialUI()->IsEndGroupVisible());
+    }
+    game.Reboot();
+    game.Run(1);
+    EXPECT_TRUE(TutorialManager::InProgress()) << "the next launch starts the tutorial again";
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+// Minimising is the application's pause. Whatever the game is doing then, game time stands still until the
+// window comes back: no operation starts and no missile flies with nobody watching. A run in play keeps its
+// pause screen; everything else goes on by itself.
+TEST_F(GameTest, WhileTheApplicationIsPausedGameTimeStandsStill) {
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+        double frame;  ///< real seconds a frame, while away and after
+        bool pauseScreen;
+    } cases[] = {
+        {"the tutorial waits after the first touch", [&] { game.Click(kCentre); }, 1.0 / 30, false},
+        {"the start menu", [&] { BootPastTheTutorial(); }, 1.0 / 144, false},
+        {"a run in play",
+         [&] {
+             StartARun();
+             game.Run(1);
+         },
+         1.0 / 60, true},
+        {"the gap before the boss level",
+         [&] {
+             BootPastTheTutorial();
+             MissionController& run = *MissionController::Instance();
+             run.LevelIndex(static_cast<int>(run.Stage().levels.size()) - 1);
+             StartARun();
+             ASSERT_TRUE(FlyUntil([&] { return run.IsBossLevel() && !run.IsOperationActive(); }, 180))
+                 << "the last level landed";
+         },
+         1.0 / 25, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.Run(1);
+        c.reach();
+        const float before = Now();
+        const bool operation = MissionController::Instance()->IsOperationActive() != nullptr;
+        engine::Loop::ApplicationPause(true);
+        game.harness().Step(static_cast<int>(10 / c.frame), c.frame);
+        EXPECT_EQ(Now(), before) << "game time went on while away";
+        EXPECT_EQ(MissionController::Instance()->IsOperationActive() != nullptr, operation);
+        EXPECT_THAT(MissionController::Instance()->activeMissiles, IsEmpty());
+        engine::Loop::ApplicationPause(false);
+        game.harness().Step(static_cast<int>(1 / c.frame), c.frame);
+        EXPECT_EQ(Active(UIManager::PauseUI()), c.pauseScreen);
+        if (c.pauseScreen) {
+            EXPECT_EQ(Now(), before) << "the pause screen holds the run";
+            game.Back();  // resume
+            game.Run(2);
+        }
+        EXPECT_GT(Now(), before) << "game time goes on after the return";
+        EXPECT_FALSE(GameManager::Instance()->IsPaused());
+    }
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

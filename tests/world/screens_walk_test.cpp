@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -44,6 +46,7 @@
 #include "meta/services/ad_manager.h"
 #include "support/play/autopilot.h"
 #include "support/play/game_fixture.h"
+#include "support/time_zone.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -386,10 +389,18 @@ class DailyRewardWalk : public ScreensWalk {
 protected:
     using Clock = std::chrono::system_clock;
 
-    void SetUp() override {
-        Boot([](GameSave& save) { save.coins = 1000; });
+    static constexpr std::time_t kADay = 1'780'000'000;  // in 2026
+
+    void SetUp() override { BootAt(kADay); }
+    /// Boots on a save with 1000 coins, changed by `edit`, with the clock at `now`; the daily check runs at
+    /// the next game-over screen.
+    void BootAt(std::time_t now, const std::function<void(GameSave&)>& edit = {}) {
+        Boot([&](GameSave& save) {
+            save.coins = 1000;
+            if (edit) edit(save);
+        });
         MissionController::Instance()->missionAttempts = GameOverScreen::kDailyCheckAfterRuns;
-        game.services.application->clock = Clock::from_time_t(1'780'000'000);  // a day in 2026
+        game.services.application->clock = Clock::from_time_t(now);
     }
 
     /// After `hours`, a won run: the game-over screen opens and runs the check.
@@ -397,7 +408,21 @@ protected:
         game.services.application->clock += std::chrono::hours(hours);
         EndARun(true);
     }
+    /// After `hours`, a won run, up to the popup halfway through its fade-in.
+    void OpenLater(int hours) {
+        game.services.application->clock += std::chrono::hours(hours);
+        StartARun();
+        MissionController::Instance()->CompleteBossOperation();
+        for (int frame = 0; frame < 600 && !Active(&popup()); ++frame) game.Step();
+        ASSERT_TRUE(Active(&popup()));
+        game.Run(0.75);
+        ASSERT_GT(popup().group->alpha(), 0);
+        ASSERT_LT(popup().group->alpha(), 1);
+    }
     DailyReward& popup() { return *UIManager::DailyRewardUI(); }
+    std::string Countdown() {
+        return popup().hours->text() + ":" + popup().mins->text() + ":" + popup().secs->text();
+    }
     bool Offered() { return Active(&popup()) && Active(popup().claimButton.get()); }
 
     /// The popup's Claim, then its Close; the balance it paid.
@@ -470,6 +495,111 @@ TEST_F(DailyRewardWalk, ClosingThePopupRightAfterClaimStillPaysTheWholeReward) {
     EXPECT_EQ(CoinManager::Amount(), before + DailyReward::GetRewardAmount(1));
 }
 
+// The check counts the day and moves the clock on as it offers the reward, so an offer must be paid however
+// the popup goes; and the popup goes whenever it is closed, also halfway through its fade-in.
+TEST_F(DailyRewardWalk, AnOfferIsPaidHoweverThePopupGoesAndItGoesEvenAsItFadesIn) {
+    const int winAndDayOne = GameOverScreen::kWinReward + DailyReward::GetRewardAmount(1);
+    const struct {
+        const char* what;
+        std::function<void()> close;
+        int paid;
+    } cases[] = {
+        {"the back key", [&] { game.Back(); }, winAndDayOne},
+        {"a gift claimed",
+         [&] {
+             ASSERT_EQ(popup().dayz, 3);
+             ASSERT_TRUE(game.Click("DailyReward/Claim"));
+         },
+         GameOverScreen::kWinReward},
+        {"a reminder closed",
+         [&] {
+             ASSERT_FALSE(popup().readyToReward);
+             ASSERT_TRUE(game.Click("DailyReward/Close"));
+         },
+         GameOverScreen::kWinReward},
+        {"quitting", [&] { game.Reboot(); }, winAndDayOne},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string_view what = c.what;
+        BootAt(kADay, [&](GameSave& save) {
+            save.daysPlayedInARow = what == "a gift claimed" ? 2 : what == "a reminder closed" ? 1 : 0;
+            save.lastTimePlayed.clear();  // the first check starts the clock here
+        });
+        if (what == "a gift claimed" || what == "a reminder closed") {
+            EndARun(true);  // starts the clock
+            BackToTheMenu();
+            MissionController::Instance()->missionAttempts = GameOverScreen::kDailyCheckAfterRuns;
+        }
+        const int before = CoinManager::Amount();
+        OpenLater(what == "a gift claimed" ? 25 : what == "a reminder closed" ? 8 : 0);
+        c.close();
+        game.Run(3);
+        EXPECT_FALSE(Active(&popup())) << "the popup is gone";
+        EXPECT_EQ(CoinManager::Amount(), before + c.paid);
+        if (what == "a gift claimed") {
+            EXPECT_TRUE(CharacterOf(DailyReward::kDay3Gift).unlocked);
+        }
+        if (what == "quitting") continue;
+        ASSERT_TRUE(game.Click("GameOver/Continue")) << "the game-over screen takes touches again";
+        game.Run(2);
+        EXPECT_TRUE(UIManager::StartMenu()->IsVisible());
+    }
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+// A reminder opened after the streak broke has no time left to count: it shows none, not a negative time.
+TEST_F(DailyRewardWalk, AReminderAfterABrokenStreakStopsAtZero) {
+    PlayLater(0);
+    ClaimAndClose();
+    BackToTheMenu();
+    PlayLater(56);  // the hours beyond the last whole day reach the reminder's threshold
+    ASSERT_TRUE(Active(&popup()));
+    ASSERT_FALSE(popup().readyToReward);
+    EXPECT_EQ(Countdown(), "00:00:00");
+    game.Run(2);
+    EXPECT_EQ(Countdown(), "00:00:00");
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+// The last reward falls in the hour that repeats as daylight saving ends. The time is read back as the
+// instant it was, so the streak goes by the hours that really passed; and a time stored as earlier saves
+// hold it, local time alone, is still read.
+TEST_F(DailyRewardWalk, ADaylightSavingChangeNeitherBreaksNorGrantsAStreak) {
+    TimeZone berlin("Europe/Berlin");
+    constexpr std::time_t kFirstOfTheRepeatedHour = 1'792'888'200;  // 2026-10-25 00:30 UTC, 02:30 summer time
+    const struct {
+        const char* what;
+        int hoursLater;
+        bool offered;
+    } cases[] = {{"24 and a half hours later", 24, true}, {"36 and a half hours later", 36, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BootAt(kFirstOfTheRepeatedHour, [](GameSave& save) {
+            save.daysPlayedInARow = 0;
+            save.lastTimePlayed.clear();
+        });
+        PlayLater(0);
+        EXPECT_THAT(SaveManager::LoadedSave().lastTimePlayed, ::testing::StartsWith("2026-10-25T02:30:00"))
+            << "the local time first, as the game has always read it";
+        ClaimAndClose();
+        BackToTheMenu();
+        game.services.application->clock += std::chrono::minutes(30);
+        PlayLater(c.hoursLater);
+        EXPECT_EQ(Offered(), c.offered);
+        EXPECT_EQ(SaveManager::LoadedSave().daysPlayedInARow, c.offered ? 2 : 1);
+    }
+
+    BootAt(kADay, [](GameSave& save) {
+        save.daysPlayedInARow = 1;
+        save.lastTimePlayed = "2026-05-27T21:26:40";  // 25 hours before kADay, in Berlin's summer time
+    });
+    PlayLater(0);
+    EXPECT_TRUE(Offered()) << "a time stored as local time alone";
+    EXPECT_EQ(popup().dayz, 2);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 // Quitting in the middle of a burst: the coins it had left move before the save is written, so the next
 // launch reads them.
 TEST_F(DailyRewardWalk, QuittingDuringABurstKeepsEveryCoinItOwed) {
@@ -481,6 +611,7 @@ TEST_F(DailyRewardWalk, QuittingDuringABurstKeepsEveryCoinItOwed) {
     const Case cases[] = {
         {"the game-over reward",
          [&] {
+             MissionController::Instance()->missionAttempts = 0;  // no daily check: this burst alone
              StartARun();
              MissionController::Instance()->CompleteBossOperation();
              for (int frame = 0; frame < 600 && !CoinBurst::Owing(); ++frame) game.Step();

@@ -19,11 +19,15 @@ public:
 
     /// The current record; the first reader loads it.
     static GameSave& LoadedSave();
-    /// Reads the file into a new current record, or starts a fresh one when there is no file.
+    /// Reads the file into a new current record, field by field (SaveReading), or starts a fresh one when
+    /// there is no file. A file that is no save at all (not JSON, not an object of the save's keys, not a
+    /// regular file) is moved aside; one read only in part is copied aside; both are logged.
     static GameSave& LoadSave();
-    /// The data folder, "/" and the file name; logs the data folder each time.
+    /// The data folder, "/" and the file name; logs the data folder each time. Empty, with an error line,
+    /// when there is no data folder: then nothing is read or written, and no file lands anywhere else.
     static std::string GameSavePath();
-    /// Writes the current record over the whole file; an error line, and no write, when none is held.
+    /// Writes the current record over the whole file (through a symbolic link, to its target); an error
+    /// line, and no write, when none is held or there is no data folder.
     static void SaveCurrentLoadedSave();
     /// Deletes the file, then starts from a fresh record.
     static void RestoreSaveAndState();

@@ -64,7 +64,28 @@ void TutorialManager::Awake() {
 }
 
 void TutorialManager::StartTutorial() {
-    StartRoutine(TutorialRoutine());
+    routine = StartRoutine(TutorialRoutine());
+}
+
+void TutorialManager::OnRunEnded() {
+    // A run that ends before the last landing (lost, or left from the pause screen) takes the tutorial with
+    // it: the game-over screen or the start menu follows, the overlay goes, and the next run is a normal
+    // one. The save still says the tutorial was not seen, so the next launch starts it again.
+    StopRoutine(routine);
+    StopListening();
+    s_inProgress = false;
+    if (TutorialUI* ui = UIManager::TutorialUI()) {
+        if (ui->goalLabel) ui->goalLabel->text("");
+        ui->targetGoalLabelAlpha = 0;
+        ui->Hide();
+    }
+}
+
+void TutorialManager::StopListening() {
+    Aircraft::OnAircraftRotatedBy.RemoveListener(this, &TutorialManager::OnAircraftRotated);
+    AircraftManager::OnHostageLanded.RemoveListener(this, &TutorialManager::OnHostageLanded);
+    if (MissionController* mission = MissionController::Instance())
+        mission->onMissionFailed.RemoveListener(this, &TutorialManager::OnRunEnded);
 }
 
 void TutorialManager::EndTutorialTap() {
@@ -97,6 +118,8 @@ engine::Routine TutorialManager::TutorialRoutine() {
     // 1. Drag to move: the craft shows but waits for the first touch.
     s_inProgress = true;
     Aircraft::OnAircraftRotatedBy.AddListener(this, &TutorialManager::OnAircraftRotated);
+    if (MissionController* mission = MissionController::Instance())
+        mission->onMissionFailed.AddListener(this, &TutorialManager::OnRunEnded);
     if (TutorialUI* ui = UIManager::TutorialUI()) ui->SetInitialState();
     currentRotationStreak = 0;
     landedHostages = 0;
@@ -145,7 +168,7 @@ engine::Routine TutorialManager::TutorialRoutine() {
     if (GamePlayUI* hud = UIManager::GamePlayUI()) hud->Hide();
     Goal("");
     RunController(false);
-    AircraftManager::OnHostageLanded.RemoveListener(this, &TutorialManager::OnHostageLanded);
+    StopListening();
     SaveManager::LoadedSave().initialTutorialSeen = true;
     SaveManager::SaveCurrentLoadedSave();
     co_await engine::Seconds(1);

@@ -32,6 +32,8 @@ public:
     void EndTutorialTap();
     void OnAircraftRotated(float amount);
     void OnHostageLanded(Hostage& h);
+    /// Handler of the run controller's failed (or abandoned) run until the last landing: ends the tutorial.
+    void OnRunEnded();
     /// Waits for a touch or the left mouse button, then lets the craft move; nothing starts it.
     engine::Routine WaitForPlayerInput();
 
@@ -39,6 +41,10 @@ public:
 
 private:
     engine::Routine TutorialRoutine();
+    /// Off the rotation, landing and failed-run events.
+    void StopListening();
+
+    engine::RoutineHandle routine;
 
     static inline bool s_inProgress = false;
 };

@@ -248,4 +248,9 @@ std::string DataFolder() {
     return folder;
 }
 
+std::string NoDataFolderMessage() {
+    return std::string("the data folder cannot be made (") + SDL_GetError() +
+           "); the game plays, but keeps no save, preferences or scores";
+}
+
 }  // namespace desktop

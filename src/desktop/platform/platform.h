@@ -54,7 +54,10 @@ private:
 
 /// The folder the executable lies in, with a trailing slash.
 std::string ExecutableFolder();
-/// The game's data folder (SDL's preference path), or "" when there is none.
+/// The game's data folder (SDL's preference path), or "" when there is none: the data home is not a folder,
+/// or the disk is full or read-only at the first launch.
 std::string DataFolder();
+/// What the game says on start when DataFolder gave "": why, and that it plays on without keeping anything.
+std::string NoDataFolderMessage();
 
 }  // namespace desktop

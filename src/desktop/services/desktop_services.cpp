@@ -23,7 +23,7 @@ engine::ServiceSet MakeDesktopServices(const DesktopServiceSettings& settings) {
         ApplicationSettings{settings.identifier, settings.version, settings.storeAddress});
     set.dialogs = std::make_unique<CardDialogs>();
     set.rewardedVideo = std::make_unique<PlaceholderVideo>();
-    set.leaderboard = std::make_unique<LocalLeaderboard>(engine::Loop::dataFolder() + "/leaderboard.json");
+    set.leaderboard = std::make_unique<LocalLeaderboard>(engine::Loop::DataFile("leaderboard.json"));
     set.analytics = std::make_unique<LogAnalytics>();
     set.social = std::make_unique<LogSocial>();
     set.remoteSettings = std::make_unique<HttpRemoteSettings>(settings.remoteSettingsAddress);

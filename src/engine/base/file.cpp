@@ -56,6 +56,35 @@ std::string TemporaryPrefix(const std::string& path) {
     return path + ".tmp-";
 }
 
+// The file a path stands for: a symbolic link is followed (a relative target from the link's folder), so
+// that a write replaces its target rather than the link. A loop of links ends after a bound; whatever is
+// reached then is written like a file, which refuses in the end.
+std::string Resolved(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0) break;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    }
+    return path;
+}
+
+// Whether anything at all has the name, a dangling link included.
+bool Taken(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// `path` + ".damaged", or with "-1", "-2" ... the first such name that holds nothing yet.
+std::string AsideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int n = 1; Taken(aside); ++n) aside = path + ".damaged-" + std::to_string(n);
+    return aside;
+}
+
 // A name no other writer uses: the target's name, the process and a counter.
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
@@ -65,7 +94,9 @@ std::string TemporaryName(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO or a device under the name cannot hold the game up; such a thing is
+    // refused below, and a regular file reads the same either way.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) Log::Error("Cannot open {}: {}", path, Reason());
         return std::nullopt;
@@ -94,7 +125,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return content;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
+bool ReplaceFile(const std::string& named, std::string_view bytes) {
+    if (named.empty()) {
+        Log::Error("Cannot write a file without a name (there may be no data folder)");
+        return false;
+    }
+    const std::string path = Resolved(named);
     const std::string temporary = TemporaryName(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -128,7 +164,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     return true;
 }
 
-void RemoveLeftoverTemporaries(const std::string& path) {
+void RemoveLeftoverTemporaries(const std::string& named) {
+    const std::string path = Resolved(named);
     const std::string folder = FolderOf(path);
     const std::string prefix = TemporaryPrefix(path).substr(path.find_last_of('/') + 1);
     const std::string own = prefix + std::to_string(::getpid()) + "-";
@@ -150,6 +187,24 @@ bool DeleteFile(const std::string& path) {
     }
     FlushFolder(FolderOf(path));
     return true;
+}
+
+bool NothingAt(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+std::optional<std::string> MoveAside(const std::string& named) {
+    const std::string path = Resolved(named);
+    const std::string aside = AsideName(path);
+    if (!MoveFile(path, aside)) return std::nullopt;
+    return aside;
+}
+
+std::optional<std::string> CopyAside(const std::string& named, std::string_view bytes) {
+    const std::string aside = AsideName(Resolved(named));
+    if (!ReplaceFile(aside, bytes)) return std::nullopt;
+    return aside;
 }
 
 bool FileExists(const std::string& path) {

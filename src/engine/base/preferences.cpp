@@ -26,15 +26,24 @@ bool Preferences::Open(const std::string& folder) {
     _path = folder + (folder.back() == '/' ? "" : "/") + std::string(kFileName);
     RemoveLeftoverTemporaries(_path);  // what a write cut short by a killed process left
     std::optional<std::string> text = ReadFile(_path);
-    if (!text) return !FileExists(_path);  // no file is a first start; an unreadable one is logged
-    std::optional<json::Value> values = json::Parse(*text, _path);
-    if (!values) return false;
-    if (!values->is_object()) {
-        Log::Error("Cannot read {}: not a JSON object; the preferences start empty", _path);
-        return false;
+    if (!text && NothingAt(_path)) return true;  // a first start
+    std::optional<json::Value> values;
+    if (text) values = json::Parse(*text, _path);  // logs what does not parse
+    if (values && values->is_object()) {
+        _values = *std::move(values);
+        return true;
     }
-    _values = *std::move(values);
-    return true;
+    KeepDamagedFile();
+    return false;
+}
+
+void Preferences::KeepDamagedFile() const {
+    // Unreadable, not JSON or not an object: moved aside, so that the next Save cannot destroy what the
+    // file held (such as the rating choices).
+    if (std::optional<std::string> aside = MoveAside(_path))
+        Log::Error("Cannot read {}: the preferences start empty; the file is kept as {}", _path, *aside);
+    else
+        Log::Error("Cannot read {} nor move it aside: the preferences start empty", _path);
 }
 
 const json::Value* Preferences::Find(std::string_view key) const {

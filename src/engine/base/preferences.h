@@ -4,8 +4,8 @@
 //
 // A missing key or a value of another type reads as the given default (an integer reads as a float, not
 // the other way round; a float that is not finite is kept as null and reads as the default). A damaged
-// file (not JSON, not an object, junk) is logged once and the store starts empty; the file itself is left
-// as it is until the next explicit Save.
+// file (not JSON, not an object, junk, or no regular file at all, such as a FIFO) is logged once, moved aside
+// as "preferences.json.damaged" (or "-1", "-2" ...), and the store starts empty.
 
 #include <string>
 #include <string_view>
@@ -44,6 +44,7 @@ private:
     json::Value _values = json::Value::object();
 
     const json::Value* Find(std::string_view key) const;
+    void KeepDamagedFile() const;
 };
 
 }  // namespace engine

@@ -104,7 +104,8 @@ void ParticleSystem::Play(bool withChildren) {
             system._paused = false;
             return;
         }
-        if (system._playing && system._emitting) return;
+        // Playing again while it runs starts its cycle over, bursts and delay included, cutting the running
+        // one short; the particles already out live on.
         system._playing = true;
         system._emitting = true;
         system._time = 0;

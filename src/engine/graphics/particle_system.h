@@ -2,8 +2,8 @@
 // Particles: emitted over time and in bursts from a sphere, cone or box, each with a start lifetime, speed,
 // size and colour, then coloured and sized by age and pulled by gravity. A system plays for its duration
 // (again and again when looping); Play, Stop, Pause and Clear reach the systems on child objects too unless
-// told otherwise. The graphics module ages the systems each frame; the renderer draws them all in a few
-// batched calls.
+// told otherwise. Play resumes a paused system and starts a playing one over. The graphics module ages the
+// systems each frame; the renderer draws them all in a few batched calls.
 
 #include <memory>
 #include <vector>

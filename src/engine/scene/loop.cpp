@@ -166,6 +166,12 @@ const std::string& dataFolder() {
     return state().dataFolder;
 }
 
+std::string DataFile(std::string_view name) {
+    const std::string& folder = state().dataFolder;
+    if (folder.empty()) return {};
+    return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
+}
+
 void AtBoot(BootStage stage, std::function<void()> hook) {
     (stage == BootStage::BeforeWake ? hooks().beforeWake : hooks().afterWake).push_back(std::move(hook));
 }

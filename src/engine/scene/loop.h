@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/module.h"
@@ -47,6 +48,9 @@ bool booted();
 void RequestQuit();
 bool quitRequested();
 const std::string& dataFolder();
+/// The file `name` in the data folder; empty when there is no data folder, so that nothing is ever read or
+/// written in place of it elsewhere (such as at the root).
+std::string DataFile(std::string_view name);
 
 /// Runs `hook` at that stage of every boot. Libraries register their start-up hooks here.
 void AtBoot(BootStage stage, std::function<void()> hook);

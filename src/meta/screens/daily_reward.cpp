@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -46,25 +47,55 @@ int SaturatingAdd(int value, int step) {
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
-// Local date and time as "YYYY-MM-DDTHH:MM:SS", read back exactly as written.
+constexpr const char* kLocalForm = "%Y-%m-%dT%H:%M:%S";
+
+// Local date and time with its offset from UTC, "YYYY-MM-DDTHH:MM:SS+HH:MM": the offset names the instant
+// also in the hour that repeats when daylight saving ends, and a reader that knows only the local part
+// still reads the text.
 std::string LocalText(Clock::time_point time) {
     std::time_t seconds = Clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);
     std::ostringstream text;
-    text << std::put_time(&local, "%Y-%m-%dT%H:%M:%S");
+    text << std::put_time(&local, kLocalForm);
+    const long offsetMinutes = local.tm_gmtoff / 60;
+    const long absolute = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    text << fmt::format("{}{:02}:{:02}", offsetMinutes < 0 ? '-' : '+', absolute / 60, absolute % 60);
     return text.str();
 }
 
+// "+HH:MM" or "-HH:MM" in seconds east of UTC.
+std::optional<long> ParseOffset(const std::string& text) {
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return std::nullopt;
+    for (std::size_t i : {1, 2, 4, 5})
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    const long hours = std::stol(text.substr(1, 2));
+    const long minutes = std::stol(text.substr(4, 2));
+    if (minutes >= 60) return std::nullopt;
+    const long seconds = (hours * 60 + minutes) * 60;
+    return text[0] == '-' ? -seconds : seconds;
+}
+
+// Reads what LocalText writes, and the local time alone that earlier saves hold, which names the instant
+// except in the hour that repeats.
 std::optional<Clock::time_point> ParseLocalText(const std::string& text) {
     std::tm local{};
     std::istringstream in(text);
-    in >> std::get_time(&local, "%Y-%m-%dT%H:%M:%S");
+    in >> std::get_time(&local, kLocalForm);
     if (in.fail()) return std::nullopt;
-    local.tm_isdst = -1;
-    std::time_t seconds = std::mktime(&local);
-    if (seconds == -1) return std::nullopt;
-    return Clock::from_time_t(seconds);
+    std::string rest;
+    std::getline(in, rest);
+    if (rest.empty()) {
+        local.tm_isdst = -1;
+        std::time_t seconds = std::mktime(&local);
+        if (seconds == -1) return std::nullopt;
+        return Clock::from_time_t(seconds);
+    }
+    std::optional<long> offset = ParseOffset(rest);
+    if (!offset) return std::nullopt;
+    std::time_t asUtc = timegm(&local);
+    if (asUtc == -1) return std::nullopt;
+    return Clock::from_time_t(asUtc - *offset);
 }
 
 std::string NotificationText(int day) {
@@ -196,7 +227,7 @@ void DailyReward::Show(int days, bool reward25, std::chrono::milliseconds timeTi
     }
 
     object().SetActive(true);
-    StartRoutine(Showing());
+    Fade(Showing());
     claimButton->SetActive(readyToReward);
     closeButton->SetActive(!readyToReward);
     transform().SetAsLastSibling();
@@ -204,6 +235,8 @@ void DailyReward::Show(int days, bool reward25, std::chrono::milliseconds timeTi
 
 void DailyReward::Claim() {
     if (!readyToReward) return;
+    // Cleared first: the gift closes the popup, and closing pays a reward still offered.
+    readyToReward = false;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayCoinEffect();
     const GameSave& save = SaveManager::LoadedSave();
     if ((dayz == 3 && save.day2Reward) || (dayz == 7 && save.day6Reward)) {
@@ -212,7 +245,6 @@ void DailyReward::Claim() {
     } else {
         Reward(GetRewardAmount(d));
     }
-    readyToReward = false;
     claimButton->SetActive(false);
     closeButton->SetActive(true);
     if (dayz >= 1 && dayz < static_cast<int>(toggles.size()) && toggles[dayz - 1]) {
@@ -263,17 +295,38 @@ void DailyReward::Reward(int amount) {
 }
 
 void DailyReward::Close() {
-    StopRoutine(closing);
-    closing = StartRoutine(Closing());
+    // The check has already counted the day and moved the clock on, so an offer closed unclaimed would be
+    // lost for good: closing pays it.
+    Claim();
+    Fade(Closing());
+}
+
+void DailyReward::OnApplicationQuit() {
+    // Quitting with the offer open pays it too, and writes the save whichever quitting component wrote it
+    // first.
+    if (!readyToReward) return;
+    Claim();
+    CoinBurst::SettleAll();
+    SaveManager::SaveCurrentLoadedSave();
+}
+
+void DailyReward::Fade(engine::Routine routine) {
+    // One fade at a time: a fade-in left running would hold the popup half visible against the fade-out.
+    StopRoutine(fading);
+    fading = StartRoutine(std::move(routine));
 }
 
 void DailyReward::SetTimer() {
     using namespace std::chrono;
-    if (duration_cast<seconds>(timer).count() % 60 < 0) {
+    auto left = duration_cast<seconds>(timer);
+    if (left.count() < 0) {
+        // The time has come (or passed, after a broken streak): the display rests at 00:00:00.
         Gadrin::Invoker::Cancel(TimerAction(this));
+        hours->text("00");
+        mins->text("00");
+        secs->text("00");
         return;
     }
-    auto left = duration_cast<seconds>(timer);
     hours->text(fmt::format("{:02}", duration_cast<std::chrono::hours>(left).count() % 24));
     mins->text(fmt::format("{:02}", duration_cast<minutes>(left).count() % 60));
     secs->text(fmt::format("{:02}", left.count() % 60));

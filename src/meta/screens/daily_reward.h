@@ -67,19 +67,22 @@ public:
     void DailyRewardCharacter(int days);  ///< the gift of day 3 or 7, once
     static int GetRewardAmount(int day);
     void Reward(int amount);  ///< nothing calls it
-    /// Also the back key while the popup is active.
+    /// Also the back key while the popup is active. A reward still offered is paid as Claim pays it.
     void Close();
-    /// One countdown step; called every second while counting.
+    /// One countdown step; called every second while counting, until it rests at 00:00:00.
     void SetTimer();
 
-    void Start() override;  ///< translates its texts
+    void Start() override;              ///< translates its texts
+    void OnApplicationQuit() override;  ///< pays a reward still offered, and writes the save
 
 private:
     engine::Routine Showing();
     engine::Routine Closing();
     engine::Routine GiftAnimation(int total);
+    /// Stops the fade in progress, in or out, and starts `routine`.
+    void Fade(engine::Routine routine);
 
-    engine::RoutineHandle closing;
+    engine::RoutineHandle fading;
 };
 
 }  // namespace velmora

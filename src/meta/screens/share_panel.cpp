@@ -53,7 +53,7 @@ void SharePanel::HidePhotoFrame() {
 }
 
 void SharePanel::SharePicture(const engine::Texture2D& picture, const std::string& text) {
-    std::string path = engine::Loop::dataFolder() + "/" + std::string(kShareFile);
+    const std::string path = engine::Loop::DataFile(kShareFile);
     std::vector<unsigned char> jpg = picture.EncodeToJPG();
     if (engine::FileExists(path)) engine::DeleteFile(path);
     // Offer the share only for a picture that is really on disk.

@@ -1,5 +1,7 @@
 #include "meta/services/remote_stage.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -14,50 +16,69 @@ namespace {
 namespace json = engine::json;
 
 // The record reader keeps a field's value when the document's value does not fit it; a document from
-// outside is taken whole or not at all, so every value present is checked first.
+// outside is taken whole or not at all, so every value present is checked first. A misfit is reported by
+// where it lies ("stages[2].freezeDuration") and what it holds.
+struct Misfit {
+    std::string where;
+    std::string value;
+};
+
 template <class T>
-bool Fits(const json::Value& value);
+bool Fits(const json::Value& value, std::string& where, Misfit& misfit);
 
 struct FitChecker {
     const json::Value& object;
+    std::string& where;
+    Misfit& misfit;
     bool ok = true;
 
     template <class F>
     void operator()(std::string_view key, F&) {
+        if (!ok) return;
         auto it = object.find(std::string(key));
-        if (ok && it != object.end()) ok = Fits<F>(*it);
+        if (it == object.end()) return;
+        const std::size_t length = where.size();
+        where += (where.empty() ? "" : ".") + std::string(key);
+        ok = Fits<F>(*it, where, misfit);
+        where.resize(length);
     }
 };
 
 template <class T>
-bool Fits(const json::Value& value) {
+bool Fits(const json::Value& value, std::string& where, Misfit& misfit) {
+    bool fits = true;
     if constexpr (json::Record<T>) {
-        if (!value.is_object()) return false;
-        T record{};
-        FitChecker checker{value};
-        record.Fields(checker);
-        return checker.ok;
+        if (!value.is_object()) {
+            fits = false;
+        } else {
+            T record{};
+            FitChecker checker{value, where, misfit};
+            record.Fields(checker);
+            return checker.ok;
+        }
     } else if constexpr (json::detail::kIsVector<T>) {
-        if (!value.is_array()) return false;
-        return std::all_of(value.begin(), value.end(),
-                           [](const json::Value& element) { return Fits<typename T::value_type>(element); });
+        if (!value.is_array()) {
+            fits = false;
+        } else {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const std::size_t length = where.size();
+                where += fmt::format("[{}]", i);
+                const bool element = Fits<typename T::value_type>(value[i], where, misfit);
+                where.resize(length);
+                if (!element) return false;
+            }
+            return true;
+        }
     } else {
         T probe{};
-        return json::FromValue(value, probe);
+        fits = json::FromValue(value, probe);
     }
-}
-
-long long AircraftAsked(const AircraftCounts& counts) {
-    auto positive = [](int count) { return static_cast<long long>(std::max(count, 0)); };
-    return positive(counts.bigPlaneCount) + positive(counts.smallPlaneCount) +
-           positive(counts.helicopterCount);
-}
-
-bool AsksTooMuch(const Stage& stage) {
-    auto tooMany = [](const AircraftCounts& counts) {
-        return AircraftAsked(counts) > RemoteStage::kMaxAircraftPerLevel;
-    };
-    return tooMany(stage.bossLevel) || std::any_of(stage.levels.begin(), stage.levels.end(), tooMany);
+    if (!fits) {
+        std::string shown = json::Dump(value);
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        misfit = {where, std::move(shown)};
+    }
+    return fits;
 }
 
 void Retune(Stage& local, const Stage& remote) {
@@ -105,22 +126,35 @@ void Retune(Stage& local, const Stage& remote) {
 
 }  // namespace
 
+std::optional<RemoteStage> RemoteStage::Read(const json::Value& value, std::string& fault) {
+    if (!value.is_object()) {
+        fault = "not a JSON object";
+        return std::nullopt;
+    }
+    if (!value.contains("stages") && !value.contains("flights")) {
+        fault = "holds neither \"stages\" nor \"flights\"";
+        return std::nullopt;
+    }
+    std::string where;
+    Misfit misfit;
+    if (!Fits<RemoteStage>(value, where, misfit)) {
+        fault = fmt::format("\"{}\" is {}, not a value of its field's type", misfit.where, misfit.value);
+        return std::nullopt;
+    }
+    RemoteStage document;
+    json::FromValue(value, document);
+    fault = document.Fault();
+    if (!fault.empty()) return std::nullopt;
+    return document;
+}
+
 std::optional<RemoteStage> RemoteStage::Parse(std::string_view text) {
     constexpr std::string_view kSource = "the remote stage data";
     std::optional<json::Value> value = json::Parse(text, kSource);
     if (!value) return std::nullopt;
-    if (!Fits<RemoteStage>(*value)) {
-        engine::Log::Error("Ignored {}: not an object, or a value of the wrong type or out of range",
-                           kSource);
-        return std::nullopt;
-    }
-    RemoteStage document;
-    json::FromValue(*value, document);
-    if (std::any_of(document.stages.begin(), document.stages.end(), AsksTooMuch)) {
-        engine::Log::Error("Ignored {}: a level asks for more than {} aircraft", kSource,
-                           kMaxAircraftPerLevel);
-        return std::nullopt;
-    }
+    std::string fault;
+    std::optional<RemoteStage> document = Read(*value, fault);
+    if (!document) engine::Log::Error("Ignored {}: {}", kSource, fault);
     return document;
 }
 

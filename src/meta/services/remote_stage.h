@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/run/stage.h"
+#include "engine/base/json.h"
 #include "meta/characters/character.h"
 
 namespace velmora {
@@ -39,10 +40,24 @@ struct RemoteFlight {
     }
 };
 
-/// The document: stages retune or extend the run controller's list, flights retune the characters.
+/// The document: stages retune or extend the run controller's list, flights retune the characters. The game's
+/// own stage file has the same form and is held to the same rules, so that whatever a server sends could
+/// also have shipped.
 struct RemoteStage {
-    /// A level asking for more aircraft than this would make every later launch run out of memory.
-    static constexpr long long kMaxAircraftPerLevel = 10'000;
+    /// The most aircraft one level or boss level may ask for: a sky can hold no more, and a count beyond
+    /// any tuning would make every later launch build that many tasks.
+    static constexpr int kMaxAircraftPerLevel = 50;
+
+    /// The lowest and highest value a tuning key may hold, whichever record holds it (a stage's
+    /// aircraftBurstCount and its boss level's are held to the same range). Every range holds the value of a
+    /// newly created record, since an absent key stands for it. docs/tuning.md lists them.
+    struct Range {
+        std::string_view key;
+        double lowest;
+        double highest;
+    };
+    /// The range of `key`, or nullptr when it names no tuning value (identifiers, texts and switches).
+    static const Range* RangeOf(std::string_view key);
 
     std::vector<Stage> stages;
     std::vector<RemoteFlight> flights;
@@ -53,10 +68,16 @@ struct RemoteStage {
         v("flights", flights);
     }
 
-    /// The document of `text`, or nothing (logged) when it is not valid: not JSON, not an object, a value of
-    /// the wrong type, a number that does not fit its field or is not finite, or a level (or boss level)
-    /// asking for more than kMaxAircraftPerLevel aircraft. Absent keys keep the newly-created values.
+    /// The document that `value` holds, or nothing with `fault` saying what is wrong; logs nothing. Valid is
+    /// an object with "stages" or "flights" or both, every value present of its field's type and within its
+    /// range, and every level and boss level asking for 1 to kMaxAircraftPerLevel aircraft. Absent keys keep
+    /// the newly-created values; keys that name no field are ignored.
+    static std::optional<RemoteStage> Read(const engine::json::Value& value, std::string& fault);
+    /// The document of `text` as Read gives it, or nothing, with one error line naming the fault.
     static std::optional<RemoteStage> Parse(std::string_view text);
+    /// What makes the read document unplayable, or "" when nothing does: a value outside its range, or a
+    /// level asking for no aircraft or too many. Stages are named by their place in the document.
+    std::string Fault() const;
 
     /// Retunes the stages that the document names, in its order, and appends those with new identifiers to
     /// `localStages` (whose elements stay in place). Levels are never added or removed.

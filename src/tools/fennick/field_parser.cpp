@@ -2,7 +2,6 @@
 
 #include "tools/fennick/member_words.h"
 #include "tools/fennick/method_parser.h"
-#include "tools/fennick/parse_work.h"
 #include "tools/fennick/regex.h"
 #include "tools/fennick/text.h"
 
@@ -39,7 +38,7 @@ std::optional<Field> FieldParser::Parse(std::string_view line) {
     if (!words) return std::nullopt;
     std::string name = Trim(words->name);
     if (!name.empty() && name.back() == ';') name.pop_back();
-    std::string defaultValue = Pattern("^.*=\\s?(.*);").Filter(detail::Terminated(line), 0);
+    std::string defaultValue = Pattern("^.*=\\s?(.*);").Filter(line, 0);
     return Field(words->type, name, words->protection, words->prefix, defaultValue, "Fields");
 }
 

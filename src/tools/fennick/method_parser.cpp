@@ -7,14 +7,23 @@
 namespace Fennick {
 
 using detail::Pattern;
-using detail::Terminated;
 
 namespace detail {
 
-Method ParseMethod(const Lines& lines, std::size_t start, int level, Work* work) {
+namespace {
+
+// A line of the body as the signature's closure yields it: kept when longer than 2 characters and
+// neither a space and the two characters \n nor a single space.
+bool IsBodyLine(std::string_view line) {
+    return CharacterCount(line) > 2 && line != " \\n" && line != " ";
+}
+
+}  // namespace
+
+Method ParseMethod(const Lines& lines, std::string_view startLine, int level) {
     Method method;
     bool signature = true;
-    VisitClosure(lines, start, level, work, [&](std::string_view line) {
+    VisitClosure(lines, lines.FirstIndexOf(startLine), level, [&](std::string_view line) {
         if (signature) {
             signature = false;
             method.name = MethodParser::GetName(line);
@@ -24,10 +33,9 @@ Method ParseMethod(const Lines& lines, std::size_t start, int level, Work* work)
             method.returnValue = Member::WithSemicolon(MethodParser::GetReturnValue(line));
             for (const std::string& text : MethodParser::GetParameters(line))
                 method.parameters.push_back(MethodParameterParser::Parse(text));
-            return;
-        }
-        if (line.size() > 2 && line != " \\n" && line != " ")
+        } else if (IsBodyLine(line)) {
             method.lines.push_back(Pattern("^\\s+").RemoveFirst(line));
+        }
     });
     return method;
 }
@@ -35,33 +43,24 @@ Method ParseMethod(const Lines& lines, std::size_t start, int level, Work* work)
 }  // namespace detail
 
 Method MethodParser::Parse(std::string_view body, std::string_view startLine, int indentLevel) {
-    detail::Lines lines(body);
-    std::size_t start = lines.FirstIndexOf(detail::Lines(startLine)[0]);
-    if (start == std::string_view::npos) return Method();
-    return detail::ParseMethod(lines, start, indentLevel, nullptr);
+    return detail::ParseMethod(detail::Lines(body), startLine, indentLevel);
 }
 
 std::string MethodParser::GetName(std::string_view line) {
-    return Pattern(".*\\s(\\w+)\\s?\\(.*\\)").Filter(Terminated(line), 0);
+    return Pattern(".*\\s(\\w+)\\s?\\(.*\\)").Filter(line, 0);
 }
 
 std::string MethodParser::GetType(std::string_view line) {
-    // The pattern opens with ".*?", so a match found anywhere is found from the first character too:
-    // anchoring it changes nothing but spares the retries at every later position.
-    std::string text = Terminated(line);
-    auto match = Pattern(".*?(\\w+\\[?,?\\]?(<.*>)?)\\s\\w+\\s?\\(.*\\)").Search(text, 0, true);
-    return match ? detail::GroupText(text, *match, 1) : std::string();
+    return Pattern(".*?(\\w+\\[?,?\\]?(<.*>)?)\\s\\w+\\s?\\(.*\\)").Filter(line, 0);
 }
 
 std::string MethodParser::GetReturnValue(std::string_view line) {
-    return Pattern("return\\s(\\S*)").Filter(Terminated(line), 0);
+    return Pattern("return\\s(\\S*)").Filter(line, 0);
 }
 
 std::vector<std::string> MethodParser::GetParameters(std::string_view line) {
-    std::string list = Pattern(".*\\s\\w+\\s*\\((.*)\\)").Filter(Terminated(line), 0);
     std::vector<std::string> parameters;
-    if (Trim(list).empty()) return parameters;
-    for (const std::string& piece : Split(list, ','))
+    for (const std::string& piece : Split(Pattern(".*\\s\\w+\\s*\\((.*)\\)").Filter(line, 0), ','))
         parameters.push_back(Pattern("^\\s").RemoveFirst(piece));
     return parameters;
 }

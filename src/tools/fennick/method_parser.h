@@ -18,7 +18,7 @@ public:
     static std::string GetName(std::string_view line);
     static std::string GetType(std::string_view line);
     static std::string GetReturnValue(std::string_view line);
-    /// The texts between the parentheses, split at commas; none for an empty list.
+    /// The texts between the parentheses, split at commas: one empty text for an empty list.
     static std::vector<std::string> GetParameters(std::string_view line);
 };
 

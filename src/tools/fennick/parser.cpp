@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
-#include "tools/fennick/parse_error.h"
 #include "tools/fennick/parse_work.h"
 #include "tools/fennick/regex.h"
 #include "tools/fennick/text.h"
@@ -13,6 +13,7 @@
 namespace Fennick {
 
 using detail::Pattern;
+using detail::Regex;
 
 namespace detail {
 
@@ -21,7 +22,6 @@ Lines::Lines(std::string_view text) {
     while (true) {
         std::size_t end = text.find('\n', start);
         std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         _firstIndex.try_emplace(line, m_lines.size());
         m_lines.push_back(line);
         if (end == std::string_view::npos) break;
@@ -34,86 +34,88 @@ std::size_t Lines::FirstIndexOf(std::string_view line) const {
     return it == _firstIndex.end() ? std::string_view::npos : it->second;
 }
 
-std::string Terminated(std::string_view line) {
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return std::string(line) + "\n";
-}
-
-void Work::Spend(std::string_view line) {
-    std::size_t cost = line.size() + kCostPerLine;
-    if (cost > left)
-        throw ParseError(
-            fmt::format("reading the text visits more than {} characters of its lines; its braces "
-                        "are unbalanced or its classes nest too deep",
-                        limit));
-    left -= cost;
-}
-
 namespace {
 
-bool Test(std::string_view pattern, std::string_view line) {
-    return Pattern(pattern).Matches(Terminated(line));
+// Every match of `pattern` in `text`, for a pattern whose matches lie within two successive lines:
+// each search sees only the line where it starts and the next, so that its work is bounded by their
+// length and not by the whole text's.
+std::vector<std::pair<std::size_t, std::size_t>> SearchAllByLines(std::string_view text,
+                                                                  const Regex& pattern) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    auto lineEnd = [&](std::size_t at) {
+        std::size_t end = text.find('\n', at);
+        return end == std::string_view::npos ? text.size() : end;
+    };
+    std::size_t lineStart = 0, at = 0;
+    while (lineStart <= text.size()) {
+        std::size_t end = lineEnd(lineStart);
+        std::size_t windowEnd = end == text.size() ? end : lineEnd(end + 1);
+        std::string_view window = text.substr(lineStart, windowEnd - lineStart);
+        std::optional<Regex::Match> match = pattern.Search(window, at - lineStart);
+        if (match && lineStart + match->begin() <= end) {
+            found.emplace_back(lineStart + match->begin(), lineStart + match->end());
+            // After an empty match the next search starts one character on.
+            at = lineStart + match->end() + (match->end() == match->begin() ? 1 : 0);
+            while (at > end && end < text.size()) {
+                lineStart = end + 1;
+                end = lineEnd(lineStart);
+            }
+            if (at > text.size()) break;
+            continue;
+        }
+        if (end == text.size()) break;
+        lineStart = end + 1;
+        at = std::max(at, lineStart);
+    }
+    return found;
 }
 
 bool TestAt(int level, std::string_view pattern, std::string_view line) {
-    return Test(Parser::GetIndent(level) + std::string(pattern), line);
+    return Pattern(Parser::GetIndent(level) + std::string(pattern)).Matches(line);
 }
+
+// The brace lines that open and close a member at `level`.
+struct Braces {
+    const Regex& opening;
+    const Regex& closing;
+    explicit Braces(int level)
+        : opening(Pattern(Parser::GetIndent(level) + "\\{.*$")),
+          closing(Pattern(Parser::GetIndent(level) + "\\}.*$")) {}
+};
 
 }  // namespace
 
-void VisitClosure(const Lines& lines, std::size_t start, int level, Work* work,
+void VisitClosure(const Lines& lines, std::size_t start, int level,
                   const std::function<void(std::string_view)>& yield) {
-    const std::string indent = Parser::GetIndent(level);
-    const Regex& opening = Pattern(indent + "\\{.*$");
-    const Regex& closing = Pattern(indent + "\\}.*$");
+    if (start == std::string_view::npos) return;
+    const Braces braces(level);
     bool opened = false;
     for (std::size_t i = start; i < lines.size(); ++i) {
-        if (work) work->Spend(lines[i]);
-        std::string line = Terminated(lines[i]);
-        if (!opened && opening.Matches(line)) {
+        if (!opened && braces.opening.Matches(lines[i]))
             opened = true;
-        } else if (opened && closing.Matches(line)) {
+        else if (opened && braces.closing.Matches(lines[i]))
             return;
-        } else {
+        else
             yield(lines[i]);
-        }
     }
 }
 
-std::string ClosureString(const Lines& lines, std::size_t start, int level, Work* work) {
+std::string ClosureString(const Lines& lines, std::size_t start, int level) {
     std::size_t first = start;
     while (first >= 2 && Parser::IsAttribute(lines[first - 1], level)) --first;
     std::string text;
     for (std::size_t i = first; i < start; ++i) text.append(lines[i]).append("\n");
 
-    const std::string indent = Parser::GetIndent(level);
-    const Regex& opening = Pattern(indent + "\\{.*$");
-    const Regex& closing = Pattern(indent + "\\}.*$");
+    const Braces braces(level);
     bool opened = false;
     for (std::size_t i = start; i < lines.size(); ++i) {
-        if (work) work->Spend(lines[i]);
         text.append(lines[i]).append("\n");
-        std::string line = Terminated(lines[i]);
         if (!opened)
-            opened = opening.Matches(line);
-        else if (closing.Matches(line))
+            opened = braces.opening.Matches(lines[i]);
+        else if (braces.closing.Matches(lines[i]))
             break;
     }
     return text;
-}
-
-std::optional<Regex::Match> SearchFromFirst(std::string_view subject, std::string_view candidate,
-                                            std::string_view pattern) {
-    std::optional<Regex::Match> at = Pattern(candidate).Search(subject);
-    if (!at) return std::nullopt;
-    return Pattern(pattern).Search(subject, at->begin(), true);
-}
-
-std::string FilterFromFirst(std::string_view subject, std::string_view candidate, std::string_view pattern,
-                            int groupIndex) {
-    std::optional<Regex::Match> match = SearchFromFirst(subject, candidate, pattern);
-    return match ? GroupText(subject, *match, groupIndex + 1) : std::string();
 }
 
 }  // namespace detail
@@ -132,7 +134,11 @@ bool Parser::IsClass(std::string_view line, int indent) {
 }
 
 bool Parser::IsMethod(std::string_view line, int indent) {
-    return detail::TestAt(indent, "((\\w+.*\\(.*\\)\\s?\\n)|(\\w+.*\\(.*\\)\\n?))", line);
+    // The first alternative needs a line feed; on a line without one, only the second is tried, as a
+    // line of many parentheses would otherwise make the matcher try every pair of them first.
+    if (line.find('\n') != std::string_view::npos)
+        return detail::TestAt(indent, "((\\w+.*\\(.*\\)\\s?\\n)|(\\w+.*\\(.*\\)\\n?))", line);
+    return detail::TestAt(indent, "(\\w+.*\\(.*\\)\\n?)", line);
 }
 
 bool Parser::IsAttribute(std::string_view line, int indent) {
@@ -156,14 +162,13 @@ bool Parser::IsAutoProperty(std::string_view line, int indent) {
 }
 
 bool Parser::IsMethod(std::string_view line) {
-    std::string text = detail::Terminated(line);
-    std::optional<detail::Regex::Match> match =
-        Pattern("^[ ]*?((\\w+.*\\(.*\\)\\s?\\n)|(\\w+.*\\(.*\\)\\n))").Search(text);
+    std::optional<Regex::Match> match =
+        Pattern("^[ ]*?((\\w+.*\\(.*\\)\\s?\\n)|(\\w+.*\\(.*\\)\\n))").Search(line);
     return match && match->end() > match->begin();
 }
 
 bool Parser::IsClass(std::string_view line) {
-    return detail::Test(".*\\s*?class\\s.*$", line);
+    return Pattern(".*\\s*?class\\s.*$").Matches(line);
 }
 
 bool Parser::IsKeyword(std::string_view word) {
@@ -187,47 +192,36 @@ std::string Parser::GetPrefix(std::string_view line) {
 }
 
 std::vector<std::string> Parser::GetDirectives(std::string_view body) {
+    // A match runs to the last semicolon of the line where its whitespace after "using" ends.
+    const Regex& directive = Pattern("using\\s(.*);");
     std::vector<std::string> directives;
-    detail::Lines lines(body);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        // A directive ends at the line's last semicolon, so at most one starts on each line.
-        std::string line = detail::Terminated(lines[i]);
-        if (line.find(';') == std::string::npos) continue;
-        if (auto directive = detail::SearchFromFirst(line, "using\\s", "using\\s(.*);"))
-            directives.push_back(detail::GroupText(line, *directive, 1));
-    }
+    for (auto [begin, end] : detail::SearchAllByLines(body, directive))
+        directives.push_back(directive.Filter(body.substr(begin, end - begin), 0));
     return directives;
 }
 
 std::vector<std::string> Parser::GetRegions(std::string_view body, int indent) {
+    // The name is what follows "#region " at the first column, whatever the indent.
     std::vector<std::string> regions;
-    const detail::Regex& region = Pattern(GetIndent(indent) + "\\#region\\s.*");
-    const std::size_t nameStart = static_cast<std::size_t>(SPACES_PER_TAB * std::max(indent, 0)) + 8;
-    detail::Lines lines(body);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = detail::Terminated(lines[i]);
-        if (auto match = region.Search(line))
-            regions.push_back(
-                line.substr(match->begin() + nameStart, match->end() - match->begin() - nameStart));
-    }
+    const Regex& region = Pattern(GetIndent(indent) + "\\#region\\s.*", Regex::Anchors::kEveryLine);
+    for (auto [begin, end] : detail::SearchAllByLines(body, region))
+        regions.emplace_back(body.substr(begin + 8, end - begin - 8));
     return regions;
 }
 
 std::vector<std::string> Parser::GetClosure(std::string_view body, std::string_view startLine, int level) {
     std::vector<std::string> closure;
     detail::Lines lines(body);
-    std::size_t start = lines.FirstIndexOf(detail::Lines(startLine)[0]);
-    if (start == std::string_view::npos) return closure;
-    detail::VisitClosure(lines, start, level, nullptr,
+    detail::VisitClosure(lines, lines.FirstIndexOf(startLine), level,
                          [&](std::string_view line) { closure.emplace_back(line); });
     return closure;
 }
 
 std::string Parser::GetClosureString(std::string_view body, std::string_view startLine, int level) {
     detail::Lines lines(body);
-    std::size_t start = lines.FirstIndexOf(detail::Lines(startLine)[0]);
+    std::size_t start = lines.FirstIndexOf(startLine);
     if (start == std::string_view::npos) return {};
-    return detail::ClosureString(lines, start, level, nullptr);
+    return detail::ClosureString(lines, start, level);
 }
 
 std::string Parser::ReplaceRegion(std::string_view classBody, std::string_view regionName,

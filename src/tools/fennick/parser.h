@@ -1,8 +1,8 @@
 #pragma once
 // The shared line tests and text functions of the class-source parsers. A line belongs to a level by
-// its indentation: exactly 4 spaces a level. Each pattern sees one line at a time, ending with a line
-// feed, so that the end of a line counts as whitespace and CRLF text reads exactly as LF text.
-// Any of these may throw ParseError on a line too complex for the pattern matcher.
+// its indentation: exactly 4 spaces a level. A text's lines are split at each line feed, and each
+// pattern sees a line as it stands: a carriage return stays at its end, where it counts as whitespace.
+// A line too complex for the pattern matcher matches nothing.
 
 #include <string>
 #include <string_view>
@@ -50,7 +50,8 @@ public:
 
     /// What every "using X;" in the text names.
     static std::vector<std::string> GetDirectives(std::string_view body);
-    /// The names of the #region lines at `indent`.
+    /// Every #region line at `indent` (^ matches at each line start), without its first 8 characters:
+    /// the name for a line at the first column.
     static std::vector<std::string> GetRegions(std::string_view body, int indent);
 
     /// The member that starts at the first line equal to `startLine`: that line and the lines up to the

@@ -8,69 +8,47 @@
 namespace Fennick {
 
 using detail::Pattern;
-using detail::Terminated;
+using detail::Regex;
 
 namespace detail {
 
-std::optional<Property> ParseProperty(const Lines& lines, std::size_t start, int level, Work* work) {
-    std::optional<AutoProperty> declared = PropertyParser::ParseAutoProp(lines[start]);
+std::optional<Property> ParseProperty(const Lines& lines, std::string_view startLine, int level) {
+    std::optional<AutoProperty> declared = PropertyParser::ParseAutoProp(startLine);
     if (!declared) return std::nullopt;
     Property property(declared->type, declared->name, declared->protectionLevel, ToLower(declared->name),
                       declared->prefix);
 
     const Regex& setAccessor = Pattern("set(\\s|\\n)");
+    const Regex& returnLine = Pattern("return\\s.*;");
     const Regex& accessorOrReturn = Pattern("(return\\s|set(\\s|\\n)|get(\\s|\\n))");
     const Regex& braceLine = Pattern(Parser::GetIndent(level + 1) + "(\\{|\\})");
     const Regex& indent = Pattern(Parser::GetIndent(level));
     bool setter = false;
     int yielded = 0;
-    // The declaration and the get accessor line come first; the bodies follow.
-    VisitClosure(lines, start, level, work, [&](std::string_view line) {
+    // The declaration and the line after it are passed over; the accessors' bodies follow.
+    VisitClosure(lines, lines.FirstIndexOf(startLine), level, [&](std::string_view line) {
         if (yielded++ < 2) return;
-        std::string text = Terminated(line);
-        if (setAccessor.Matches(text)) setter = true;
-        if (auto returned = SearchFromFirst(text, "return\\s.*;", "return\\s(.*);"))
-            property.fieldName = GroupText(text, *returned, 1);
-        if (accessorOrReturn.Matches(text) || braceLine.Matches(text)) return;
+        if (setAccessor.Matches(line)) setter = true;
+        if (returnLine.Matches(line)) property.fieldName = Pattern("return\\s(.*);").Filter(line, 0);
+        if (accessorOrReturn.Matches(line) || braceLine.Matches(line)) return;
         (setter ? property.setterBody : property.getterBody).push_back(indent.RemoveFirst(line));
     });
     property.readOnly = !setter;
     return property;
 }
 
-std::optional<Property> ParseOneLineProperty(std::string_view line) {
-    std::optional<AutoProperty> declared = PropertyParser::ParseAutoProp(line);
-    if (!declared) return std::nullopt;
-    Property property(declared->type, declared->name, declared->protectionLevel, ToLower(declared->name),
-                      declared->prefix);
-    property.SetOneLine(true);
-    std::string text = Terminated(line);
-    if (auto returned = SearchFromFirst(text, "get\\s*\\{", "get\\s*\\{.*?return\\s(.*?);"))
-        property.fieldName = GroupText(text, *returned, 1);
-    std::optional<Regex::Match> setter = Pattern("\\}\\s*(\\w+\\s+)?set\\s*\\{").Search(text);
-    property.readOnly = !setter;
-    if (setter) property.setterProtection = Trim(GroupText(text, *setter, 1));
-    return property;
-}
-
 }  // namespace detail
 
 std::optional<AutoProperty> PropertyParser::ParseAutoProp(std::string_view line) {
-    std::string setterProtection =
-        detail::FilterFromFirst(Terminated(line), "get;", "get;\\s?(.*)\\sset;\\s?\\}", 0);
+    std::string setterProtection = Pattern("get;\\s?(.*)\\sset;\\s?\\}").Filter(line, 0);
     std::optional<detail::MemberWords> words = detail::ReadMemberWords(line);
     if (!words) return std::nullopt;
     return AutoProperty(words->type, words->name, words->protection, setterProtection, words->prefix);
 }
 
 std::optional<Property> PropertyParser::ParseProp(std::string_view body, std::string_view startLine,
-                                                  int indentLevel, bool oneLine) {
-    std::string_view declaration = detail::Lines(startLine)[0];
-    if (oneLine) return detail::ParseOneLineProperty(declaration);
-    detail::Lines lines(body);
-    std::size_t start = lines.FirstIndexOf(declaration);
-    if (start == std::string_view::npos) return std::nullopt;
-    return detail::ParseProperty(lines, start, indentLevel, nullptr);
+                                                  int indentLevel) {
+    return detail::ParseProperty(detail::Lines(body), startLine, indentLevel);
 }
 
 std::optional<Property> PropertyParser::ParseOneLineProp(std::string_view /*body*/, std::string_view /*line*/,

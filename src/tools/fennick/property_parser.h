@@ -1,6 +1,5 @@
 #pragma once
-// Reads properties: auto-properties from their line, properties with bodies from their closure, and
-// properties written on one line from that line.
+// Reads properties: auto-properties from their line, properties with bodies from their closure.
 
 #include <optional>
 #include <string_view>
@@ -15,12 +14,13 @@ class PropertyParser : public Parser {
 public:
     /// None when the line has too few words for a type and a name.
     static std::optional<AutoProperty> ParseAutoProp(std::string_view line);
-    /// The property whose declaration is the first line of `body` equal to `startLine`. Its getter and
-    /// setter lines, except the accessor, brace and return lines, become body lines; it is read-only
-    /// without a set accessor. A one-line property is read from its own line alone.
+    /// The property declared by `startLine`, with the lines of its closure in `body` from the third on:
+    /// those that are not accessor, return or brace lines become getter lines, and setter lines from the
+    /// first set accessor on; it is read-only without one. The last return statement names the field.
+    /// None when the declaration has too few words for a type and a name.
     static std::optional<Property> ParseProp(std::string_view body, std::string_view startLine,
-                                             int indentLevel, bool oneLine = false);
-    /// Reads nothing and returns no property: one-line properties are read by ParseProp with `oneLine` set.
+                                             int indentLevel);
+    /// Reads nothing and returns no property.
     static std::optional<Property> ParseOneLineProp(std::string_view body, std::string_view line,
                                                     int indentLevel);
 };

@@ -1,8 +1,12 @@
 #pragma once
-// Private to the parsers: a compiled PCRE2 pattern. Patterns are compiled once, kept for the life of the
-// process and applied without options (case-sensitive, "." stops at a line feed, which alone ends a
-// line). Every match runs under limits, so no subject can make one run away; reaching a limit throws
-// ParseError.
+// Private to the parsers: a compiled PCRE2 pattern. Patterns are compiled once and kept for the life of
+// the process. They are applied without options (case-sensitive, "." stops at a line feed, which alone
+// ends a line); \w, \s and \b know the letters and spaces of every script, as in the C# source the
+// parsers read. Only the whole-text finders ask for ^ and $ at every line.
+//
+// Every match runs under limits, so no subject can make one run away. While a WorkBudget lives, each
+// match draws from it; once a match finds no allowance left, the budget is spent and every later match
+// on the thread finds nothing, so the parse winds down at once and its caller gives up its result.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,41 +29,60 @@ public:
         int groups() const { return static_cast<int>(bounds.size() / 2); }
     };
 
-    explicit Regex(std::string_view pattern);
+    enum class Anchors { kText, kEveryLine };
+
+    explicit Regex(std::string_view pattern, Anchors anchors = Anchors::kText);
     ~Regex();
     Regex(const Regex&) = delete;
     Regex& operator=(const Regex&) = delete;
 
-    /// The first match at or after `start`; with `anchored`, only one starting exactly there.
-    std::optional<Match> Search(std::string_view subject, std::size_t start = 0, bool anchored = false) const;
+    /// The first match at or after `start`; none also when the match is beyond the limits.
+    std::optional<Match> Search(std::string_view subject, std::size_t start = 0) const;
     bool Matches(std::string_view subject) const { return Search(subject).has_value(); }
+    /// Every match, each search starting where the last match ended.
+    std::vector<Match> SearchAll(std::string_view subject) const;
     /// The text of group `groupIndex` + 1 of the first match, or empty.
     std::string Filter(std::string_view subject, int groupIndex) const;
     /// `subject` without its first match.
     std::string RemoveFirst(std::string_view subject) const;
+    /// `subject` without any of its matches.
+    std::string RemoveAll(std::string_view subject) const;
 
 private:
     pcre2_real_code_8* _code;
 };
 
-/// While it lives, every match on this thread counts its steps against `limit` and throws ParseError
-/// once they run out: one parse of a class shares one budget, so no text makes it run for long.
-class StepBudget {
+/// The work one parse of a class may do, in the matcher's backtracking steps. Each match is granted
+/// first a small allowance for its subject's length, and eight times more each time it runs out, up to
+/// a cap; every allowance granted is drawn from the budget. So the budget bounds the whole matching
+/// work of a parse, however its lines are made.
+class WorkBudget {
 public:
-    explicit StepBudget(std::uint64_t limit);
-    ~StepBudget();
-    StepBudget(const StepBudget&) = delete;
-    StepBudget& operator=(const StepBudget&) = delete;
+    explicit WorkBudget(std::uint64_t steps);
+    ~WorkBudget();
+    WorkBudget(const WorkBudget&) = delete;
+    WorkBudget& operator=(const WorkBudget&) = delete;
 
-    const std::uint64_t limit;
-    std::uint64_t used = 0;
+    /// The budget of the parse running on this thread, or none.
+    static WorkBudget* Current();
+
+    bool spent() const { return m_spent; }
+    std::uint64_t left() const { return m_left; }
+    std::uint64_t used() const { return m_steps - m_left; }
+    /// Takes `steps` from the budget; false, and the budget spent, when it holds fewer.
+    bool Draw(std::uint64_t steps);
+    /// Ends the parse's work: what it found is not to be trusted.
+    void Spend() { m_spent = true; }
 
 private:
-    StepBudget* _outer;
+    const std::uint64_t m_steps;
+    std::uint64_t m_left;
+    bool m_spent = false;
+    WorkBudget* _outer;
 };
 
 /// The compiled form of `pattern`, made on first use.
-const Regex& Pattern(std::string_view pattern);
+const Regex& Pattern(std::string_view pattern, Regex::Anchors anchors = Regex::Anchors::kText);
 
 /// The text of `group` of a match.
 inline std::string GroupText(std::string_view subject, const Regex::Match& match, int group) {

@@ -2,6 +2,13 @@
 
 namespace Fennick {
 
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)

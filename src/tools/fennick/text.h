@@ -21,6 +21,8 @@ std::string RemoveChars(std::string_view text, Predicate remove) {
     return kept;
 }
 
+/// The number of characters of UTF-8 text: every byte but those that continue a character.
+std::size_t CharacterCount(std::string_view text);
 /// ASCII lower case; other bytes stay as they are.
 std::string ToLower(std::string_view text);
 std::string Trim(std::string_view text);

@@ -143,11 +143,13 @@ TEST(SaveManager, ARecordSurvivesARebootFieldForFieldAndInOrder) {
     EXPECT_EQ(Read(SavePath(game)), written) << "reading and writing again changes nothing";
 }
 
-TEST(SaveManager, MissingKeysAndValuesOfTheWrongTypeReadAsFresh) {
+TEST(SaveManager, EachFieldIsReadOnItsOwnAndTheOriginalIsKeptAsideWhenOneIsNot) {
     Harness game;
-    Write(SavePath(game),
-          R"({"score":5,"coins":"lots","musicOn":0,"day2Reward":false,"stageIndex":1.5,"levelIndex":2,)"
-          R"("selectedCharacterID":7,"unknownKey":[1,2],"characterData":{"productID":"x"}})");
+    const std::string text =
+        R"({"score":5,"coins":"lots","musicOn":0,"day2Reward":false,"stageIndex":1.5,"levelIndex":2,)"
+        R"("selectedCharacterID":7,"unknownKey":[1,2],"characterData":{"productID":"x"}})";
+    Write(SavePath(game), text);
+    LogCapture log;
     const GameSave& save = SaveManager::LoadSave();
     EXPECT_EQ(save.score, 5);
     EXPECT_EQ(save.levelIndex, 2);
@@ -158,7 +160,73 @@ TEST(SaveManager, MissingKeysAndValuesOfTheWrongTypeReadAsFresh) {
     EXPECT_EQ(save.stageIndex, 0) << "a fraction for an integer";
     EXPECT_TRUE(save.selectedCharacterID.empty()) << "a number for a text";
     EXPECT_TRUE(save.characterData.empty()) << "an object for a list";
-    EXPECT_EQ(FolderNames(game), std::vector<std::string>{"gameSave.dat"}) << "a readable file is not moved";
+    EXPECT_EQ(FolderNames(game), (std::vector<std::string>{"gameSave.dat", "gameSave.dat.damaged"}));
+    EXPECT_EQ(Read(SavePath(game) + ".damaged"), text) << "the original, whole";
+    EXPECT_EQ(Read(SavePath(game)), text) << "left for the next write to replace";
+    for (const std::string& named : std::vector<std::string>{
+             "coins: \"lots\"", "musicOn: 0", "stageIndex: 1.5", "selectedCharacterID: 7",
+             "unknownKey: the key names no field; [1,2] not read", "characterData: {\"productID\":\"x\"}",
+             "kept as " + SavePath(game) + ".damaged"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, named)) << named;
+}
+
+TEST(SaveManager, WholeNumbersWrittenAsFloatsAreThemselvesAndNumbersBeyondAnIntAreClamped) {
+    struct Case {
+        const char* coins;
+        int read;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"4321", 4321, false},
+        {"4321.0", 4321, false},
+        {"4.321e3", 4321, false},
+        {"-7", -7, false},
+        {"\"4321\"", 0, true},
+        {"4321.5", 0, true},
+        {"2147483648", 2147483647, true},
+        {"-1e300", -2147483647 - 1, true},
+        {"18446744073709551615", 2147483647, true},
+    };
+    for (const Case& c : cases) {
+        Harness game;
+        Write(SavePath(game), std::string(R"({"score":3,"coins":)") + c.coins + "}");
+        LogCapture log;
+        const GameSave& save = SaveManager::LoadSave();
+        EXPECT_EQ(save.coins, c.read) << c.coins;
+        EXPECT_EQ(save.score, 3) << c.coins;
+        EXPECT_EQ(engine::FileExists(SavePath(game) + ".damaged"), c.keptAside) << c.coins;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.keptAside ? 1 : 0) << c.coins;
+    }
+}
+
+TEST(SaveManager, OneBadCharacterEntryIsDroppedAlone) {
+    Harness game;
+    std::string list;
+    for (int i = 0; i < 2001; ++i) {
+        if (i == 1000)
+            list += "null,";
+        else if (i == 1500)
+            list += R"({"adsWatched":3},)";  // no identity
+        list += R"({"productID":"c)" + std::to_string(i) + R"(","adsWatched":)" + std::to_string(i % 7) +
+                R"(,"unlocked":)" +
+                (i == 2  ? "\"yes\""
+                 : i % 2 ? "true"
+                         : "false") +
+                "},";
+    }
+    list.pop_back();
+    Write(SavePath(game), R"({"coins":9,"characterData":[)" + list + "]}");
+    LogCapture log;
+    const GameSave& save = SaveManager::LoadSave();
+    ASSERT_EQ(save.characterData.size(), 2001u);
+    EXPECT_EQ(save.characterData[1000].productID, "c1000") << "the entries keep their order";
+    EXPECT_EQ(save.characterData[2000].adsWatched, 2000 % 7);
+    EXPECT_TRUE(save.characterData[1].unlocked);
+    EXPECT_FALSE(save.characterData[2].unlocked) << "a text for a bool keeps the fresh value";
+    EXPECT_EQ(save.coins, 9);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "characterData[1000]: null is not a character's entry"));
+    EXPECT_TRUE(engine::FileExists(SavePath(game) + ".damaged"));
 }
 
 TEST(SaveManager, AFileThatDoesNotParseIsKeptAsideAndNeverOverwritten) {
@@ -181,12 +249,16 @@ TEST(SaveManager, AFileThatDoesNotParseIsKeptAsideAndNeverOverwritten) {
     EXPECT_EQ(Read(path + ".damaged"), R"({"score":12,"coins":)");
     EXPECT_EQ(Read(path + ".damaged-1"), "not json at all");
 
-    // Text that parses but is not an object cannot be read as a save either.
+    // Text that parses but is not an object, or an object with none of the save's keys, is no save either.
     Write(path, "[1,2,3]");
     ExpectFresh(SaveManager::LoadSave());
     EXPECT_EQ(Read(path + ".damaged-2"), "[1,2,3]");
-    EXPECT_EQ(FolderNames(game), (std::vector<std::string>{"gameSave.dat.damaged", "gameSave.dat.damaged-1",
-                                                           "gameSave.dat.damaged-2"}));
+    Write(path, R"({"error":"login required"})");
+    ExpectFresh(SaveManager::LoadSave());
+    EXPECT_EQ(Read(path + ".damaged-3"), R"({"error":"login required"})");
+    EXPECT_EQ(FolderNames(game),
+              (std::vector<std::string>{"gameSave.dat.damaged", "gameSave.dat.damaged-1",
+                                        "gameSave.dat.damaged-2", "gameSave.dat.damaged-3"}));
 }
 
 TEST(SaveManager, AFailedWriteIsLoggedKeepsTheOldFileAndTheGameGoesOn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <limits>
 #include <string>
 
@@ -54,14 +56,16 @@ TEST(Preferences, MissingKeysAndOtherTypesReadAsTheDefault) {
     EXPECT_EQ(p.GetString("whole"), "now text");
 }
 
-TEST(Preferences, ADamagedFileStartsEmptyAndStaysUntilTheNextSave) {
+// A damaged store holds what the player chose (the rating switches among it): it is moved aside, never
+// written over.
+TEST(Preferences, ADamagedFileStartsEmptyAndIsKeptAside) {
     const std::string texts[] = {
         "not json",
         "[1,2]",
         "42",
         "",
         std::string("\0\xFF\x13junk", 7),
-        "{\"rated\":",
+        "{\"israted\":",
         std::string(100, '[') + std::string(100, ']'),
         "{\"a\":1}{\"b\":2}",
     };
@@ -73,13 +77,30 @@ TEST(Preferences, ADamagedFileStartsEmptyAndStaysUntilTheNextSave) {
         Preferences p;
         p.SetInt("before", 1);
         EXPECT_FALSE(p.Open(folder.path()));
-        EXPECT_EQ(log.Count(LogLevel::Error), 1) << damaged;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as " + path + ".damaged")) << damaged;
         EXPECT_FALSE(p.HasKey("before"));
         p.SetInt("rated", 1);
-        EXPECT_EQ(engine::ReadFile(path), damaged);
         ASSERT_TRUE(p.Save());
         EXPECT_EQ(engine::ReadFile(path), "{\"rated\":1}");
+        EXPECT_EQ(engine::ReadFile(path + ".damaged"), damaged);
+    }
+}
+
+// A FIFO (or a folder) under the store's name must neither hold the start up nor be taken for a first start.
+TEST(Preferences, WhatIsNoRegularFileIsRefusedAtOnceAndMovedAside) {
+    TempFolder folder;
+    const std::string path = folder / "preferences.json";
+    for (const char* kind : {"fifo", "folder"}) {
+        ASSERT_EQ(std::string(kind) == "fifo" ? ::mkfifo(path.c_str(), 0600) : ::mkdir(path.c_str(), 0700),
+                  0);
+        LogCapture log;
+        Preferences p;
+        EXPECT_FALSE(p.Open(folder.path())) << kind;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not a regular file")) << kind;
+        EXPECT_FALSE(engine::NothingAt(path + (std::string(kind) == "fifo" ? ".damaged" : ".damaged-1")));
+        p.SetInt("israted", 1);
+        EXPECT_TRUE(p.Save()) << kind;
+        ASSERT_TRUE(engine::DeleteFile(path));
     }
 }
 

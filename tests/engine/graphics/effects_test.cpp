@@ -64,6 +64,32 @@ TEST_F(EffectsTest, ASystemEmitsAtItsRateAndInBurstsThenStopsAfterItsDurationWhe
     EXPECT_TRUE(system->isStopped());
 }
 
+TEST_F(EffectsTest, PlayingARunningSystemAgainStartsItsCycleOverAndItsBurstsFireAgain) {
+    ParticleSystem* system = nullptr;
+    Boot([&](Scene& scene) {
+        system = &AddSystem(scene, "sparks");
+        system->main.duration = 1;
+        system->main.loop = false;
+        system->main.startLifetime = 0.2f;
+        system->emission.rateOverTime = 0;
+        system->emission.bursts.push_back({0, 10});
+    });
+    system->Play();
+    game->Step(1);
+    EXPECT_EQ(system->particleCount(), 10);
+    game->Step(18);  // 0.3 s: the burst has died, the cycle still runs
+    ASSERT_EQ(system->particleCount(), 0);
+    ASSERT_TRUE(system->isEmitting());
+    system->Play();
+    EXPECT_NEAR(system->time(), 0, 1e-6f);
+    game->Step(1);
+    EXPECT_EQ(system->particleCount(), 10) << "the burst of a second play";
+    game->Step(6);
+    system->Play();  // while the particles of the last are alive: they live on beside the new burst
+    game->Step(1);
+    EXPECT_EQ(system->particleCount(), 20);
+}
+
 TEST_F(EffectsTest, PauseFreezesASystemAndSimulationSpeedRunsItFaster) {
     ParticleSystem* slow = nullptr;
     ParticleSystem* fast = nullptr;

@@ -84,6 +84,13 @@ TEST(Input, StepsFindThePointerWhereItWasAtTheirTimeSoTheyShareEachFramesMovemen
         ASSERT_GT(pointer->seen.size(), 40u);
         for (std::size_t i = 1; i < pointer->seen.size(); ++i)
             EXPECT_NEAR(pointer->seen[i].x - pointer->seen[i - 1].x, 12, 1e-2f) << fps << " frames a second";
+
+        // A frame too long for the steps it may run: the last of them still reaches the frame's pointer.
+        Input::FeedMouseMove({900, 50});
+        pointer->seen.clear();
+        game.Step(1, 0.3);
+        ASSERT_EQ(pointer->seen.size(), 8u);
+        EXPECT_EQ(Vector2(pointer->seen.back()), Vector2(900, 50));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "meta/screens/rhomb_button.h"
 #include "meta/screens/ui_manager.h"
 #include "screen_fixture.h"
+#include "support/time_zone.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -227,6 +228,35 @@ TEST_F(DailyRewardTest, CountsAtTheLargestValueDoNotOverflow) {
     ClaimAll();
     EXPECT_EQ(save().coins, DailyReward::kOtherDayReward);
     EXPECT_EQ(DailyReward::GetRewardAmount(INT_MIN), DailyReward::kOtherDayReward);
+}
+
+// The stored time carries its zone's offset, east or west, whole hours or not, and reads back as the instant
+// it was written; the local time comes first, as the game has always read it.
+TEST_F(DailyRewardTest, TheStoredTimeReadsBackAsTheSameInstantInEveryZone) {
+    const struct {
+        const char* zone;
+        const char* offset;
+    } zones[] = {{"UTC", "+00:00"}, {"America/New_York", "-05:00"}, {"Asia/Kolkata", "+05:30"}};
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.zone);
+        TimeZone zone(z.zone);
+        save().daysPlayedInARow = 0;
+        save().lastTimePlayed = "";
+        At(0h);
+        popup->ProcessWeeklyRewards();
+        ClaimAll();
+        EXPECT_EQ(save().lastTimePlayed.size(), 25u);
+        EXPECT_EQ(save().lastTimePlayed.substr(19), z.offset);
+        Click(kClose);
+        Run(1);
+        for (auto [later, day] : {std::pair{23h, 1}, std::pair{25h, 2}}) {
+            At(later);
+            popup->ProcessWeeklyRewards();
+            EXPECT_EQ(save().daysPlayedInARow, day) << later.count() << " hours later";
+        }
+        popup->Close();
+        Run(4);
+    }
 }
 
 TEST_F(DailyRewardTest, AStoredTimeThatCannotBeReadChangesNothing) {

@@ -38,8 +38,8 @@ TEST_F(Flights, RetunesCharactersByRenamedIdentifierButNeverTheirUnlocks) {
         {"productID":"com.tornquill.brasken.flight17","speedMultiplier":1.4,"extraTagCount":2,
          "extraTagOnlyHelicopters":true,"unlockFromStage":3,"untagEnabled":true,"defaultCharacter":true,
          "unlocked":true,"coinPrice":1,"canUnlockWithAds":false,"adWatchPrice":0},
-        {"productID":"com.tornquill.velmora.unknown","speedMultiplier":9},
-        {"speedMultiplier":9}]})");
+        {"productID":"com.tornquill.velmora.unknown","speedMultiplier":2},
+        {"speedMultiplier":2}]})");
     ASSERT_EQ(characters.size(), 1u);
     const Character& c = characters[0];
     EXPECT_FLOAT_EQ(c.speedMultiplier, 1.4f);

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -36,6 +38,22 @@ struct Merge : ::testing::Test {
     }
 };
 
+/// Names every number of a record that has no range, or whose newly created value lies outside it.
+struct RangeProbe {
+    std::vector<std::string> faults;
+    template <class F>
+    void operator()(std::string_view key, F& value) {
+        if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
+            const RemoteStage::Range* range = RemoteStage::RangeOf(key);
+            if (key == "id") return;  // an identity, not a tuning value
+            if (!range)
+                faults.push_back(std::string(key) + " has no range");
+            else if (value < range->lowest || value > range->highest)
+                faults.push_back(std::string(key) + "'s newly created value is outside its range");
+        }
+    }
+};
+
 }  // namespace
 
 TEST(RemoteStageParse, RefusesAnyDocumentThatIsNotValidWhole) {
@@ -55,6 +73,20 @@ TEST(RemoteStageParse, RefusesAnyDocumentThatIsNotValidWhole) {
         "{\"stages\":[{\"levels\":[{\"bigPlaneCount\":5000,\"smallPlaneCount\":5000,\"helicopterCount\":1}]}]"
         "}",
         "{\"stages\":[{\"bossLevel\":{\"helicopterCount\":2147483647}}]}",
+        // Not a stage document at all, though JSON objects: a server's error, or nothing.
+        "{}",
+        "{\"error\":\"login required\"}",
+        // Documents that would leave a run with nothing to do, or unplayable.
+        "{\"stages\":[{\"id\":1,\"levels\":[{\"helicopterCount\":0}]}]}",
+        "{\"stages\":[{\"id\":1,\"bossLevel\":{\"helicopterCount\":0}}]}",
+        "{\"stages\":[{\"levels\":[{\"bigPlaneCount\":-3,\"helicopterCount\":4}]}]}",
+        "{\"stages\":[{\"playerSpeedMultiplier\":3e38}]}",
+        "{\"stages\":[{\"aircraftBurstCount\":-3}]}",
+        "{\"stages\":[{\"aircraftBurstCount\":0}]}",
+        "{\"stages\":[{\"bossLevel\":{\"aircraftBurstCount\":0}}]}",
+        "{\"stages\":[{\"bossLevel\":{\"missileLifetime\":1e30}}]}",
+        "{\"stages\":[{\"airportIndex\":-1}]}",
+        "{\"flights\":[{\"productID\":\"a\",\"speedMultiplier\":1e20}]}",
     };
     for (const char* text : refused) {
         LogCapture log;
@@ -73,18 +105,58 @@ TEST(RemoteStageParse, TakesAbsentKeysAsNewlyCreatedAndIgnoresUnknownOnes) {
     EXPECT_EQ(document->stages[0].freezeDuration, Stage{}.freezeDuration);
     EXPECT_EQ(document->stages[0].levels[0].helicopterCount, 1);
     EXPECT_EQ(document->flights[0].speedMultiplier, 1);
-    // Exactly the limit, and counts below zero (which ask for nothing), are fine.
-    EXPECT_TRUE(
-        RemoteStage::Parse("{\"stages\":[{\"levels\":[{\"bigPlaneCount\":9999,\"smallPlaneCount\":-5,"
-                           "\"helicopterCount\":1}]}]}"));
-    EXPECT_TRUE(RemoteStage::Parse("{}"));
+    // Exactly the limit is fine, and so are empty lists.
+    EXPECT_TRUE(RemoteStage::Parse(
+        fmt::format("{{\"stages\":[{{\"levels\":[{{\"bigPlaneCount\":{},\"helicopterCount\":0}}]}}]}}",
+                    RemoteStage::kMaxAircraftPerLevel)));
+    EXPECT_TRUE(RemoteStage::Parse("{\"stages\":[],\"flights\":[]}"));
+}
+
+// An absent key stands for the newly created value, so a range must hold it; and a number without a range
+// would let a document set it to anything.
+TEST(RemoteStageRules, EveryTuningNumberHasARangeHoldingItsNewlyCreatedValue) {
+    RangeProbe probe;
+    Stage stage;
+    stage.Fields(probe);
+    Level level;
+    level.Fields(probe);
+    velmora::BossLevel boss;
+    boss.Fields(probe);
+    velmora::RemoteFlight flight;
+    flight.Fields(probe);
+    EXPECT_TRUE(probe.faults.empty()) << ::testing::PrintToString(probe.faults);
+}
+
+TEST(RemoteStageRules, TheFaultNamesTheStageTheLevelTheKeyAndTheRange) {
+    struct Case {
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"stages":[{"levels":[{}]},{"levels":[{},{"bigPlaneCount":-3}]}]})",
+         "Ignored the remote stage data: stage 2 level 2: \"bigPlaneCount\" is -3, outside 0 to 50"},
+        {R"({"stages":[{"levels":[{}]},{"levels":[{"helicopterCount":0}]}]})",
+         "Ignored the remote stage data: stage 2 level 1 asks for no aircraft"},
+        {R"({"stages":[{"bossLevel":{"maxMissiles":1,"missileSpeedMultiplier":40}}]})",
+         "the boss level of stage 1: \"missileSpeedMultiplier\" is 40, outside 0.25 to 2"},
+        {R"({"stages":[{"levels":[{"smallPlaneCount":30,"bigPlaneCount":30}]}]})",
+         "stage 1 level 1 asks for more than 50 aircraft"},
+        {R"({"stages":[{"id":3,"freezeDuration":"9"}]})",
+         "\"stages[0].freezeDuration\" is \"9\", not a value of its field's type"},
+        {R"({"error":"login required"})", "holds neither \"stages\" nor \"flights\""},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(RemoteStage::Parse(c.text)) << c.text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.fault)) << c.text;
+    }
 }
 
 TEST_F(Merge, RetunesKnownStagesWithoutAddingOrRemovingLevels) {
     Apply(R"({"stages":[
         {"id":1,"airportIndex":2,"freezeDuration":9,"aircraftBurstCount":7,
          "levels":[{"bigPlaneCount":1,"smallPlaneCount":2,"helicopterCount":3},{"bigPlaneCount":4}],
-         "bossLevel":{"maxMissiles":5,"missileLifetime":3,"missileSpawnStart":99,"missileSpawnDelay":99}},
+         "bossLevel":{"maxMissiles":5,"missileLifetime":3,"missileSpawnStart":50,"missileSpawnDelay":50}},
         {"id":2,"levels":[{"bigPlaneCount":7},{"bigPlaneCount":8}]}]})");
     ASSERT_EQ(stages.size(), 2u);
     const Stage& first = stages[0];

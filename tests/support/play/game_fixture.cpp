@@ -54,8 +54,8 @@ GameFixture::GameFixture(Options options) : _log(std::make_unique<LogCapture>())
         [device] { return std::make_unique<engine::GraphicsModule>(device); }};
     for (auto& make : world::GameModules()) modules.push_back(std::move(make));
     modules.push_back(services.Module());
-    _harness =
-        std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), options.seed);
+    _harness = std::make_unique<Harness>(world::SceneBuilder(AssetFolder()), std::move(modules), options.seed,
+                                         options.dataFolder);
 }
 
 GameFixture::~GameFixture() {

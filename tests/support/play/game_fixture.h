@@ -42,6 +42,7 @@ public:
         engine::SystemLanguage language = engine::SystemLanguage::English;  ///< the device's
         /// Dialogs in place of the recording fake, as FakeServices::makeDialogs.
         std::function<std::unique_ptr<engine::Dialogs>()> dialogs;
+        bool dataFolder = true;  ///< false: none, as when it cannot be made
     };
 
     /// Boots at once; with a `device` the frames are drawn too (and can be read back).
@@ -64,8 +65,9 @@ public:
 
     void Step(int frames = 1) { _harness->Step(frames); }
     void Run(double seconds) { _harness->Run(seconds); }
-    /// Quits (the save is written) and boots again in the same data folder.
-    void Reboot() { _harness->Reboot(); }
+    /// Quits (the save is written) and boots again in the same data folder; `between` runs in between, as
+    /// if between two launches.
+    void Reboot(const std::function<void()>& between = {}) { _harness->Reboot(between); }
 
     // The mouse, in screen pixels from the bottom left; each call runs one frame.
     void Press(engine::Vector2 point);
