@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/services/haptics.h"
+#include "engine/services/service.h"
 #include "meta/characters/character_manager.h"
 #include "meta/characters/voxel_selector.h"
 #include "meta/coins/coin_manager.h"
@@ -263,8 +264,11 @@ void GameManager::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) OnBackKey();
 }
 
-// The first open panel of this list answers the back key; with none open the game pauses.
+// The back key closes or answers what is on top, and only that: the cards and views of the outside services
+// lie over every screen of the game, so they take it first. Then the first open panel of this list answers
+// it; with none open the game pauses.
 void GameManager::OnBackKey() {
+    if (engine::Services::Back()) return;
     if (SharePanel* share = UIManager::SharePanelUI(); Active(share)) return share->HidePhotoFrame();
     if (SettingsUI* settings = UIManager::SettingsUI(); Active(settings)) return settings->Hide();
     if (DailyReward* daily = UIManager::DailyRewardUI(); Active(daily)) return daily->Close();

@@ -5,6 +5,7 @@
 
 #include "desktop/platform/platform.h"
 #include "desktop/services/desktop_services.h"
+#include "meta/localisation/local.h"
 #include "meta/services/game_settings.h"
 #include "world/model_mesh.h"
 #include "world/world.h"
@@ -26,6 +27,7 @@ int main() {
     services.version = "1.0";
     services.storeAddress = settings.storeAddress;
     services.remoteSettingsAddress = settings.remoteSettingsAddress;
+    services.translate = [](std::string_view english) { return velmora::Local::Localize(english, false); };
 
     engine::BootOptions boot;
     boot.build = velmora::world::SceneBuilder(assets);

@@ -1,8 +1,7 @@
 #include "game_utility/collider_utility.h"
+#include "utility/misc/loop_hooks.h"
 
 #include <cmath>
-
-#include "engine/scene/loop.h"
 
 namespace velmora::ColliderUtility {
 
@@ -11,10 +10,7 @@ namespace {
 Gadrin::OverlapBuffer2D m_collidersArray;
 
 // The buffer lives for the process; what it points at does not outlive a boot.
-const bool kForgetsAtShutdown = [] {
-    engine::Loop::AtShutdown([] { m_collidersArray = {}; });
-    return true;
-}();
+const Gadrin::LoopHooks kHooks({.atShutdown = [] { m_collidersArray = {}; }});
 
 }  // namespace
 

@@ -1,19 +1,16 @@
 #include "game_utility/interface_utilily.h"
 
 #include "engine/input/input.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "utility/misc/loop_hooks.h"
 
 namespace velmora {
 
-/// Shared state starts empty at every boot.
+/// Shared state starts empty at every boot; a friend, as forgetting it is the class's own business.
 struct InterfaceUtililyHooks {
-    static inline const bool hooked = [] {
-        engine::Loop::AtShutdown(&InterfaceUtilily::Forget);
-        return true;
-    }();
+    static inline const Gadrin::LoopHooks hooks{{.atShutdown = &InterfaceUtilily::Forget}};
 };
 
 bool InterfaceUtilily::scrollingWheel() {

@@ -93,10 +93,12 @@ namespace velmora {
 
 namespace {
 
-const engine::Camera& CurrentMainCamera() {
+/// The scene's main camera, or nullptr with an error line: the pointer members then answer with the origin
+/// at their depth.
+const engine::Camera* CurrentMainCamera() {
     const engine::Camera* camera = engine::Camera::main();
-    if (camera == nullptr) engine::Fatal("the pointer helpers need a main camera in the scene");
-    return *camera;
+    if (camera == nullptr) engine::Log::Error("the pointer helpers need a main camera in the scene");
+    return camera;
 }
 
 engine::Vector3 PointerOnScreen() {
@@ -116,9 +118,11 @@ engine::Vector3 OnPlane(const engine::Camera& camera, engine::Vector3 screen) {
 }  // namespace
 
 engine::Vector3 InterfaceUtilily::GetMouse(float z) {
-    const engine::Camera& camera = CurrentMainCamera();
+    const engine::Camera* camera = CurrentMainCamera();
     const engine::Vector3 screen = PointerOnScreen();
-    engine::Vector3 point = camera.orthographic ? camera.ScreenToWorldPoint(screen) : OnPlane(camera, screen);
+    engine::Vector3 point;
+    if (camera != nullptr)
+        point = camera->orthographic ? camera->ScreenToWorldPoint(screen) : OnPlane(*camera, screen);
     point.z = z;
     mousePos = point;
     return mousePos;
@@ -126,7 +130,8 @@ engine::Vector3 InterfaceUtilily::GetMouse(float z) {
 
 engine::Vector3 InterfaceUtilily::TouchToWorld(engine::Vector2 position, float z) {
     MovePlaneZ(z);
-    engine::Vector3 point = OnPlane(CurrentMainCamera(), {position.x, position.y, 0});
+    const engine::Camera* camera = CurrentMainCamera();
+    engine::Vector3 point = camera ? OnPlane(*camera, {position.x, position.y, 0}) : engine::Vector3::zero();
     point.z = z;
     mousePos = point;
     return mousePos;

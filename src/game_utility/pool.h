@@ -30,16 +30,23 @@ public:
     Pool(T& original, int size) : template_(original), size(size) {
         Fill([&]() -> T& { return original; });
     }
-    /// `size` copies, each of a template drawn at random.
+    /// `size` copies, each of a template drawn at random. A pool without any template is wiring that cannot
+    /// work: it stops with a clear message, as the scene is built.
     Pool(const std::vector<engine::Ref<T>>& templates, int size)
         : template_(templates.empty() ? engine::Ref<T>() : templates.front()), size(size) {
+        if (templates.empty()) engine::Fatal("a pool needs at least one template");
         Fill([&]() -> T& { return *Random(templates); });
     }
 
-    /// The instance at the cursor, neither activated nor prepared; the cursor advances and wraps.
+    /// The instance at the cursor, neither activated nor prepared; the cursor advances and wraps. A pool
+    /// made with no instances (a size below 1) makes one of its first template when first picked from,
+    /// with a warning, and goes on with it.
     T& Pick() {
-        // With no instance there is nothing to hand out, and reading one would run past the list.
-        if (instances.empty()) engine::Fatal("a pool without instances was picked from");
+        if (instances.empty()) {
+            engine::Log::Warning("a pool without instances was picked from: it makes one");
+            size = 1;
+            Fill([&]() -> T& { return *template_; });
+        }
         if (index >= static_cast<int>(instances.size())) index = 0;
         return *instances[index++];
     }

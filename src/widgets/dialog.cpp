@@ -1,8 +1,8 @@
 #include "widgets/dialog.h"
 
-#include "engine/scene/loop.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "utility/misc/loop_hooks.h"
 
 namespace Morvane {
 
@@ -13,10 +13,7 @@ engine::Ref<MVNDialog>& Registered() {
     return instance;
 }
 
-[[maybe_unused]] const bool kForgottenAtShutdown = [] {
-    engine::Loop::AtShutdown([] { Registered().Reset(); });
-    return true;
-}();
+const Gadrin::LoopHooks kHooks({.atShutdown = [] { Registered().Reset(); }});
 
 }  // namespace
 

@@ -31,7 +31,7 @@ void MVNInfiniteListCore::EditorSetUp() {
     MVNListCore::EditorSetUp();
 }
 
-void MVNInfiniteListCore::Show(MVNItemHolder& holder, int itemIndex) {
+void MVNInfiniteListCore::ShowItem(MVNItemHolder& holder, int itemIndex) {
     const Item& item = m_items[static_cast<std::size_t>(itemIndex)];
     holder.index = itemIndex;
     holder.SetUp(item);
@@ -56,15 +56,11 @@ void MVNInfiniteListCore::SetItems(Items itemList) {
     for (int i = 0; i < m_cellCount; ++i) {
         MVNItemHolder& holder = TakeHolder(static_cast<std::size_t>(i));
         holder.Init(this);
-        Show(holder, i);
+        ShowItem(holder, i);
         OnItemHolderSetUp(holder, i);
         holder.object().SetActive(true);
-        RectTransform& rect = holder.rectTransform();
-        if (rect.parent() != m_container.get()) rect.SetParent(m_container.get(), false);
-        rect.localScale(engine::Vector3::one());
-        Anchor(rect, kTop, kTop);
-        rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, row);
-        rect.anchoredPosition({0, -row * static_cast<float>(i)});
+        PlaceRow(holder.rectTransform(), kTop, row);
+        holder.rectTransform().anchoredPosition({0, -row * static_cast<float>(i)});
         if (static_cast<std::size_t>(i) >= m_itemHolders.size()) m_itemHolders.emplace_back(&holder);
     }
     ParkHoldersFrom(static_cast<std::size_t>(m_cellCount));
@@ -103,7 +99,7 @@ void MVNInfiniteListCore::OnScroll(Vector2 /*position*/) {
                 MVNItemHolder& moved = *m_itemHolders.front();
                 moved.rectTransform().anchoredPosition(
                     m_itemHolders.back()->rectTransform().anchoredPosition() - Vector2(0, row));
-                Show(moved, m_cellCount + m_cellIndex - 1);
+                ShowItem(moved, m_cellCount + m_cellIndex - 1);
                 std::rotate(m_itemHolders.begin(), m_itemHolders.begin() + 1, m_itemHolders.end());
             }
             float next = (first() - top) / scale;
@@ -119,7 +115,7 @@ void MVNInfiniteListCore::OnScroll(Vector2 /*position*/) {
                 MVNItemHolder& moved = *m_itemHolders.back();
                 moved.rectTransform().anchoredPosition(
                     m_itemHolders.front()->rectTransform().anchoredPosition() + Vector2(0, row));
-                Show(moved, m_cellIndex);
+                ShowItem(moved, m_cellIndex);
                 std::rotate(m_itemHolders.rbegin(), m_itemHolders.rbegin() + 1, m_itemHolders.rend());
             }
             float next = view + (last() - top) / scale;

@@ -30,7 +30,7 @@ public:
 
 private:
     /// Shows item `itemIndex` in `holder`, with its selection when the holder has an MVNSelectable.
-    void Show(MVNItemHolder& holder, int itemIndex);
+    void ShowItem(MVNItemHolder& holder, int itemIndex);
     float ListTop();
     float RowHeight();
 

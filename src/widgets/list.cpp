@@ -85,6 +85,14 @@ void MVNListCore::Anchor(RectTransform& rect, Vector2 anchor, Vector2 pivot) {
     rect.sizeDelta(size);
 }
 
+float MVNListCore::PlaceRow(RectTransform& rect, Vector2 pivot, std::optional<float> height) {
+    if (rect.parent() != m_container.get()) rect.SetParent(m_container.get(), false);
+    rect.localScale(engine::Vector3::one());
+    if (height) rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, *height);
+    Anchor(rect, kTop, pivot);
+    return rect.rect().height;
+}
+
 void MVNListCore::AnchorContainer() {
     Anchor(*m_container, kTop, kTop);
     m_container->anchoredPosition({});
@@ -102,21 +110,18 @@ void MVNListCore::SetItems(Items itemList) {
         holder.index = static_cast<int>(i);
         OnItemHolderSetUp(holder, holder.index);
         holder.object().SetActive(true);
-        RectTransform& rect = holder.rectTransform();
-        if (rect.parent() != m_container.get()) rect.SetParent(m_container.get(), false);
-        rect.localScale(engine::Vector3::one());
-        if (auto* custom = dynamic_cast<ICustomHeight*>(item.get()))
-            rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, custom->height());
         if (auto* shown = dynamic_cast<IText*>(&holder); shown != nullptr && shown->text() != nullptr) {
             if (auto* size = dynamic_cast<IFontSize*>(item.get())) shown->text()->fontSize(size->fontSize());
             if (auto* colour = dynamic_cast<ITextColor*>(item.get()))
                 shown->text()->color = colour->textColor();
         }
         AnchorContainer();
-        Anchor(rect, kTop, kCentre);
-        float height = rect.rect().height;
-        rect.anchoredPosition({0, -filled - height / 2});
-        filled += height;
+        std::optional<float> height;
+        if (auto* custom = dynamic_cast<ICustomHeight*>(item.get())) height = custom->height();
+        RectTransform& rect = holder.rectTransform();
+        const float placed = PlaceRow(rect, kCentre, height);
+        rect.anchoredPosition({0, -filled - placed / 2});
+        filled += placed;
         if (i >= m_itemHolders.size()) m_itemHolders.emplace_back(&holder);
         holder.SetUp(item);
     }

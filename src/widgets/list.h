@@ -9,6 +9,7 @@
 // the other lists derive their cores from it: MVNList<T, MVNInfiniteListCore> and so on.
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -71,6 +72,9 @@ protected:
     void ParkHoldersFrom(std::size_t count);
     /// Keeps the rectangle's size across a change of its anchors.
     static void Anchor(engine::RectTransform& rect, engine::Vector2 anchor, engine::Vector2 pivot);
+    /// Brings a holder's rectangle into the container at scale 1, `height` high when one is given, anchored
+    /// at the container's top edge with `pivot`. Returns its height; where it goes is the caller's.
+    float PlaceRow(engine::RectTransform& rect, engine::Vector2 pivot, std::optional<float> height);
     void AnchorContainer();
 
     bool m_hasBeenSetUp = false;

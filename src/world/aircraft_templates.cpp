@@ -81,7 +81,7 @@ SceneObject& Model(World& world, SceneObject& root, const AircraftKind& kind, co
     const engine::Bounds bounds = mesh->bounds;
     SceneObject& model = world.scene.CreateObject(root.name + " model", &root.transform());
     model.transform().localPosition({0, kAircraftAltitude, 0});
-    AddModel(model, mesh, look);
+    AddModel(model, mesh, look.ModelOf(kind.type));
 
     const Color trail = Color::Lerp(Color(1, 1, 1, 0.8f), TypeColor(kind.type), 0.3f);
     if (kind.rotor) {
@@ -90,7 +90,7 @@ SceneObject& Model(World& world, SceneObject& root, const AircraftKind& kind, co
         SceneObject& rotor = world.scene.CreateObject(root.name + " rotor", &model.transform());
         rotor.transform().localPosition(
             {0, bounds.max().y + 0.2f, bounds.center.z + bounds.extents.z * 0.15f});
-        AddModel(rotor, blades, look);
+        AddModel(rotor, blades, look.ModelOf(kind.type));
         rotor.Add<Rotor>();
     } else {
         const float tip = bounds.extents.x * 0.94f;
@@ -224,8 +224,7 @@ void BuildAircraft(World& world, const FlightLook& look) {
     SceneObject& object = world.scene.CreateObject("Aircraft");
     auto& manager = object.Add<AircraftManager>();
     for (const AircraftKind& kind : kKinds) {
-        auto tint = std::make_shared<engine::Material>(TypeColor(kind.type), false);
-        Hostage& hostage = Template(world, kind, look, tint);
+        Hostage& hostage = Template(world, kind, look, look.ArrowOf(kind.type));
         switch (kind.type) {
             case AircraftType::Jet:
                 manager.jetTemplates.emplace_back(hostage);

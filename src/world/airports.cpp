@@ -218,15 +218,16 @@ void Silhouette(World& world, SceneryMesh& mesh, const PadKind& kind, Vector2 at
 /// The pad on the ground: the pad model, its coloured sign with the silhouette, and a one-way lane.
 void PadGround(World& world, SceneryMesh& mesh, const PadPlan& pad) {
     const PadKind& kind = KindOf(pad.type);
-    const Color32 colour(TypeColor(pad.type));
+    // The sign is the type's colour, and the type's tone where the theme takes colour away.
+    const Swatch sign = PadSwatch(pad.type);
     mesh.Prop(kind.model, pad.at, pad.yaw);
     if (kind.signRadius > 0) {
         mesh.Disc(pad.at, kind.signRadius + 3, 0, kSignBorderLift - 0.04f, kAsphalt);
         mesh.Disc(pad.at, kind.signRadius + 1.6f, 0, kSignBorderLift, kSignWhite);
-        mesh.Disc(pad.at, kind.signRadius, 0, kSignLift, colour);
+        mesh.Disc(pad.at, kind.signRadius, 0, kSignLift, sign);
     } else {
         mesh.Slab(kSignWhite, pad.at, kind.sign + Vector2(2, 2), pad.yaw, kSignBorderLift);
-        mesh.Slab(colour, pad.at, kind.sign, pad.yaw, kSignLift);
+        mesh.Patch(sign, pad.at, kind.sign, pad.yaw, kSignLift);
     }
     Silhouette(world, mesh, kind, pad.at, pad.yaw);
     if (!pad.oneWay) return;

@@ -51,7 +51,7 @@ CharacterModel& ModelTemplate(World& world, const std::string& name, std::shared
                               const FlightLook& look) {
     SceneObject& root = world.scene.CreateTemplate("Character " + name);
     const engine::Bounds bounds = mesh->bounds;
-    AddModel(root, std::move(mesh), look);
+    AddModel(root, std::move(mesh), look.craftModel);
     auto& model = root.Add<CharacterModel>();
     const float tip = bounds.extents.x * 0.94f;
     Color glow = kCraftColor;

@@ -18,6 +18,8 @@
 #include "world/flight_look.h"
 #include "world/flight_parts.h"
 #include "world/screen_marker.h"
+#include "world/theme_only.h"
+#include "world/themes.h"
 
 namespace velmora::world {
 
@@ -41,6 +43,10 @@ constexpr int kHitPoints = 5;
 constexpr float kBarLength = 22;
 constexpr float kTaggedDistance = 26;
 
+/// On snow the light of the halo has nothing darker to show against: there a dark rim lies under it and
+/// outlines it.
+constexpr float kHaloRimGrowth = 1.1f;
+
 /// The halo: a soft ring of light just under the craft's model, breathing slowly.
 void Halo(World& world, SceneObject& craft, const FlightLook& look) {
     SceneObject& holder = world.scene.CreateObject("Craft halo", &craft.transform());
@@ -55,6 +61,17 @@ void Halo(World& world, SceneObject& craft, const FlightLook& look) {
     auto& renderer = ring.Add<engine::MeshRenderer>(engine::Mesh::Quad(), look.glow);
     renderer.castShadows = false;
     renderer.receiveShadows = false;
+
+    SceneObject& rim = world.scene.CreateObject("Craft halo rim", &holder.transform());
+    rim.transform().localPosition({0, -0.2f, 0});
+    rim.transform().localRotation(engine::Quaternion::Euler(90, 0, 0));
+    rim.transform().localScale({kHaloSize * kHaloRimGrowth, kHaloSize * kHaloRimGrowth, 1});
+    auto& rimRenderer = rim.Add<engine::MeshRenderer>(engine::Mesh::Quad(), look.rim);
+    rimRenderer.castShadows = false;
+    rimRenderer.receiveShadows = false;
+    auto& snowOnly = rim.Add<ThemeOnly>();
+    snowOnly.theme = kSnowTheme;
+    snowOnly.renderer = rimRenderer;
 }
 
 /// The health bar, under the craft on the screen; shown only in an air fight.

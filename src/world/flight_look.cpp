@@ -43,6 +43,11 @@ float RingAlpha(float r) {
     return r > 1 ? 0 : band + inner;
 }
 
+/// A broad soft band: the dark rim that outlines the craft's halo where the ground is as bright as its light.
+float RimAlpha(float r) {
+    return r > 1 ? 0 : std::exp(-std::pow((r - 0.8f) / 0.14f, 2.0f));
+}
+
 float FlareAlpha(float r) {
     return r > 1 ? 0 : std::pow(1 - r, 2.2f);
 }
@@ -81,6 +86,11 @@ FlightLook FlightLook::Make() {
     FlightLook look;
     look.model = std::make_shared<engine::Material>(engine::Color::white(), true);
     look.marker = std::make_shared<engine::Material>(engine::Color::white(), false);
+    for (auto* model : {&look.planeModel, &look.jetModel, &look.helicopterModel, &look.craftModel})
+        *model = std::make_shared<engine::Material>(engine::Color::white(), true);
+    look.planeArrow = std::make_shared<engine::Material>(TypeColor(AircraftType::Plane), false);
+    look.jetArrow = std::make_shared<engine::Material>(TypeColor(AircraftType::Jet), false);
+    look.helicopterArrow = std::make_shared<engine::Material>(TypeColor(AircraftType::Helicopter), false);
 
     const engine::Texture2D* ring = RadialTexture("textures/flight/ring", RingAlpha);
     const engine::Texture2D* flare = RadialTexture("textures/flight/flare", FlareAlpha);
@@ -90,6 +100,9 @@ FlightLook FlightLook::Make() {
     look.glow->mainTexture = ring;
     look.glow->transparent = true;
     look.glow->additive = true;
+    look.rim = std::make_shared<engine::Material>(kCraftRim, false);
+    look.rim->mainTexture = RadialTexture("textures/flight/rim", RimAlpha);
+    look.rim->transparent = true;
 
     // Blended, not added: over a bright ground added light turns white and the colour is lost.
     look.ring = Particles(ring, false);
@@ -102,9 +115,34 @@ FlightLook FlightLook::Make() {
     return look;
 }
 
+const std::shared_ptr<engine::Material>& FlightLook::ModelOf(AircraftType type) const {
+    switch (type) {
+        case AircraftType::Plane:
+            return planeModel;
+        case AircraftType::Jet:
+            return jetModel;
+        case AircraftType::Helicopter:
+            return helicopterModel;
+        case AircraftType::Fighter:
+            break;
+    }
+    return model;
+}
+
+const std::shared_ptr<engine::Material>& FlightLook::ArrowOf(AircraftType type) const {
+    return type == AircraftType::Jet          ? jetArrow
+           : type == AircraftType::Helicopter ? helicopterArrow
+                                              : planeArrow;
+}
+
 engine::MeshRenderer& AddModel(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
                                const FlightLook& look) {
-    auto& renderer = object.Add<engine::MeshRenderer>(std::move(mesh), look.model);
+    return AddModel(object, std::move(mesh), look.model);
+}
+
+engine::MeshRenderer& AddModel(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<engine::Material> material) {
+    auto& renderer = object.Add<engine::MeshRenderer>(std::move(mesh), std::move(material));
     renderer.receiveShadows = false;
     return renderer;
 }

@@ -41,14 +41,21 @@ engine::Color TypeColor(AircraftType type);
 
 /// The craft's halo: white light, brighter than anything on the ground.
 inline constexpr engine::Color kCraftGlow{0.82f, 1.0f, 1.0f, 1};
+/// The outline of the halo where the ground is as bright as its light.
+inline constexpr engine::Color kCraftRim{0.08f, 0.12f, 0.28f, 0.8f};
 /// The craft's own colour, which no aircraft type uses: its trails and the mark of what it tows.
 inline constexpr engine::Color kCraftColor{0.1f, 0.82f, 1.0f, 1};
 
 /// Materials and textures of the flight, made once a scene and shared by every copy.
 struct FlightLook {
-    std::shared_ptr<engine::Material> model;     ///< lit, white: the baked vertex colours show as they are
+    std::shared_ptr<engine::Material> model;  ///< lit, white: the baked vertex colours show as they are
+    /// The same for each aircraft type and for the craft, which GreyTones tones in the greyscale theme.
+    std::shared_ptr<engine::Material> planeModel, jetModel, helicopterModel, craftModel;
+    /// Unlit in each type's colour: its edge arrow. GreyTones tones them too.
+    std::shared_ptr<engine::Material> planeArrow, jetArrow, helicopterArrow;
     std::shared_ptr<engine::Material> marker;    ///< unlit, white: edge arrows and signs, tinted per renderer
     std::shared_ptr<engine::Material> glow;      ///< additive soft ring, for the craft's halo
+    std::shared_ptr<engine::Material> rim;       ///< blended dark band that outlines the halo on snow
     std::shared_ptr<engine::Material> ring;      ///< particles: an additive ring that grows into a shock wave
     std::shared_ptr<engine::Material> flare;     ///< particles: an additive soft glow
     std::shared_ptr<engine::Material> confetti;  ///< particles: small opaque squares
@@ -56,12 +63,19 @@ struct FlightLook {
 
     /// Makes the materials, and the textures in the scene's asset store.
     static FlightLook Make();
+    /// The model material of an aircraft of `type`.
+    const std::shared_ptr<engine::Material>& ModelOf(AircraftType type) const;
+    /// The edge arrow's material of an aircraft of `type`.
+    const std::shared_ptr<engine::Material>& ArrowOf(AircraftType type) const;
 };
 
 /// Adds a renderer of `mesh` with the shared model material; aircraft cast shadows on the ground but take
 /// none.
 engine::MeshRenderer& AddModel(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
                                const FlightLook& look);
+/// The same with one of the look's model materials.
+engine::MeshRenderer& AddModel(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<engine::Material> material);
 
 /// A wingtip ribbon at `local` under `parent`: `color` at the head fading out over `seconds`.
 engine::TrailRenderer& AddTrail(engine::SceneObject& parent, engine::Vector3 local, float width,

@@ -11,7 +11,6 @@
 #include "core/physics_layers.h"
 #include "core/run/mission_controller.h"
 #include "core/run/powerup_manager.h"
-#include "core/run/score.h"
 #include "core/tutorial/tutorial_manager.h"
 #include "engine/base/animation_curve.h"
 #include "engine/graphics/camera.h"
@@ -123,12 +122,6 @@ void AddPowerups(World& world, SceneObject& root) {
     powerups.speedBoostCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
 }
 
-// The run controller counts every landing into the score. The HUD shows no running count, so the score
-// has no label of its own.
-void AddScore(World& world, SceneObject& root) {
-    world.scene.CreateObject("Score", &root.transform()).Add<Score>();
-}
-
 void AddTutorial(World& world, SceneObject& root) {
     world.scene.CreateObject("Tutorial", &root.transform()).Add<TutorialManager>();
 }
@@ -175,7 +168,6 @@ void WireGame(World& world) {
     world.mission = AddRunController(world);
     AddTutorial(world, root);
     AddPowerups(world, root);
-    AddScore(world, root);
     AddLocalisation(world, root);
     AddServices(world, root);
     BindFailureShot(world);

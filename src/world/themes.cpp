@@ -7,6 +7,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/assets.h"
+#include "world/flight_look.h"
 
 namespace velmora::world {
 
@@ -45,7 +46,30 @@ constexpr SwatchRow kSwatches[] = {
 };
 // clang-format on
 
-constexpr int kCells = static_cast<int>(std::size(kSwatches)) + 1;  ///< cell 0 is white
+/// The pads' signs in the evening, seen through greys, where their colours would all be one mid grey: the
+/// big planes' pad light, the small planes' dark and the helicopters' between, as their aircraft are.
+struct PadTone {
+    Swatch swatch;
+    AircraftType type;
+    Color32 evening;
+};
+constexpr PadTone kPadTones[] = {
+    {Swatch::PlanePad, AircraftType::Plane, Hex32(0xF4F4F4)},
+    {Swatch::JetPad, AircraftType::Jet, Hex32(0x262626)},
+    {Swatch::HelicopterPad, AircraftType::Helicopter, Hex32(0x8A8A8A)},
+};
+
+/// Cell 0 is white, then the swatches, then the pads' signs.
+constexpr int kCells = static_cast<int>(std::size(kSwatches) + std::size(kPadTones)) + 1;
+
+/// The colour of `cell` in `theme`'s palette.
+Color32 CellColour(int cell, int theme) {
+    if (cell == 0) return Color32(255, 255, 255, 255);
+    const auto swatches = static_cast<int>(std::size(kSwatches));
+    if (cell <= swatches) return kSwatches[cell - 1].colours[theme];
+    const PadTone& pad = kPadTones[cell - 1 - swatches];
+    return theme == kThemeCount - 1 ? pad.evening : Color32(TypeColor(pad.type));
+}
 
 /// The evening theme's ramp: ink blue shadows, warm paper lights.
 constexpr Color32 kRamp[] = {Hex32(0x1C2433), Hex32(0x4C5A6B), Hex32(0xA9A494), Hex32(0xF7EEDA)};
@@ -73,7 +97,7 @@ engine::Texture2D& AddPalette(int theme) {
     auto palette = std::make_unique<engine::Texture2D>(kCells * kCellPixels, kCellPixels);
     palette->smooth = false;
     for (int cell = 0; cell < kCells; ++cell) {
-        const Color32 colour = cell == 0 ? Color32(255, 255, 255, 255) : kSwatches[cell - 1].colours[theme];
+        const Color32 colour = CellColour(cell, theme);
         for (int x = 0; x < kCellPixels; ++x)
             for (int y = 0; y < kCellPixels; ++y) palette->SetPixel(cell * kCellPixels + x, y, colour);
     }
@@ -101,6 +125,13 @@ engine::Texture2D& AddRamp() {
 
 engine::Color32 SwatchColour(Swatch swatch) {
     return kSwatches[static_cast<int>(swatch)].colours[0];
+}
+
+Swatch PadSwatch(AircraftType type) {
+    for (const PadTone& pad : kPadTones) {
+        if (pad.type == type) return pad.swatch;
+    }
+    return Swatch::PlanePad;
 }
 
 engine::Vector2 SwatchUv(Swatch swatch) {

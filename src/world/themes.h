@@ -2,14 +2,16 @@
 // The four looks of the place. Scenery models are painted in the summer colours of the swatches below;
 // when a mesh is painted for the themes, every vertex of a swatch colour takes that swatch's cell of a
 // palette texture, so each theme's material (its own palette) repaints fields, water, trees and roofs
-// together. Colours that are no swatch (runways, pads, aircraft signs) read the palette's white cell and
-// keep their own colour in every theme.
+// together. Colours that are no swatch (runways, aircraft signs) read the palette's white cell and keep their
+// own colour in every theme. The pads' signs have cells of their own: their type's colour, and a tone of
+// their type's in the greyscale evening.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/field/environment_manager.h"
+#include "core/flight/aircraft_type.h"
 #include "engine/base/color.h"
 #include "engine/base/vector2.h"
 #include "engine/graphics/mesh.h"
@@ -41,7 +43,14 @@ enum class Swatch {
     Wall,
     Hedge,
     Hay,
+    // The pads' signs, by the type they take; no model colour stands for them.
+    PlanePad,
+    JetPad,
+    HelicopterPad,
 };
+
+/// The swatch of the sign of a pad that takes `type`.
+Swatch PadSwatch(AircraftType type);
 
 /// The colour a model gives the swatch: its summer colour.
 engine::Color32 SwatchColour(Swatch swatch);
@@ -57,6 +66,9 @@ std::shared_ptr<engine::Mesh> PaintForThemes(const engine::Mesh& mesh);
 
 /// A flat-coloured box of one unit that takes the swatch in every theme.
 std::shared_ptr<engine::Mesh> SwatchBox(Swatch swatch);
+
+/// The themes by their place in MakeThemes' list.
+inline constexpr int kSnowTheme = 2;
 
 /// Summer meadow, autumn, snow and a toned greyscale evening; their materials, palettes and ramp go to the
 /// asset store, which outlives the scene.

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "game_utility/interface_utilily.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -50,6 +51,15 @@ Harness Boot(bool orthographic) {
 }
 
 }  // namespace
+
+TEST(InterfaceUtililyPointer, WithoutAMainCameraThePointerIsTheOriginAtItsDepth) {
+    engine::Screen::SetResolution(100, 100);
+    Harness game([](engine::Scene& scene) { scene.CreateObject("Canvas").Add<InterfaceUtilily>(); });
+    velmora::testing::LogCapture log;
+    EXPECT_EQ(InterfaceUtilily::GetMouse(3), Vector3(0, 0, 3));
+    EXPECT_EQ(InterfaceUtilily::TouchToWorld({10, 10}, 2), Vector3(0, 0, 2));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+}
 
 TEST(InterfaceUtililyPointer, OrthographicPointerAndOverlapsOfAType) {
     Harness game = Boot(true);

@@ -60,7 +60,10 @@ TEST(ObjectPool, ParksItsElementsAndGrowsByOneWhenExhausted) {
     std::vector<Coin*> picked;
     for (int i = 0; i < 4; ++i) picked.push_back(&pool.Pick());
     EXPECT_EQ(Names(pool).back(), "Coin_4");
-    EXPECT_EQ(picked[3], pool.pool[3].get());
+    // The parked ones go out in the order they were made, then the one made for want of any.
+    std::vector<std::string> order;
+    for (Coin* coin : picked) order.push_back(coin->object().name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Coin_1", "Coin_2", "Coin_3", "Coin_4"}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No available elements in Coin pool!"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     for (Coin* coin : picked) {
@@ -123,13 +126,24 @@ TEST(GamePool, CopiesOfRandomTemplates) {
     EXPECT_GT(kinds[1], 5);
 }
 
-TEST(GamePoolDeathTest, PickingFromAPoolWithoutInstancesStopsWithAMessage) {
+TEST(GamePool, APoolMadeWithoutInstancesMakesOneWhenPickedFromAndSaysSo) {
+    engine::Ref<Enemy> enemy;
+    Harness game([&](engine::Scene& scene) { enemy = scene.CreateTemplate("Enemy").Add<Enemy>(); });
+    velmora::Pool<Enemy> pool(*enemy, 0);
+    velmora::testing::LogCapture log;
+    Enemy& first = pool.Pick();
+    EXPECT_EQ(&pool.Pick(), &first);
+    ASSERT_EQ(pool.instances.size(), 1u);
+    EXPECT_FALSE(first.object().isTemplate());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a pool without instances was picked from"));
+}
+
+TEST(GamePoolDeathTest, APoolWithoutATemplateStopsAsTheSceneIsBuilt) {
     EXPECT_DEATH(
         {
-            engine::Ref<Enemy> enemy;
-            Harness game([&](engine::Scene& scene) { enemy = scene.CreateTemplate("Enemy").Add<Enemy>(); });
-            velmora::Pool<Enemy> pool(*enemy, 0);
-            pool.Pick();
+            Harness game;
+            velmora::Pool<Enemy> pool(std::vector<engine::Ref<Enemy>>{}, 3);
         },
-        "a pool without instances");
+        "at least one template");
 }

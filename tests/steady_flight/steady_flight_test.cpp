@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/run/mission_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/detail/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -20,6 +21,7 @@
 #include "support/play/allocation_count.h"
 #include "support/play/busiest_frame.h"
 #include "support/play/game_fixture.h"
+#include "utility/misc/helper.h"
 
 namespace velmora::testing {
 namespace {
@@ -103,6 +105,29 @@ TEST(SteadyFlight, SteadyFramesOfTheBusiestLevelAllocateNothing) {
     // Most frames of a full sky are steady; without them the count would say nothing.
     EXPECT_GE(steadyFrames, kCountedFrames / 2);
     EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " steady frames allocated";
+}
+
+TEST(SteadyFlight, TheHelpersRayQueriesAllocateNothingOnceWarm) {
+    GameFixture game;
+    ASSERT_TRUE(StartTheBusiestBossLevel(game));
+    game.Step();
+    // Straight down through a collider of the sky, so that the casts have hits to write.
+    const auto* target = engine::FindObjectOfType<engine::Collider>();
+    ASSERT_NE(target, nullptr);
+    const engine::Ray down(target->bounds().center + engine::Vector3(0, 100, 0), {0, -1, 0});
+    ASSERT_GT(Gadrin::Helper::RaycastAll(down), 0);
+    Gadrin::Helper::RaycastFromScreenCenter();
+
+    StartCountingAllocations();
+    int hits = 0;
+    for (int i = 0; i < 20; ++i) {
+        hits += Gadrin::Helper::RaycastAll(down);
+        hits += Gadrin::Helper::Raycast(down).collider ? 1 : 0;
+        Gadrin::Helper::RaycastFromScreenCenter();
+        Gadrin::Helper::RaycastMouse();
+    }
+    EXPECT_EQ(StopCountingAllocations(), 0);
+    EXPECT_GE(hits, 40);
 }
 
 }  // namespace

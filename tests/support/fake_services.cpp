@@ -127,6 +127,23 @@ engine::ServiceSet FakeServices::Make() {
     set.haptics = keep(haptics, std::make_unique<FakeHaptics>());
     set.application = keep(application, std::make_unique<FakeApplication>());
     application->languageValue = deviceLanguage;
+    if (replaceForms) {
+        replaceForms(set);
+        auto forget = [](auto*& pointer, const auto& form) {
+            if (form.get() != pointer) pointer = nullptr;
+        };
+        forget(rewardedVideo, set.rewardedVideo);
+        forget(leaderboard, set.leaderboard);
+        forget(analytics, set.analytics);
+        forget(social, set.social);
+        forget(remoteSettings, set.remoteSettings);
+        forget(http, set.http);
+        forget(reachability, set.reachability);
+        forget(share, set.share);
+        forget(haptics, set.haptics);
+        forget(application, set.application);
+        if (dialogs) forget(dialogs, set.dialogs);
+    }
     return set;
 }
 

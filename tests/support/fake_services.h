@@ -65,6 +65,11 @@ public:
     std::vector<Progress> achievements;
     int leaderboardViews = 0;
     int achievementViews = 0;
+    std::vector<std::string> setUp;  ///< "initialise", "debug log on" or "off", "activate", in order
+
+    void Initialize(ClientConfiguration) override { setUp.push_back("initialise"); }
+    void DebugLog(bool on) override { setUp.push_back(on ? "debug log on" : "debug log off"); }
+    void Activate() override { setUp.push_back("activate"); }
 
     bool authenticated() const override { return signedIn; }
     void Authenticate(Done done) override;
@@ -191,6 +196,9 @@ public:
     /// When set, makes the next boot's dialogs in place of the recording fake (`dialogs` is then null): for
     /// drawing them as a player sees them.
     std::function<std::unique_ptr<engine::Dialogs>()> makeDialogs;
+    /// When set, puts other forms in place of some of the next boot's fakes, such as the desktop's cards;
+    /// the pointers above of those it replaced are then null.
+    std::function<void(engine::ServiceSet&)> replaceForms;
 
     /// A ServicesModule of new fakes; keep this object alive while the harness runs.
     std::function<std::unique_ptr<engine::Module>()> Module();

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/base/random.h"
 #include "engine/graphics/mesh.h"
+#include "support/log_capture.h"
 #include "utility/geometry/geometry.h"
 
 using namespace Gadrin::Geometry;
@@ -135,9 +135,31 @@ TEST(GeometryPolygons, ChordHalvesWalkEachWayAndRefuseBadIndices) {
     // The whole outline back round to vertex a.
     EXPECT_EQ(CreateClockWiseCircle(outline, 0, 0, a, b),
               (std::vector<Vector2>{a, outline[0], outline[3], outline[2], outline[1], b}));
-    EXPECT_THROW(CreateClockWiseCircle(outline, 4, 0, a, b), std::out_of_range);
-    EXPECT_THROW(CreateCounterClockWiseCircle(outline, 0, -1, a, b), std::out_of_range);
-    EXPECT_THROW(CreateCounterClockWiseCircle(std::span<const Vector2>(), 0, 0, a, b), std::out_of_range);
+    velmora::testing::LogCapture log;
+    EXPECT_TRUE(CreateClockWiseCircle(outline, 4, 0, a, b).empty());
+    EXPECT_TRUE(CreateCounterClockWiseCircle(outline, 0, -1, a, b).empty());
+    EXPECT_TRUE(CreateCounterClockWiseCircle(std::span<const Vector2>(), 0, 0, a, b).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+}
+
+TEST(GeometryGenerators, ANoiseCircleRedrawsADepthTenTimesAtMostAndKeepsTheLast) {
+    // A negative noise factor makes every depth too far from the one before: each side redraws ten times.
+    engine::Random::InitState(7);
+    const std::vector<Vector3> ring = CreateNoiseCircle(10, {0, 0, 0}, 3, 0.1f, 0.5f, -1);
+    const float next = engine::Random::value();
+
+    engine::Random::InitState(7);
+    engine::Random::Range(-1.0f, 1.0f);  // the depth before the first side
+    std::vector<float> radii;
+    for (int side = 0; side < 3; ++side) {
+        float depth = 0;
+        for (int draw = 0; draw < 1 + 10; ++draw) depth = engine::Random::Range(-1.0f, 1.0f);
+        engine::Random::Range(0.0f, 60.0f);  // the side's turn
+        radii.push_back(10 + depth);
+    }
+    EXPECT_EQ(engine::Random::value(), next) << "the draws the circle made";
+    ASSERT_EQ(ring.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(ring[i].magnitude(), radii[i], 1e-4f) << i;
 }
 
 TEST(GeometryGenerators, CirclesAndSquares) {

@@ -46,6 +46,9 @@ TEST(Geometry, PointsOnTheSquareAndItsEdges) {
     ExpectEveryForm(square, {5, 2}, false);
     ExpectEveryForm(square, {0, 2}, false);  // on the left edge
     ExpectEveryForm(square, {2, 4}, true);   // on the top edge, which lies along the ray
+    ExpectEveryForm(square, {2, 0}, true);   // on the bottom edge, which does too
+    ExpectEveryForm(square, {4, 0}, false);  // a corner lies on the right edge as well
+    ExpectEveryForm(square, {5, 0}, false);  // on the bottom edge's line, past its end
     EXPECT_TRUE(IsInside(Vector2(0, 0), std::span<const Vector2>(kSquare))) << "tested as (0.00001, 0.00001)";
     EXPECT_FALSE(IsInside(Vector2(0, 0), square));
     EXPECT_FALSE(IsInside(Vector3(0, 0, 0), std::vector<Vector3>(kSquare.begin(), kSquare.end())));

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "support/log_capture.h"
 #include "utility/misc/helper.h"
 
 namespace fs = std::filesystem;
@@ -42,18 +43,24 @@ TEST_F(DirectoryCopyTest, CopiesAllButMetaFilesAndSubfoldersOnRequest) {
     EXPECT_TRUE(fs::exists(root / "deep" / "inner" / "b.txt"));
 }
 
-TEST_F(DirectoryCopyTest, AMissingSourceOrAnExistingFileFails) {
-    try {
-        Gadrin::Helper::DirectoryCopy((root / "none").string(), (root / "out").string(), true);
-        ADD_FAILURE() << "a missing source must fail";
-    } catch (const fs::filesystem_error& error) {
-        EXPECT_NE(std::string(error.what()).find("Source directory does not exist or could not be found: "),
-                  std::string::npos);
-    }
+TEST_F(DirectoryCopyTest, AMissingSourceOrAnExistingFileIsLoggedAndEndsTheCopy) {
+    velmora::testing::LogCapture log;
+    const std::string missing = (root / "none").string();
+    Gadrin::Helper::DirectoryCopy(missing, (root / "out").string(), true);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "Source directory does not exist or could not be found: " + missing);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
     EXPECT_FALSE(fs::exists(root / "out"));
-    Gadrin::Helper::DirectoryCopy((root / "source").string(), (root / "twice").string(), false);
-    EXPECT_THROW(Gadrin::Helper::DirectoryCopy((root / "source").string(), (root / "twice").string(), false),
-                 fs::filesystem_error);
+
+    Gadrin::Helper::DirectoryCopy((root / "source").string(), (root / "twice").string(), true);
+    Write(root / "twice" / "inner" / "b.txt", "changed");
+    fs::remove(root / "twice" / "a.txt");
+    log.Clear();
+    Gadrin::Helper::DirectoryCopy((root / "source").string(), (root / "twice").string(), true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(fs::exists(root / "twice" / "a.txt")) << "what was copied before stays";
+    std::ifstream kept(root / "twice" / "inner" / "b.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "changed") << "never overwritten";
 }
 
 TEST(HelperPaths, RelativeAndAbsoluteFormsOfTheDataFolder) {

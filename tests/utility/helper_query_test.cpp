@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 #include "utility/misc/helper.h"
 
 using namespace Gadrin;
@@ -137,8 +138,15 @@ TEST(HelperQueries, TheCachedCameraCastsThroughTheMiddleOfTheScreen) {
 namespace {
 
 struct Pickup : engine::Component {};
+/// Attached nowhere in the tests: only the code below could add it.
+struct Dormant : engine::Component {};
 
 }  // namespace
+
+void AttachDormant(engine::SceneObject& object);
+void AttachDormant(engine::SceneObject& object) {
+    object.Add<Dormant>();
+}
 
 TEST(HelperQueries, TheStartUpHookCachesTheMainCameraForThePointerMembers) {
     engine::Screen::SetResolution(100, 100);
@@ -169,6 +177,27 @@ TEST(HelperQueries, TheStartUpHookCachesTheMainCameraForThePointerMembers) {
     EXPECT_EQ(Helper::IsometricMouseRaycast(), 1);
     EXPECT_EQ(Helper::isometricMouseRaycast(5), 0) << "the mask is the length: 5 does not reach the wall";
     EXPECT_EQ(Helper::isometricMouseRaycast(20), 1);
+
+    // Off the middle the perspective ray slants: at 3/4 of the width, tan(30°) × 0.5 of the 10 to z = 0.
+    engine::Input::FeedMouseMove({75, 50});
+    game.Step();
+    const Vector3 slanted = Helper::GetMouse(0);
+    EXPECT_NEAR(slanted.x, 10 * std::tan(30 * engine::Mathf::Deg2Rad) * 0.5f, 1e-3);
+    EXPECT_NEAR(slanted.y, 0, 1e-4);
+}
+
+TEST(HelperQueries, WithoutACameraThePointerMembersGiveNeutralAnswersAndSaySo) {
+    Harness game([](engine::Scene&) {}, Modules());
+    velmora::testing::LogCapture log;
+    EXPECT_EQ(Helper::GetMouse(2), Vector3(0, 0, 2));
+    EXPECT_EQ(Helper::mainCameraDirection(), Vector3::zero());
+    EXPECT_EQ(Helper::viewport(), Vector3::zero());
+    EXPECT_EQ(Helper::mousePosition(), Vector3::zero());
+    EXPECT_EQ(Helper::IsometricMouseRaycast(), 0);
+    EXPECT_FALSE(Helper::RaycastMouse().collider);
+    EXPECT_FALSE(Helper::RaycastFromScreenCenter().collider);
+    EXPECT_EQ(Helper::ProjectIsometricRay().direction, Vector3::zero());
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 8);
 }
 
 TEST(HelperQueries, TypesByNameAndTheComponentsOfTheTemplatesUnderAFolder) {
@@ -186,6 +215,13 @@ TEST(HelperQueries, TypesByNameAndTheComponentsOfTheTemplatesUnderAFolder) {
 
     ASSERT_NE(Helper::GetType("Pickup"), nullptr);
     EXPECT_EQ(Helper::GetType("NoSuchType"), nullptr);
+    // A type of the program is known before anything attaches one, and after a reboot.
+    const engine::ComponentInfo* dormant = Helper::GetType("Dormant");
+    ASSERT_NE(dormant, nullptr);
+    EXPECT_EQ(Helper::GetType(dormant->name), dormant) << "by its full name too";
+    EXPECT_NE(Helper::GetType("Rigidbody2D"), nullptr) << "an engine type no test here attaches first";
+    game.Reboot();
+    EXPECT_NE(Helper::GetType("Pickup"), nullptr);
 }
 
 TEST(HelperQueries, PointerOverTheInterfaceAndTouchPhases) {

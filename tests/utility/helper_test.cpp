@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/log_capture.h"
 #include "utility/misc/helper.h"
 
 using namespace Gadrin;
@@ -68,7 +68,9 @@ TEST(HelperNumbers, KeepSumSpreadsTheEditOverTheOthers) {
     EXPECT_EQ(same, (std::vector<float>{0.2f, 0.8f}));
 
     std::vector<float> shorter{0.5f};
-    EXPECT_THROW(Helper::KeepSum(1, edited, shorter), std::invalid_argument);
+    velmora::testing::LogCapture log;
+    EXPECT_EQ(Helper::KeepSum(1, edited, shorter), (std::vector<float>{0.5f}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 TEST(HelperTexts, NormalizeFloatAbbreviatesLargeNumbers) {
@@ -152,6 +154,8 @@ TEST(HelperTexts, Base64MatchesTheReferenceVectorsBothWays) {
     const std::vector<std::uint8_t> high{0xff, 0xfe, 0x00};
     EXPECT_EQ(Helper::GetBase64(high), "//4A");
     EXPECT_EQ(Helper::GetBytes("//4A"), high);
+    velmora::testing::LogCapture log;
     for (const char* bad : {"Zg=", "Z===x", "Zm9*", "Zg==Zg=="})
-        EXPECT_THROW(Helper::GetBytes(bad), std::invalid_argument) << bad;
+        EXPECT_TRUE(Helper::GetBytes(bad).empty()) << bad;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
 }

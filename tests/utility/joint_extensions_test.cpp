@@ -180,6 +180,31 @@ TEST(JointExtensions, ATargetRotationTurnsTheBodyToIt) {
     }
 }
 
+TEST(JointExtensions, FromATurnedStartTheTargetIsTakenOnTheSideOfItsSpace) {
+    // With the axis along x and the secondary axis along y the joint's frame is the world's, so the target
+    // rotation is the start and the inverted target multiplied in the order of the space: turns that do not
+    // commute tell the two orders apart.
+    Ref<ConfigurableJoint> joint;
+    Harness game = Boot(joint);
+    joint->axis = Vector3::right();
+    joint->secondaryAxis = Vector3::up();
+    const Quaternion start = Quaternion::Euler(0, 90, 0), target = Quaternion::Euler(40, 0, 0);
+    const Quaternion world = start * Quaternion::Inverse(target), self = Quaternion::Inverse(target) * start;
+    ASSERT_GT(Quaternion::Angle(world, self), 10);
+
+    Gadrin::SetTargetRotationInternal(*joint, target, start, Space::World);
+    EXPECT_LT(Quaternion::Angle(joint->targetRotation, world), 1e-2f);
+    Gadrin::SetTargetRotationInternal(*joint, target, start, Space::Self);
+    EXPECT_LT(Quaternion::Angle(joint->targetRotation, self), 1e-2f);
+
+    // A turned frame is taken out on both sides: W⁻¹ × M × W, W looking along axis × secondary axis.
+    joint->axis = Vector3::forward();
+    joint->secondaryAxis = Vector3::right();
+    const Quaternion frame = Quaternion::LookRotation(Vector3::up(), Vector3::right());
+    Gadrin::SetTargetRotationInternal(*joint, target, start, Space::World);
+    EXPECT_LT(Quaternion::Angle(joint->targetRotation, Quaternion::Inverse(frame) * world * frame), 1e-2f);
+}
+
 TEST(JointExtensions, TheTargetRotationMembersSayWhenTheJointIsOfTheOtherSpace) {
     Ref<ConfigurableJoint> joint;
     Harness game = Boot(joint);

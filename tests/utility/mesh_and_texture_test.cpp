@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 
 #include "engine/graphics/material.h"
 #include "engine/scene/messages.h"
@@ -43,10 +42,46 @@ TEST(MeshExtensions, TextureCoordinatesAreMeasuredAndReset) {
 
     Gadrin::ResetUV(quad);
     EXPECT_EQ(GetMesh(quad).uv, (std::vector<Vector2>{{1, 0}, {0, 0}, {0, 1}, {1, 1}}));
-    GetMesh(quad).uv.resize(3);
-    EXPECT_THROW(Gadrin::ResetUV(quad), std::invalid_argument);
+
+    // What cannot be done is logged and leaves the mesh as it was.
+    velmora::testing::LogCapture log;
+    GetMesh(quad).uv = {{0.5f, 0.5f}, {0.25f, 0}, {0, 0}};
+    Gadrin::ResetUV(quad);
+    EXPECT_EQ(GetMesh(quad).uv, (std::vector<Vector2>{{0.5f, 0.5f}, {0.25f, 0}, {0, 0}}));
     GetMesh(quad).uv.clear();
-    EXPECT_THROW(Gadrin::TextureSize(quad), std::invalid_argument);
+    EXPECT_EQ(Gadrin::TextureSize(quad), Vector2(0, 0));
+    quad.sharedMaterial->mainTexture = nullptr;
+    EXPECT_EQ(Gadrin::GetUVSize(quad, 100), Vector2(0, 0));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+}
+
+TEST(MeshExtensions, EachRendererChangesItsOwnMeshOnly) {
+    Harness game;
+    engine::SceneObject& prefab = game.scene().CreateTemplate("prefab");
+    prefab.Add<engine::MeshRenderer>(engine::Mesh::Quad(), std::make_shared<engine::Material>());
+    auto renderer = [](engine::SceneObject& object) { return object.GetComponent<engine::MeshRenderer>(); };
+    engine::SceneObject& first = game.scene().Instantiate(prefab);
+    engine::SceneObject& second = game.scene().Instantiate(prefab);
+    const std::vector<Vector3> quad = renderer(prefab)->mesh->vertices;
+    const std::vector<Vector2> uv = renderer(prefab)->mesh->uv;
+
+    Gadrin::SetVertices(*renderer(first), {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 1, 1}});
+    Gadrin::SetPivot(*renderer(second), {0.5f, 0, 0});
+    Gadrin::FlipVertices(*renderer(second));
+    Gadrin::ResetUV(*renderer(second));
+    EXPECT_EQ(renderer(prefab)->mesh->vertices, quad);
+    EXPECT_EQ(renderer(prefab)->mesh->uv, uv);
+    EXPECT_EQ(GetMesh(*renderer(first)).vertices[0], Vector3(1, 2, 3));
+    EXPECT_NE(GetMesh(*renderer(second)).vertices, quad);
+    EXPECT_EQ(&GetMesh(*renderer(first)), &GetMesh(*renderer(first))) << "made once, then kept";
+
+    // A copy of a renderer that has its own mesh starts with its own copy of it; a mesh given is its own.
+    engine::SceneObject& third = game.scene().Instantiate(first);
+    EXPECT_EQ(GetMesh(*renderer(third)).vertices[0], Vector3(1, 2, 3));
+    EXPECT_NE(&GetMesh(*renderer(third)), &GetMesh(*renderer(first)));
+    const std::shared_ptr<engine::Mesh> given = Gadrin::Copy(*renderer(prefab)->mesh);
+    Gadrin::SetMesh(*renderer(third), given);
+    EXPECT_EQ(&GetMesh(*renderer(third)), given.get());
 }
 
 TEST(MeshExtensions, PivotMovesTheOriginAndKeepsTheDrawing) {
@@ -82,6 +117,17 @@ TEST(TextureExtensions, FillRecoloursTheConnectedRegionOnly) {
     EXPECT_EQ(texture.GetPixel(33, 60), black);
     EXPECT_EQ(texture.GetPixel(39, 10), black);
     EXPECT_EQ(texture.GetPixel(40, 10), white);
+
+    // A replacement that the texture stores as the target's own bytes is the target: nothing to do, and
+    // the fill ends.
+    const Color32 grey{128, 128, 128, 255};
+    engine::Texture2D greys(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) greys.SetPixel(x, y, grey);
+    Gadrin::Flood(greys, engine::Color32(grey), engine::Color(0.5f, 0.5f, 0.5f, 1), 3, 3, 8, 8);
+    EXPECT_EQ(greys.GetPixel(7, 7), grey);
+    Gadrin::Flood(greys, engine::Color(0.502f, 0.502f, 0.502f, 1), engine::Color(0, 0, 0, 1), 3, 3, 8, 8);
+    EXPECT_EQ(greys.GetPixel(7, 7), black) << "a target is matched in the texture's precision";
 
     engine::Texture2D plain(300, 300);  // larger than any call depth would allow
     for (int y = 0; y < 300; ++y)
@@ -160,8 +206,14 @@ TEST(BoneExtensions, BonesAndTheirBindPosesStayParallel) {
     for (const engine::Matrix4x4& pose : GetMesh(skin).bindposes) origins.push_back(PoseOrigin(pose));
     EXPECT_EQ(origins, (std::vector<Vector3>{{0, 0, 0}, {-2, 0, 0}, {-5, -1, 0}, {0, -3, 0}}));
     engine::SceneObject& stranger = game.scene().CreateObject("stranger");
-    EXPECT_THROW(Gadrin::RemoveBone(skin, stranger.transform()), std::invalid_argument);
+    {
+        velmora::testing::LogCapture log;
+        Gadrin::RemoveBone(skin, stranger.transform());
+        Gadrin::AttachBones(skin, {skin.bones[0].get(), nullptr});
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    }
     EXPECT_EQ(skin.bones.size(), 4u);
+    EXPECT_EQ(GetMesh(skin).bindposes.size(), 4u);
 
     // Attached where they stand now, weights beyond them repaired; detached, none at all.
     GetMesh(skin).boneWeights[2].boneIndex0 = 3;
@@ -173,6 +225,15 @@ TEST(BoneExtensions, BonesAndTheirBindPosesStayParallel) {
     Gadrin::DetachBones(skin);
     EXPECT_TRUE(skin.bones.empty());
     EXPECT_TRUE(GetMesh(skin).bindposes.empty());
+}
+
+TEST(BoneExtensions, ASkinMeasuresItsTextureLikeAnyRenderer) {
+    Harness game;
+    engine::SkinnedMeshRenderer& skin = SkinWith(game.scene(), 1);
+    engine::Texture2D map(200, 50);
+    skin.sharedMaterial = std::make_shared<engine::Material>();
+    skin.sharedMaterial->mainTexture = &map;
+    EXPECT_EQ(Gadrin::GetUVSize(skin, 100), Vector2(0.5f, 2));
 }
 
 TEST(BoneExtensions, FixBoneWeightsRepairsEachSlotPastTheBonesWithAWarning) {

@@ -61,6 +61,7 @@ TEST(HingeExtensions, ResetRebuildsALimitedHingeAtRest) {
     EXPECT_FLOAT_EQ(rebuilt.limits().min, 90);
     EXPECT_FLOAT_EQ(rebuilt.limits().max, 135);
     EXPECT_NEAR(door.transform().localEulerAngles().z, 270, 1e-3);
+    EXPECT_FALSE(free.enabled()) << "the old hinge takes no further step";
     game.Step();
     EXPECT_EQ(door.GetComponents<engine::HingeJoint2D>().size(), 1u);
 }

@@ -3,7 +3,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 #include "utility/extensions/layout_and_camera.h"
 #include "utility/extensions/transform.h"
 
@@ -108,6 +110,17 @@ TEST(TransformExtensions, RotateAroundPivotFacesThePivot) {
     Gadrin::RotateAroundPivot(t, {0, 0, 0}, {0, 90, 0});
     ExpectNear(t.position(), {-10, 0, 0});
     ExpectNear(t.forward(), {1, 0, 0});
+}
+
+TEST(CameraExtensions, WithoutAMainCameraScreenPointsGiveTheOriginAndSaySo) {
+    Harness game;
+    engine::SceneObject& panel = game.scene().CreateObjectWith<engine::RectTransform>("panel");
+    panel.transform().position({30, 40, 0});
+    velmora::testing::LogCapture log;
+    EXPECT_EQ(Gadrin::GetWorldPosition(static_cast<engine::RectTransform&>(panel.transform())),
+              Vector3::zero());
+    EXPECT_EQ(Gadrin::GetMouse(panel), Vector3::zero());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
 TEST(CameraExtensions, TheViewOfAnOrthographicCamera) {

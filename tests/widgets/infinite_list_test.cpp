@@ -138,6 +138,21 @@ TEST_F(InfiniteList, WithoutMovementTheScrollHandlerLeavesTheRowsAlone) {
     EXPECT_EQ(list->cellIndex(), 0);
 }
 
+TEST_F(InfiniteList, ShowsAndHidesAsEveryWidgetDoes) {
+    Boot();
+    list->SetItems(Numbered(30));
+    int shown = 0, hidden = 0;
+    list->onShow.AddListener([&] { ++shown; });
+    list->onHide.AddListener([&] { ++hidden; });
+    list->Hide();
+    EXPECT_FALSE(list->object().activeSelf());
+    list->Show();
+    EXPECT_TRUE(list->object().activeSelf());
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(shown, 1);
+    ExpectRowsRight("shown again");
+}
+
 TEST_F(InfiniteList, RecycledRowsShowTheirItemsSelection) {
     Boot(/*withSelection=*/true);
     list->SetItems(Numbered<Choice>(200));

@@ -4,10 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/field/environment_manager.h"
+#include "core/field/landing_spot.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
 #include "core/flight/player.h"
@@ -16,17 +22,33 @@
 #include "core/run/mission_controller.h"
 #include "core/save/save_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/base/bounds.h"
+#include "engine/base/format.h"
+#include "engine/base/mathf.h"
+#include "engine/base/ray.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/device.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "meta/characters/character_model.h"
 #include "meta/coins/coin_manager.h"
+#include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
 #include "meta/screens/daily_reward.h"
+#include "meta/screens/flight_clearance.h"
 #include "meta/screens/game_over_screen.h"
+#include "meta/screens/level_progress_ui.h"
 #include "meta/screens/life_bar.h"
 #include "meta/screens/pause_ui.h"
 #include "meta/screens/rhomb_button.h"
@@ -37,6 +59,8 @@
 #include "meta/screens/ui_manager.h"
 #include "support/play/autopilot.h"
 #include "support/play/game_fixture.h"
+#include "world/flight_look.h"
+#include "world/themes.h"
 
 using ::testing::IsEmpty;
 
@@ -379,6 +403,220 @@ TEST_F(GameTest, EveryButtonOfTheSceneDoesSomething) {
         if (!bound) dead.push_back(PathOf(button->object()));
     }
     EXPECT_THAT(dead, IsEmpty());
+}
+
+/// Every active label's text, by its path.
+std::map<std::string, std::string> ShownTexts() {
+    std::map<std::string, std::string> shown;
+    for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
+        if (label->object().activeInHierarchy()) shown[PathOf(label->object())] = label->text();
+    }
+    return shown;
+}
+
+TEST_F(GameTest, TheLKeyTranslatesEveryTextOnTheScreenAndBlanksNone) {
+    BootPastTheTutorial();
+    auto blanked = [](const std::map<std::string, std::string>& before) {
+        std::vector<std::string> lost;
+        const std::map<std::string, std::string> after = ShownTexts();
+        for (const auto& [path, text] : before) {
+            auto now = after.find(path);
+            if (!text.empty() && now != after.end() && now->second.empty())
+                lost.push_back(path + " \"" + text + "\"");
+        }
+        return lost;
+    };
+    const auto menu = ShownTexts();
+    game.Key(engine::KeyCode::L);  // English to Spanish
+    game.Step();
+    EXPECT_THAT(blanked(menu), IsEmpty());
+    const LevelProgressUI& bar = *UIManager::LevelUI();
+    EXPECT_EQ(bar.stageLabel->text(), "FASE\n\n1");
+    EXPECT_EQ(bar.levelLabel->text(), "NIVEL 1");
+
+    StartARun();
+    game.Run(2);
+    const auto play = ShownTexts();
+    game.Key(engine::KeyCode::L);  // to French
+    game.Step();
+    EXPECT_THAT(blanked(play), IsEmpty());
+    EXPECT_EQ(bar.stageLabel->text(), "ÉTAPE\n\n1");
+    EXPECT_EQ(bar.currentLevelBoxLabel->text(), "0");
+}
+
+/// The field's point at the craft's height under the screen point `at`.
+engine::Vector3 FieldUnder(engine::Vector2 at) {
+    const engine::Ray ray = engine::Camera::main()->ScreenPointToRay({at.x, at.y, 0});
+    const float height = GameManager::Player()->transform().position().y;
+    return ray.GetPoint((height - ray.origin.y) / ray.direction.y);
+}
+
+TEST_F(GameTest, TheHudShowsTheRunningRescueCount) {
+    BootPastTheTutorial();
+    StartARun();
+    const engine::SceneObject* shown = game.Find("HUD/Score");
+    ASSERT_NE(shown, nullptr) << "the count is on the HUD during a run";
+    const engine::Text& count = *shown->GetComponent<engine::Text>();
+    const int before = SaveManager::LoadedSave().score;
+    EXPECT_EQ(count.text(), engine::FormatNumber(before, "0000"));
+    ASSERT_TRUE(FlyUntil([&] { return SaveManager::LoadedSave().score > before; }, 60)) << "a landing";
+    EXPECT_EQ(count.text(), engine::FormatNumber(SaveManager::LoadedSave().score, "0000"));
+    EXPECT_EQ(count.text().size(), 4u);
+}
+
+TEST_F(GameTest, TheHudLetsTheCraftShowThroughWhereItFliesUnderIt) {
+    BootPastTheTutorial();
+    StartARun();
+    game.Run(1);  // the level bar has slid to the bottom
+    // The top row lies beyond the edge where the craft turns back; aircraft come in under it.
+    const std::string panels[] = {"LevelBar", "Lives", "Rescues"};
+    for (const std::string& name : panels) {
+        engine::SceneObject* panel = game.Find(name);
+        ASSERT_NE(panel, nullptr) << name;
+        ASSERT_NE(panel->GetComponent<FlightClearance>(), nullptr) << name;
+        const FlightClearance& clearance = *panel->GetComponent<FlightClearance>();
+        const engine::Rect area = *GameFixture::ScreenRect(*panel);
+        Player& craft = *GameManager::Player();
+        for (int frame = 0; frame < 20; ++frame) {
+            craft.transform().position(FieldUnder(area.center()));
+            game.Step();
+        }
+        EXPECT_TRUE(clearance.Covering()) << name;
+        EXPECT_FLOAT_EQ(clearance.group->alpha(), FlightClearance::kSeeThrough) << name;
+        for (int frame = 0; frame < 20; ++frame) {
+            craft.transform().position(FieldUnder(GameFixture::kScreen * 0.5f));
+            game.Step();
+        }
+        if (!clearance.Covering()) {
+            EXPECT_FLOAT_EQ(clearance.group->alpha(), 1) << name << " comes back";
+        }
+    }
+}
+
+/// The luminance of a colour, as the greyscale effect takes it.
+float Grey(engine::Color colour) {
+    return 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+}
+
+// In the greyscale theme colour tells nothing: each aircraft type's models and its pad's sign take a tone of
+// their own, light big planes, mid helicopters, dark small planes, and the craft the darkest; in the colour
+// themes they keep their colours.
+TEST_F(GameTest, TheGreyThemeTellsTheAircraftTypesAndTheirPadsApartByTone) {
+    BootPastTheTutorial();
+    EnvironmentManager& environment = *GameManager::Environment();
+    AircraftManager& aircraft = *AircraftManager::Instance();
+    const engine::Material& plane =
+        *aircraft.planeTemplates[0]->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial;
+    const engine::Material& jet =
+        *aircraft.jetTemplates[0]->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial;
+    const engine::Material& helicopter =
+        *aircraft.helicopterTemplates[0]->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial;
+    const engine::Material& craft = *GameManager::Player()
+                                         ->GetComponentInChildren<CharacterModel>()
+                                         ->GetComponent<engine::MeshRenderer>()
+                                         ->sharedMaterial;
+    auto pad = [&](AircraftType type) {
+        const auto& palette =
+            static_cast<const engine::Texture2D&>(*environment.ground->sharedMaterial->mainTexture);
+        const engine::Vector2 uv = world::SwatchUv(world::PadSwatch(type));
+        return engine::Color(palette.GetPixel(static_cast<int>(uv.x * static_cast<float>(palette.width())),
+                                              static_cast<int>(uv.y * static_cast<float>(palette.height()))));
+    };
+    const int grey = static_cast<int>(environment.groundMats.size()) - 1;
+    ASSERT_TRUE(environment.groundMats[grey].grayscale);
+    for (int theme = 0; theme <= grey; ++theme) {
+        environment.groundMatIndex = theme;
+        environment.ApplyTheme(environment.groundMats[theme]);
+        game.Step(2);
+        if (theme != grey) {
+            for (const engine::Material* model : {&plane, &jet, &helicopter, &craft})
+                EXPECT_EQ(model->color, engine::Color::white()) << "theme " << theme;
+            EXPECT_EQ(engine::Color32(pad(AircraftType::Jet)),
+                      engine::Color32(world::TypeColor(AircraftType::Jet)));
+            continue;
+        }
+        EXPECT_GT(Grey(plane.color), Grey(helicopter.color) + 0.2f);
+        EXPECT_GT(Grey(helicopter.color), Grey(jet.color) + 0.2f);
+        EXPECT_GT(Grey(jet.color), Grey(craft.color) + 0.2f) << "the craft stands out from them all";
+        EXPECT_GT(Grey(pad(AircraftType::Plane)), Grey(pad(AircraftType::Helicopter)) + 0.25f);
+        EXPECT_GT(Grey(pad(AircraftType::Helicopter)), Grey(pad(AircraftType::Jet)) + 0.25f);
+    }
+}
+
+// On snow the craft's halo of light has a dark rim under it: round the craft, just outside the bright ring,
+// the picture is darker than the snow.
+TEST_F(DrawnGameTest, OnSnowTheCraftsHaloShowsAgainstTheGround) {
+    game.Run(1.5);  // the tutorial's first screen: the craft waits
+    EnvironmentManager& environment = *GameManager::Environment();
+    environment.groundMatIndex = world::kSnowTheme;
+    environment.ApplyTheme(environment.groundMats[world::kSnowTheme]);
+    game.Step(2);
+    std::unique_ptr<engine::Texture2D> frame = GameFixture::OffscreenDevice()->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector3 centre = GameManager::Player()->transform().position();
+    const engine::Vector3 middle = camera.WorldToScreenPoint(centre);
+    // Along each ray out of the craft, the darkest point just outside the bright ring of the 34-unit halo.
+    const float ring = (camera.WorldToScreenPoint(centre + engine::Vector3(15, 0, 0)) - middle).magnitude();
+    std::vector<float> around;
+    for (int step = 0; step < 36; ++step) {
+        const float angle = static_cast<float>(step) * 10 * engine::Mathf::Deg2Rad;
+        float darkest = 1;
+        for (float r = ring; r < ring * 1.3f; r += 1) {
+            const int x = static_cast<int>(middle.x + r * std::cos(angle));
+            const int y = static_cast<int>(middle.y + r * std::sin(angle));
+            darkest = std::min(darkest, Grey(engine::Color(frame->GetPixel(x, y))));
+        }
+        around.push_back(darkest);
+    }
+    std::nth_element(around.begin(), around.begin() + 18, around.end());
+    EXPECT_LT(around[18], 0.6f) << "half the way round the halo has no dark edge";
+}
+
+/// The screen rectangle that a pad's trigger covers.
+engine::Rect ScreenFootprint(const LandingSpot& pad) {
+    const engine::Bounds area = pad.col->bounds();
+    const engine::Camera& camera = *engine::Camera::main();
+    engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (float x : {area.min().x, area.max().x}) {
+        for (float z : {area.min().z, area.max().z}) {
+            const engine::Vector3 at = camera.WorldToScreenPoint({x, area.center.y, z});
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    }
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+TEST_F(GameTest, TheTutorialsCaptionsLeaveThePadsInSight) {
+    game.Run(1.5);
+    const TutorialUI& overlay = *UIManager::TutorialUI();
+    for (const engine::Text* label : {overlay.tutorialLabel.get(), overlay.goalLabel.get()}) {
+        const engine::Rect box = *GameFixture::ScreenRect(label->object());
+        for (const LandingSpot* pad : GameManager::Environment()->landingSpots) {
+            if (!pad->object().activeInHierarchy()) continue;
+            EXPECT_FALSE(box.Overlaps(ScreenFootprint(*pad)))
+                << label->object().name << " over " << pad->object().name;
+        }
+    }
+    EXPECT_EQ(overlay.goalLabel->text(), Local::Localize("DRAG & MOVE"))
+        << "the later goals take the same box";
+}
+
+TEST_F(GameTest, TheDailyRewardsClaimedDaysShowACheckInPlaceOfTheirCoin) {
+    BootPastTheTutorial();
+    UIManager::DailyRewardUI()->Show(4, false, std::chrono::hours(9));  // days 1 to 3 claimed
+    game.Run(1.5);
+    for (int day : {1, 2, 4, 5, 6}) {
+        const std::string tile = "DailyReward/Tile" + std::to_string(day);
+        const bool claimed = day < 4;
+        EXPECT_EQ(game.Find(tile + "/Claimed") != nullptr, claimed) << "day " << day;
+        const engine::SceneObject* coin = game.Find(tile + "/Day" + std::to_string(day));
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(coin->GetComponent<engine::Image>()->enabled(), !claimed) << "day " << day;
+        EXPECT_NE(game.Find(tile + "/Day" + std::to_string(day) + "/LocalizedTxt"), nullptr)
+            << "its caption stays";
+    }
 }
 
 TEST_F(GameTest, AMinuteOfPlayLogsNoError) {

@@ -1,6 +1,6 @@
 // Every text a player sees, on every screen, in every language: walked through as a player does (the screen
-// tour of the pictures program), each active label is checked to be in the string table, translated, drawn
-// with glyphs the font has, and set within its box.
+// tour of the pictures program, with the desktop's cards and views), each active label is checked to be in
+// the string table, translated, drawn with glyphs the font has, and set within its box.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,11 @@ namespace {
 const std::vector<std::string> kShownInEnglish = {
     "VELMORA", "NETWORK ERROR", "NO CONNECTION!",
     "NO VIDEOS ARE AVAILABLE AT THIS MOMENT. PLEASE TRY AGAIN LATER!", "OK"};
+
+/// A file's path is the system's, shown as it is: the share notice says where the picture is.
+bool IsFilePath(std::string_view text) {
+    return text.starts_with('/') && text.find(' ') == std::string_view::npos;
+}
 
 std::string Path(const engine::SceneObject& object) {
     std::string path = object.name;
@@ -139,7 +144,7 @@ TEST(TextsTest, EveryLabelOfEveryScreenIsTranslatedDrawnAndFitsInEveryLanguage) 
         int checked = 0;
         const auto misses = tour.Walk([&](const std::string& screen) {
             for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
-                if (!label->enabled() || label->text().empty()) continue;
+                if (!label->enabled() || label->text().empty() || IsFilePath(label->text())) continue;
                 ++checked;
                 const engine::Rect box = label->rectTransform().rect();
                 const std::string id = Path(label->object()) + "|" + label->text() + "|" +

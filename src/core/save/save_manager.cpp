@@ -80,7 +80,7 @@ std::string SaveManager::GameSavePath() {
         return {};
     }
     engine::Log::Info("Data folder: {}", folder);
-    return folder + "/" + std::string(kFileName);
+    return engine::JoinPath(folder, kFileName);
 }
 
 void SaveManager::SaveCurrentLoadedSave() {

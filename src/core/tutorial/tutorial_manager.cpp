@@ -130,8 +130,8 @@ engine::Routine TutorialManager::TutorialRoutine() {
     }
     if (InfinityHand* hand = UIManager::InfinityHand()) hand->Appear(0);
     Goal(Local::Localize("DRAG & MOVE"));
-    co_await engine::Until(
-        [] { return PlayerTouches() || engine::Input::GetKeyUp(engine::KeyCode::Escape); });
+    // Only a touch starts it: the back key closes what is on top, and here nothing is.
+    co_await engine::Until([] { return PlayerTouches(); });
 
     // 2. The craft may move.
     GameManager::HaptickHeavy();

@@ -94,6 +94,25 @@ std::string BreakAfterSlashes(Text& measure, const std::string& path, float widt
     return broken + line;
 }
 
+/// The roots of the cards made so far; those closed or destroyed read as gone.
+std::vector<engine::Ref<engine::SceneObject>>& Opened() {
+    static std::vector<engine::Ref<engine::SceneObject>> opened;
+    return opened;
+}
+
+/// The open cards' roots, oldest first, with the gone ones forgotten.
+std::vector<engine::Ref<engine::SceneObject>>& StillOpen() {
+    std::erase_if(Opened(), [](const engine::Ref<engine::SceneObject>& root) {
+        return root.get() == nullptr || root->destroying();
+    });
+    return Opened();
+}
+
+int SortingOrderOf(engine::SceneObject& root) {
+    engine::Canvas* canvas = root.GetComponent<engine::Canvas>();
+    return canvas ? canvas->sortingOrder : Card::kSortingOrder;
+}
+
 }  // namespace
 
 Card::Card(std::string name, Color dim) {
@@ -105,9 +124,13 @@ Card::Card(std::string name, Color dim) {
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = kReferenceScreen;
     scaler.matchWidthOrHeight = 0.5f;
-    auto& canvas = root.Add<engine::Canvas>();
-    canvas.sortingOrder = kSortingOrder;
+    // Above every card still open, so that the newest is the one on top.
+    int order = kSortingOrder;
+    for (engine::Ref<engine::SceneObject>& open : StillOpen())
+        order = std::max(order, SortingOrderOf(*open) + 1);
+    root.Add<engine::Canvas>().sortingOrder = order;
     _root = &root;
+    Opened().push_back(_root);
 
     RectTransform& shade = AddRect(AsRect(root), "Dim");
     Stretch(shade);
@@ -139,6 +162,14 @@ void Card::Close() {
     _root.Reset();
     _frame.Reset();
     _panel.Reset();
+}
+
+bool Card::onTop() const {
+    if (!isOpen()) return false;
+    const int order = SortingOrderOf(*_root);
+    return std::ranges::none_of(StillOpen(), [&](const engine::Ref<engine::SceneObject>& open) {
+        return open.get() != _root.get() && SortingOrderOf(*open) >= order;
+    });
 }
 
 RectTransform* Card::screen() const {

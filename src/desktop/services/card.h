@@ -4,7 +4,8 @@
 // interface below (and EventSystem::IsPointerOverGameObject holds for every pointer) while the loop goes on.
 // Its panel is a column of rows, top to bottom, in one heavy face whose text shrinks to fit. A service makes
 // its card when it opens and closes it when it is answered; closing hides the card at once and destroys its
-// objects at the end of the frame. A card outlives a reload of the scene.
+// objects at the end of the frame. A card outlives a reload of the scene. A card opened while others are open
+// lies above them, and only the topmost answers the back key.
 //
 //     Card card("Dialog");
 //     card.Title(dialog.title);
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -31,7 +33,7 @@ namespace velmora::desktop {
 
 class Card {
 public:
-    static constexpr int kSortingOrder = 30000;  ///< above any canvas of the game
+    static constexpr int kSortingOrder = 30000;  ///< above any canvas of the game; later cards above it
     static constexpr const char* kFont = "Lato Black";
     /// In canvas units, which are the pixels of a 576 × 1024 screen.
     static constexpr float kWidth = 496, kPadding = 32, kGap = 20;
@@ -53,6 +55,13 @@ public:
         bool heading = false;
     };
 
+    /// The player's language for the cards' own words: takes the English text and gives what the player
+    /// reads. Boot sets it to the game's string table; unset, the English text stays.
+    static inline std::function<std::string(std::string_view english)> translate;
+    static std::string Say(std::string_view english) {
+        return translate ? translate(english) : std::string(english);
+    }
+
     /// A card with nothing on it yet; none (isOpen() false) without a running scene. `dim` covers the
     /// screen behind it.
     explicit Card(std::string name, engine::Color dim = {0.04f, 0.06f, 0.16f, 0.66f});
@@ -63,6 +72,8 @@ public:
 
     /// Its objects are there; false once closed, or when something else destroyed them.
     bool isOpen() const { return _root.get() != nullptr && !_root->destroying(); }
+    /// Open, and no card opened after it is still open: the one the player sees and the back key reaches.
+    bool onTop() const;
     void Close();
 
     // Rows of the panel, top to bottom; each returns what it made (nullptr for nothing).

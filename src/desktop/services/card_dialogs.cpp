@@ -13,6 +13,12 @@ void CardDialogs::Poll() {
     if (!_queue.empty() && !_card.isOpen()) Build();
 }
 
+bool CardDialogs::Back() {
+    if (_queue.empty() || !_card.onTop()) return false;
+    Press(!_queue.front().negative);
+    return true;
+}
+
 void CardDialogs::Press(bool positive) {
     if (_queue.empty()) return;
     engine::Dialog& dialog = _queue.front();

@@ -16,6 +16,9 @@ public:
     void Show(engine::Dialog dialog) override;
     /// Makes the card again when it went missing, or when the dialog came before the scene.
     void Poll() override;
+    /// On the topmost card, the back key answers the open dialog as its negative button does, or as its
+    /// only button when it has one.
+    bool Back() override;
 
     /// The dialog the card shows, or nullptr.
     const engine::Dialog* open() const { return _queue.empty() ? nullptr : &_queue.front(); }

@@ -20,11 +20,17 @@ void ClipboardShare::ShareImage(std::string imagePath, std::string subject, std:
 
     _card = Card("Share");
     _card.Title(subject);
-    _card.Message("The picture is saved at");
+    _card.Message(Card::Say("The picture is saved at"));
     _card.Note(imagePath);
-    if (copied) _card.Message("The text is on the clipboard, ready to paste.");
-    _card.Buttons({{"OK", [this] { CloseCard(); }}});
+    if (copied) _card.Message(Card::Say("The text is on the clipboard, ready to paste."));
+    _card.Buttons({{Card::Say("CLOSE"), [this] { CloseCard(); }}});
     _card.Fit();
+}
+
+bool ClipboardShare::Back() {
+    if (!_card.onTop()) return false;
+    CloseCard();
+    return true;
 }
 
 }  // namespace velmora::desktop

@@ -24,6 +24,8 @@ public:
     bool cardOpen() const { return _card.isOpen(); }
     /// The card's button.
     void CloseCard() { _card.Close(); }
+    /// On the topmost card, the back key closes it.
+    bool Back() override;
 
 private:
     Copier _copy;

@@ -1,5 +1,6 @@
 #include "desktop/services/desktop_services.h"
 
+#include "desktop/services/card.h"
 #include "desktop/services/card_dialogs.h"
 #include "desktop/services/clipboard_share.h"
 #include "desktop/services/curl_http.h"
@@ -16,6 +17,7 @@
 namespace velmora::desktop {
 
 engine::ServiceSet MakeDesktopServices(const DesktopServiceSettings& settings) {
+    Card::translate = settings.translate;
     engine::ServiceSet set;
     set.http = std::make_unique<CurlHttp>();
     set.reachability = std::make_unique<InterfaceReachability>();

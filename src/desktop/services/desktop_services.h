@@ -5,7 +5,9 @@
 //         return std::make_unique<engine::ServicesModule>(desktop::MakeDesktopServices(settings));
 //     });
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/services/services_module.h"
 
@@ -16,6 +18,8 @@ struct DesktopServiceSettings {
     std::string version;
     std::string storeAddress;           ///< the web page that store links open
     std::string remoteSettingsAddress;  ///< where the remote settings are fetched; empty: none are
+    /// Translates the cards' own words (Card::translate); empty: they stay in English.
+    std::function<std::string(std::string_view english)> translate;
 };
 
 /// Made at boot: the leaderboard's file goes into the loop's data folder.

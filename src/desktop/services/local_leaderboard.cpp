@@ -46,6 +46,7 @@ void LocalLeaderboard::Authenticate(Done done) {
 }
 
 void LocalLeaderboard::ReportScore(std::int64_t score, std::string leaderboardId, Done done) {
+    if (_debugLog) engine::Log::Info("leaderboard: score {} reported to {}", score, leaderboardId);
     auto& kept = _scores[leaderboardId];
     kept.insert(std::upper_bound(kept.begin(), kept.end(), score, std::greater<>()), score);
     if (kept.size() > kScoresKept) kept.resize(kScoresKept);
@@ -53,6 +54,7 @@ void LocalLeaderboard::ReportScore(std::int64_t score, std::string leaderboardId
 }
 
 void LocalLeaderboard::ReportAchievement(std::string achievementId, double percent, Done done) {
+    if (_debugLog) engine::Log::Info("leaderboard: achievement {} reported at {}%", achievementId, percent);
     double& kept = _achievements[achievementId];
     kept = std::max(kept, std::clamp(percent, 0.0, 100.0));
     Answer(std::move(done), Save());
@@ -65,9 +67,9 @@ void LocalLeaderboard::ShowLeaderboard() {
         engine::Log::Info("leaderboard {}: {}", id, fmt::join(kept, ", "));
         lines.push_back({.name = id, .heading = true});
         for (std::size_t i = 0; i < kept.size(); ++i)
-            lines.push_back({std::to_string(i + 1), kPlayer, std::to_string(kept[i])});
+            lines.push_back({std::to_string(i + 1), Card::Say(kPlayer), std::to_string(kept[i])});
     }
-    OpenView("LEADERBOARD", lines, "No scores yet.");
+    OpenView("LEADERBOARD", Card::Say("LEADERBOARD"), lines, Card::Say("No scores yet."));
 }
 
 void LocalLeaderboard::ShowAchievements() {
@@ -79,17 +81,24 @@ void LocalLeaderboard::ShowAchievements() {
                          .value = fmt::format("{:g}%", percent),
                          .progress = static_cast<float>(percent / 100)});
     }
-    OpenView("ACHIEVEMENTS", lines, "No achievements yet.");
+    OpenView("ACHIEVEMENTS", Card::Say("ACHIEVEMENTS"), lines, Card::Say("No achievements yet."));
 }
 
-void LocalLeaderboard::OpenView(const std::string& title, const std::vector<Card::Line>& lines,
-                                const std::string& none) {
-    _view = Card(title);
+void LocalLeaderboard::OpenView(const std::string& name, const std::string& title,
+                                const std::vector<Card::Line>& lines, const std::string& none) {
+    // Named in English whatever the language, so that the view is found by the same name.
+    _view = Card(name);
     _view.Title(title);
     if (lines.empty()) _view.Message(none);
     _view.List(lines);
-    _view.Buttons({{"CLOSE", [this] { CloseView(); }}});
+    _view.Buttons({{Card::Say("CLOSE"), [this] { CloseView(); }}});
     _view.Fit();
+}
+
+bool LocalLeaderboard::Back() {
+    if (!_view.onTop()) return false;
+    CloseView();
+    return true;
 }
 
 std::vector<std::int64_t> LocalLeaderboard::scores(const std::string& leaderboardId) const {

@@ -90,6 +90,12 @@ void PlaceholderVideo::Poll() {
     ShowCount();
 }
 
+bool PlaceholderVideo::Back() {
+    if (!_showing || !_card.onTop()) return false;
+    Close();
+    return true;
+}
+
 void PlaceholderVideo::Close() {
     if (!_showing) return;
     _showing = false;
@@ -104,7 +110,7 @@ void PlaceholderVideo::Build() {
 
     RectTransform& tag = Place(Card::AddRect(*screen, "Tag"), {0, 1}, {360, 40},
                                {kMargin, -kMargin - (CardArt::kButtonHeight - 40) / 2});
-    Card::AddText(tag, "VIDEO PLACEHOLDER", 28, Card::kGold, TextAnchor::MiddleLeft);
+    Card::AddText(tag, Card::Say("VIDEO PLACEHOLDER"), 28, Card::kGold, TextAnchor::MiddleLeft);
 
     RectTransform& close =
         Place(Card::AddRect(*screen, "Close"), {1, 1}, {128, CardArt::kButtonHeight}, {-kMargin, -kMargin});
@@ -143,7 +149,7 @@ void PlaceholderVideo::Build() {
     // Once the reward is earned, a big button leads back to the game as well.
     RectTransform& back =
         Place(Card::AddRect(*screen, "Back"), {0.5f, 0}, {280, CardArt::kButtonHeight}, {0, kMargin});
-    Card::AddButton(back, {"CLOSE", [this] { Close(); }});
+    Card::AddButton(back, {Card::Say("CLOSE"), [this] { Close(); }});
     _back = &back.object();
     ShowCount();
 }
@@ -157,17 +163,18 @@ void PlaceholderVideo::ShowCount() {
     if (_rewarded) {
         _ring->fillAmount(1);
         _ring->color = kReward;
-        _count->text("DONE");
+        _count->text(Card::Say("DONE"));
         _count->fontSize(56);
-        _headline->text("Reward earned");
-        _explanation->text("Close the placeholder to go back to the game.");
+        _count->resizeTextForBestFit(true);
+        _count->resizeTextMaxSize(56);
+        _headline->text(Card::Say("Reward earned"));
+        _explanation->text(Card::Say("Close the placeholder to go back to the game."));
         return;
     }
     _count->text(std::to_string(static_cast<int>(std::ceil(left))));
-    _headline->text("This stands in for a video");
-    _explanation->text(
-        "A rewarded video would play here. Watch to the end for the reward, or close it now "
-        "for none.");
+    _headline->text(Card::Say("This stands in for a video"));
+    _explanation->text(Card::Say(
+        "A rewarded video would play here. Watch to the end for the reward, or close it now for none."));
 }
 
 }  // namespace velmora::desktop

@@ -27,6 +27,8 @@ public:
     void ApplicationPause(bool paused) override { _paused = paused; }
     /// Counts the shown placeholder on in real time and shows the count.
     void Poll() override;
+    /// On the topmost card, the back key is the close button.
+    bool Back() override;
 
     /// The close button.
     void Close();

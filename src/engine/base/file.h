@@ -33,6 +33,9 @@ std::optional<std::string> MoveAside(const std::string& path);
 std::optional<std::string> CopyAside(const std::string& path, std::string_view bytes);
 /// Whether `path` names a regular file.
 bool FileExists(const std::string& path);
+/// `name` inside `folder`, with one separator between them whether or not the folder ends with one (a data
+/// folder given by the platform does); an empty folder gives `name` alone.
+std::string JoinPath(std::string_view folder, std::string_view name);
 /// Renames `from` to `to`, replacing `to`; both must be on the same file system.
 bool MoveFile(const std::string& from, const std::string& to);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,16 @@ void Log::RemoveSink(int handle) {
 
 void Log::SetQuiet(bool quiet) {
     g_quiet = quiet;
+}
+
+void LogException(std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("{} failed: {}", where, e.what());
+    } catch (...) {
+        Log::Error("{} failed with an exception that is not a standard one", where);
+    }
 }
 
 void Fatal(std::string_view message) {

@@ -38,6 +38,10 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 }  // namespace Log
 
+/// Logs the exception being handled as an error line about `where` ("Update of Ship on 'ship'"); call it
+/// inside a catch. The frame loop uses it so that one failing callback does not end the game.
+void LogException(std::string_view where);
+
 /// Stops the program with a clear message: for broken invariants, never for bad input.
 [[noreturn]] void Fatal(std::string_view message);
 

@@ -23,7 +23,7 @@ bool Preferences::Open(const std::string& folder) {
         Log::Error("Preferences: no data folder given");
         return false;
     }
-    _path = folder + (folder.back() == '/' ? "" : "/") + std::string(kFileName);
+    _path = JoinPath(folder, kFileName);
     RemoveLeftoverTemporaries(_path);  // what a write cut short by a killed process left
     std::optional<std::string> text = ReadFile(_path);
     if (!text && NothingAt(_path)) return true;  // a first start

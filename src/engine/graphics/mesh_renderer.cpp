@@ -18,6 +18,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
         sharedMaterial = std::make_shared<Material>(*sharedMaterial);
         _ownsMaterial = true;
     }
+    if (mesh && other._ownMesh.lock() == mesh) ownMesh(std::make_shared<Mesh>(*mesh));
 }
 
 Material& MeshRenderer::material() {
@@ -27,6 +28,17 @@ Material& MeshRenderer::material() {
         _ownsMaterial = true;
     }
     return *sharedMaterial;
+}
+
+Mesh& MeshRenderer::ownMesh() {
+    if (!mesh || _ownMesh.lock() != mesh)
+        ownMesh(mesh ? std::make_shared<Mesh>(*mesh) : std::make_shared<Mesh>());
+    return *mesh;
+}
+
+void MeshRenderer::ownMesh(std::shared_ptr<Mesh> value) {
+    mesh = std::move(value);
+    _ownMesh = mesh;
 }
 
 Color MeshRenderer::tint() const {

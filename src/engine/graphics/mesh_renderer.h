@@ -31,6 +31,12 @@ public:
 
     /// This renderer's own material, copied from the shared one at the first call (and set as shared).
     Material& material();
+    /// This renderer's own mesh, copied from `mesh` at the first call (and set as `mesh`): until then the
+    /// copies made from one template share theirs, and changing it would change them all. A renderer
+    /// without a mesh gets an empty one.
+    Mesh& ownMesh();
+    /// Makes `value` this renderer's own mesh as it is, without a copy.
+    void ownMesh(std::shared_ptr<Mesh> value);
     /// The mesh's bounds in world space.
     Bounds bounds() const;
 
@@ -42,6 +48,7 @@ public:
 
 private:
     bool _ownsMaterial = false;
+    std::weak_ptr<Mesh> _ownMesh;  ///< the mesh that ownMesh() made or was given
 };
 
 }  // namespace engine

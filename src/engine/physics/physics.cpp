@@ -49,6 +49,11 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask 
     return Current().RaycastAll(ray, maxDistance, layerMask, triggers);
 }
 
+int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask layerMask,
+                    QueryTriggerInteraction triggers) {
+    return Current().RaycastNonAlloc(ray, results, maxDistance, layerMask, triggers);
+}
+
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layerMask,
                                      QueryTriggerInteraction triggers) {
     return Current().SphereCast(ray, radius, maxDistance, layerMask, triggers);

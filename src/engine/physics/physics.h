@@ -4,6 +4,7 @@
 // colliders where their transforms are now. They need a booted PhysicsModule.
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/mathf.h"
@@ -55,6 +56,11 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::Inf
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                    LayerMask layerMask = kDefaultRaycastLayers,
                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+/// The nearest `results.size()` colliders along the ray, nearest first, written into `results`; how many
+/// were written. Once warm it allocates nothing.
+int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
+                    LayerMask layerMask = kDefaultRaycastLayers,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 /// The first collider that a sphere of `radius` meets when swept along the ray; those it starts in are
 /// missed.
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = Mathf::Infinity,

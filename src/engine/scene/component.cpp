@@ -119,7 +119,12 @@ void DelayedCalls::Run() {
             // A repeating call fires at most once a frame, so a rate of 0 cannot hang the loop.
             _calls[i].at = std::max(call.at + call.rate, now + 1e-9);
         }
-        call.call(*owner, call.method.data());
+        try {
+            call.call(*owner, call.method.data());
+        } catch (...) {
+            LogException(
+                fmt::format("a delayed call of {} on '{}'", owner->info().name, owner->object().name));
+        }
     }
     std::erase_if(_calls, [](const Entry& e) { return e.dead; });
 }

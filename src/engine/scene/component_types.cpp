@@ -9,14 +9,22 @@ namespace engine::ComponentTypes {
 
 namespace {
 
+using Names = std::unordered_map<std::string, const ComponentInfo*>;
+
 struct Registry {
-    std::unordered_map<std::string, const ComponentInfo*> byName;
+    Names byName;
     bool hooked = false;
 };
 
 Registry& registry() {
     static Registry r;
     return r;
+}
+
+/// Filled before main and kept for the process: the types do not change between boots.
+Names& program() {
+    static Names names;
+    return names;
 }
 
 /// After the last "::" that is not inside template arguments.
@@ -31,12 +39,30 @@ std::string_view ShortName(std::string_view full) {
     return full.substr(start);
 }
 
+void Add(Names& names, const ComponentInfo& info) {
+    std::string_view full = info.name;
+    names.try_emplace(std::string(full), &info);
+    names.try_emplace(std::string(ShortName(full)), &info);
+}
+
+const ComponentInfo* In(const Names& names, std::string_view name) {
+    auto found = names.find(std::string(name));
+    return found != names.end() ? found->second : nullptr;
+}
+
 }  // namespace
 
 const ComponentInfo* Find(std::string_view name) {
-    auto& byName = registry().byName;
-    auto found = byName.find(std::string(name));
-    return found != byName.end() ? found->second : nullptr;
+    return In(registry().byName, name);
+}
+
+const ComponentInfo* FindInProgram(std::string_view name) {
+    return In(program(), name);
+}
+
+bool detail::Know(const ComponentInfo& info) {
+    Add(program(), info);
+    return true;
 }
 
 void detail::Record(const ComponentInfo& info) {
@@ -45,9 +71,7 @@ void detail::Record(const ComponentInfo& info) {
         r.hooked = true;
         Loop::AtShutdown([] { registry().byName.clear(); });
     }
-    std::string_view full = info.name;
-    r.byName.try_emplace(std::string(full), &info);
-    r.byName.try_emplace(std::string(ShortName(full)), &info);
+    Add(r.byName, info);
 }
 
 }  // namespace engine::ComponentTypes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/assets.h"
@@ -168,8 +169,7 @@ const std::string& dataFolder() {
 
 std::string DataFile(std::string_view name) {
     const std::string& folder = state().dataFolder;
-    if (folder.empty()) return {};
-    return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
+    return folder.empty() ? std::string() : JoinPath(folder, name);
 }
 
 void AtBoot(BootStage stage, std::function<void()> hook) {

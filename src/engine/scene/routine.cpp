@@ -83,7 +83,8 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 }
 
 void Routine::promise_type::unhandled_exception() {
-    Fatal("a routine let an exception escape");
+    // The routine ends here; the frame and the other routines go on.
+    LogException("a routine");
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

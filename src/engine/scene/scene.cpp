@@ -257,6 +257,21 @@ void Scene::CompactLists() {
     _listsDirty = false;
 }
 
+namespace {
+
+/// Runs one component's callback of a frame. What it throws is logged as an error naming the moment, the
+/// type and the object, and the frame goes on with the next component: one fault does not end the game.
+template <typename Call>
+void Guarded(const Component& component, std::string_view moment, Call call) {
+    try {
+        call();
+    } catch (...) {
+        LogException(fmt::format("{} of {} on '{}'", moment, component.info().name, component.object().name));
+    }
+}
+
+}  // namespace
+
 void Scene::FlushStarts() {
     // The two buffers trade places, so a frame that starts components allocates nothing once both have room;
     // a start that enables more components adds them to the other one.
@@ -268,7 +283,7 @@ void Scene::FlushStarts() {
             Component* component = ref.get();
             if (component == nullptr || !component->_live || component->_started) continue;
             component->_started = true;
-            component->Start();
+            Guarded(*component, "Start", [&] { component->Start(); });
         }
         starting.clear();
     }
@@ -284,13 +299,13 @@ void Scene::RunUpdates(Moment moment) {
         if (component == nullptr || !component->_started) continue;
         switch (moment) {
             case kUpdate:
-                component->Update();
+                Guarded(*component, "Update", [&] { component->Update(); });
                 break;
             case kFixedUpdate:
-                component->FixedUpdate();
+                Guarded(*component, "FixedUpdate", [&] { component->FixedUpdate(); });
                 break;
             default:
-                component->LateUpdate();
+                Guarded(*component, "LateUpdate", [&] { component->LateUpdate(); });
                 break;
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
@@ -49,9 +50,18 @@ Component* CreateComponent() {
 }
 const char* TypeName(const std::type_info& type);
 template <typename T>
+const ComponentInfo& InfoOf();
+/// Made before main for every type whose InfoOf the program holds: the program's types are known by name
+/// before any is attached.
+template <typename T>
+struct KnownType {
+    static inline const bool known = ComponentTypes::detail::Know(InfoOf<T>());
+};
+template <typename T>
 const ComponentInfo& InfoOf() {
     static const ComponentInfo info{TypeName(typeid(T)), &CloneComponent<T>, MomentsOf<T>(),
                                     &CreateComponent<T>};
+    (void)KnownType<T>::known;
     return info;
 }
 }  // namespace detail

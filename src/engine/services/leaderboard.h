@@ -13,6 +13,14 @@ namespace engine {
 class Leaderboard : public Service {
 public:
     using Done = std::function<void(bool success)>;
+    /// How the game sets the service up; the game uses the default one.
+    struct ClientConfiguration {};
+
+    /// The start of the service, before the game's first frame: it is initialised with a configuration,
+    /// its own debug lines switched on or off, and activated as the game's leaderboard.
+    virtual void Initialize(ClientConfiguration configuration) = 0;
+    virtual void DebugLog(bool on) = 0;
+    virtual void Activate() = 0;
 
     virtual bool authenticated() const = 0;
     /// Signs the local player in.

@@ -17,6 +17,9 @@ public:
     /// Called at the start of every frame, just before the answers are delivered: a form drives its work
     /// here.
     virtual void Poll() {}
+    /// The back key was released. A form that shows a view of its own over the game closes or answers it
+    /// here when that view is the topmost on the screen, and returns true: the key goes no further.
+    virtual bool Back() { return false; }
 };
 
 namespace Services {
@@ -25,6 +28,8 @@ namespace Services {
 /// current one). Main thread only. Answers still waiting at shutdown are dropped.
 void Answer(std::function<void()> answer);
 void Answer(std::function<void()> answer, int askedInFrame);
+/// Offers the back key to the installed services, before the game acts on it; true when one took it.
+bool Back();
 
 }  // namespace Services
 

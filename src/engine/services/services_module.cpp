@@ -1,5 +1,6 @@
 #include "engine/services/services_module.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,15 @@ T& Installed(std::unique_ptr<T> ServiceSet::*member, const char* name) {
     return *(g_installed->*member);
 }
 
+/// Every installed service, in the order of the set (none when no set is installed).
+std::array<Service*, 11> All() {
+    if (g_installed == nullptr) return {};
+    ServiceSet& s = *g_installed;
+    return {s.http.get(),           s.reachability.get(), s.application.get(), s.dialogs.get(),
+            s.rewardedVideo.get(),  s.leaderboard.get(),  s.analytics.get(),   s.social.get(),
+            s.remoteSettings.get(), s.share.get(),        s.haptics.get()};
+}
+
 void DeliverAnswers() {
     int now = Time::frameCount();
     std::vector<PendingAnswer> due;
@@ -53,6 +63,13 @@ void Services::Answer(std::function<void()> answer) {
 
 void Services::Answer(std::function<void()> answer, int askedInFrame) {
     Pending().push_back({std::move(answer), askedInFrame});
+}
+
+bool Services::Back() {
+    for (Service* service : All()) {
+        if (service != nullptr && service->Back()) return true;
+    }
+    return false;
 }
 
 Http& Services::http() {
@@ -114,12 +131,7 @@ ServicesModule::~ServicesModule() {
 }
 
 void ServicesModule::BeginFrame() {
-    Service* all[] = {
-        _services.http.get(),      _services.reachability.get(),  _services.application.get(),
-        _services.dialogs.get(),   _services.rewardedVideo.get(), _services.leaderboard.get(),
-        _services.analytics.get(), _services.social.get(),        _services.remoteSettings.get(),
-        _services.share.get(),     _services.haptics.get()};
-    for (Service* service : all) {
+    for (Service* service : All()) {
         if (service != nullptr) service->Poll();
     }
     DeliverAnswers();

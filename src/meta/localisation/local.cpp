@@ -140,15 +140,18 @@ void CollectCovers() {
 }  // namespace
 
 void Local::StringBinding::Translate(Language /*lang*/) {
-    if (text) text->text(Localize(original));
+    if (!text || text->text() != shown) return;
+    shown = Localize(original);
+    text->text(shown);
 }
 
 void Local::Init() {
     (void)kResetAtShutdown;
     allTexts.clear();
     for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
-        if (IsNumber(label->text())) continue;
-        allTexts.push_back({label, label->text()});
+        // An empty label has nothing to translate: the code that fills it later translates what it writes.
+        if (label->text().empty() || IsNumber(label->text())) continue;
+        allTexts.push_back({label, label->text(), label->text()});
     }
     CollectCovers();
     main = this;

@@ -28,8 +28,11 @@ public:
     struct StringBinding {
         engine::Ref<engine::Text> text;
         std::string original;
+        std::string shown;  ///< what the last translation put there
 
-        void Translate(Language lang);  ///< in the current language; `lang` is unused
+        /// In the current language; `lang` is unused. A label whose code has written it since the last
+        /// translation is that code's to translate, and is left as it is.
+        void Translate(Language lang);
     };
 
     engine::TextAsset* jsonData = nullptr;  ///< the table document

@@ -27,6 +27,7 @@ void ContinueUI::Init() {
 
 void ContinueUI::Show() {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) rect->anchoredPosition({0, 0});
+    _paid = false;
     countDownText->text("");
     countDownText->object().SetActive(false);
     continueBtn->object().SetActive(true);
@@ -41,6 +42,7 @@ void ContinueUI::OnContinue() {
 
 void ContinueUI::StartCountDown() {
     StopRoutine(countDownRoutine);
+    _paid = true;
     parent->object().SetActive(false);
     countDownText->object().SetActive(true);
     continueBtn->object().SetActive(false);
@@ -50,6 +52,7 @@ void ContinueUI::StartCountDown() {
 }
 
 void ContinueUI::OnClose() {
+    if (_paid) return;
     unPause.Invoke();
     if (MissionController* run = MissionController::Instance()) run->FailMission();
     Hide();

@@ -33,8 +33,11 @@ public:
     void OnContinue();  ///< asks for the "continue_by_video" video
     /// The video paid out: 3 lives now, the craft and the aircraft after the countdown.
     void StartCountDown();
-    /// Also the back key and the quit dialog's "no" while the panel is active: fails the run.
+    /// Also the back key and the quit dialog's "no" while the panel is active: fails the run. Once the video
+    /// has paid out it does nothing: nothing takes back what the player watched it for.
     void OnClose();
+    /// The video paid out and the countdown to the craft's return runs.
+    bool paid() const { return _paid; }
     /// Five real-time seconds, then as a close; nothing starts it.
     engine::Routine AutoDispose();
 
@@ -42,6 +45,9 @@ public:
 
 protected:
     void CountDownEnded() override;
+
+private:
+    bool _paid = false;
 };
 
 }  // namespace velmora

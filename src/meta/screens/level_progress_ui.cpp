@@ -35,6 +35,9 @@ void LevelProgressUI::SetBarPosition(bool isTop, bool instantChange) {
 
 void LevelProgressUI::SetLevel(int levelIndex, int levelCount) {
     if (!Local::main) return;
+    _levelIndex = levelIndex;
+    _levelCount = levelCount;
+    _language = Local::currentLang;
     levelLabel->text(levelIndex == levelCount
                          ? Local::Localize("SURVIVE")
                          : Local::Localize("LEVEL") + " " + std::to_string(levelIndex + 1));
@@ -44,6 +47,8 @@ void LevelProgressUI::SetLevel(int levelIndex, int levelCount) {
 
 void LevelProgressUI::SetStageLabel(int stageIndex) {
     if (!Local::main) return;
+    _stageIndex = stageIndex;
+    _language = Local::currentLang;
     stageLabel->text(Local::Localize("STAGE") + "\n\n" + std::to_string(stageIndex + 1));
 }
 
@@ -74,6 +79,11 @@ bool LevelProgressUI::IsiPad() {
 }
 
 void LevelProgressUI::Update() {
+    if (_language != Local::currentLang) {
+        if (_stageIndex >= 0) SetStageLabel(_stageIndex);
+        if (_levelIndex >= 0) SetLevel(_levelIndex, _levelCount);
+        _language = Local::currentLang;
+    }
     MoveSlider(*currentProgressSlider, currentProgressSliderTarget, sliderSpeed);
     if (currentProgressSlider->value() == currentProgressSliderTarget &&
         !currentProgressSliderQueue.empty()) {

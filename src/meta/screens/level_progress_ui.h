@@ -7,6 +7,7 @@
 #include "engine/base/animation_curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "meta/localisation/local.h"
 
 namespace velmora {
 
@@ -44,8 +45,13 @@ public:
     void UpdateInstantly();  ///< nothing calls it
     static bool IsiPad();
 
-    void Update() override;       ///< the sliders
+    void Update() override;       ///< the sliders, and the captions again after a change of language
     void FixedUpdate() override;  ///< the bar's slide
+
+private:
+    /// What the captions show, kept to write them again in another language; below 0 not written yet.
+    int _stageIndex = -1, _levelIndex = -1, _levelCount = 0;
+    Local::Language _language = Local::Language::en;  ///< the captions'
 };
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "meta/services/leader_board.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/loop.h"
 #include "engine/services/leaderboard.h"
+#include "utility/misc/loop_hooks.h"
 
 namespace velmora {
 
@@ -10,11 +10,7 @@ namespace {
 
 // The last that woke; forgotten at shutdown, so that the next boot starts fresh.
 engine::Ref<LeaderBoard> instance;
-
-const bool kResetAtShutdown = [] {
-    engine::Loop::AtShutdown([] { instance.Reset(); });
-    return true;
-}();
+const Gadrin::LoopHooks kHooks({.atShutdown = [] { instance.Reset(); }});
 
 }  // namespace
 
@@ -23,12 +19,15 @@ LeaderBoard* LeaderBoard::Instance() {
 }
 
 void LeaderBoard::Awake() {
-    (void)kResetAtShutdown;
     instance = this;
 }
 
 void LeaderBoard::Start() {
-    // The platform's service is made and started with the boot; signing in waits for the player's request.
+    // Signing in waits for the player's request.
+    engine::Leaderboard& board = engine::Services::leaderboard();
+    board.Initialize(engine::Leaderboard::ClientConfiguration{});
+    board.DebugLog(false);
+    board.Activate();
 }
 
 void LeaderBoard::AuthenticateToGameCenter() {

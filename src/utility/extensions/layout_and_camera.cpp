@@ -11,10 +11,11 @@ engine::Vector2 NormalisedPivot(const engine::Sprite& sprite) {
     return {sprite.pivot.x / sprite.rect.width, sprite.pivot.y / sprite.rect.height};
 }
 
-const engine::Camera& MainCamera() {
+/// The main camera, or nullptr with an error line: the screen-to-world members then give the origin.
+const engine::Camera* MainCamera() {
     const engine::Camera* main = engine::Camera::main();
-    if (main == nullptr) engine::Fatal("no main camera to turn a screen point into a world point");
-    return *main;
+    if (main == nullptr) engine::Log::Error("no main camera to turn a screen point into a world point");
+    return main;
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ engine::Vector3 GetWorldPosition(const engine::RectTransform& rect, const engine
 }
 
 engine::Vector3 GetWorldPosition(const engine::RectTransform& rect) {
-    return GetWorldPosition(rect, MainCamera());
+    const engine::Camera* camera = MainCamera();
+    return camera ? GetWorldPosition(rect, *camera) : engine::Vector3::zero();
 }
 
 float GetAspect(const engine::Sprite& sprite) {
@@ -64,8 +66,10 @@ engine::Bounds GetBounds(const engine::Camera& cam) {
 }
 
 engine::Vector3 GetMouse(const engine::SceneObject&) {
+    const engine::Camera* camera = MainCamera();
+    if (camera == nullptr) return engine::Vector3::zero();
     const engine::Vector3 mouse = engine::Input::mousePosition();
-    return MainCamera().ScreenToWorldPoint({mouse.x, mouse.y, 0});
+    return camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
 }
 
 }  // namespace Gadrin

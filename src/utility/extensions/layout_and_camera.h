@@ -24,7 +24,7 @@ engine::Vector2 GetPivotPoint(const engine::RectTransform& rect, float scale);
 /// anchoredPosition + (sizeDelta × scale) × pivot.
 engine::Vector2 GetAnchoredPivotPoint(const engine::RectTransform& rect, float scale);
 /// The element's world x and y read as a screen point and turned into a world point by `cam` (or the main
-/// camera).
+/// camera; without one, the origin, with an error line).
 engine::Vector3 GetWorldPosition(const engine::RectTransform& rect, const engine::Camera& cam);
 engine::Vector3 GetWorldPosition(const engine::RectTransform& rect);
 float GetAspect(const engine::Sprite& sprite);
@@ -33,7 +33,7 @@ float GetAspect(const engine::Sprite& sprite);
 engine::Vector2 GetSize(const engine::Camera& cam);
 /// That view as a flat box around the camera.
 engine::Bounds GetBounds(const engine::Camera& cam);
-/// The pointer turned into a world point by the main camera.
+/// The pointer turned into a world point by the main camera (without one, the origin, with an error line).
 engine::Vector3 GetMouse(const engine::SceneObject&);
 inline std::string GetScriptPath(const engine::Component&) {
     return {};

@@ -1,7 +1,6 @@
 #include "utility/extensions/mesh_and_texture.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -16,29 +15,26 @@ namespace Gadrin {
 
 namespace {
 
-bool SameColour(engine::Color a, engine::Color b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-}  // namespace
-
-engine::Mesh& GetMesh(const engine::MeshRenderer& mf) {
-    if (!mf.mesh) engine::Fatal("the renderer on '" + mf.object().name + "' has no mesh");
-    return *mf.mesh;
-}
-
-void SetMesh(engine::MeshRenderer& mf, std::shared_ptr<engine::Mesh> mesh) {
-    mf.mesh = std::move(mesh);
-    if (mf.mesh) mf.mesh->Changed();
-}
-
-void SetVertices(engine::MeshRenderer& mf, std::vector<engine::Vector3> vertices) {
-    engine::Mesh& mesh = GetMesh(mf);
+void WriteVertices(engine::Mesh& mesh, std::vector<engine::Vector3> vertices) {
     mesh.vertices = std::move(vertices);
     mesh.RecalculateBounds();
     mesh.RecalculateNormals();
     mesh.Changed();
+}
+
+}  // namespace
+
+engine::Mesh& GetMesh(engine::MeshRenderer& mf) {
+    return mf.ownMesh();
+}
+
+void SetMesh(engine::MeshRenderer& mf, std::shared_ptr<engine::Mesh> mesh) {
+    mf.ownMesh(std::move(mesh));
+    if (mf.mesh) mf.mesh->Changed();
+}
+
+void SetVertices(engine::MeshRenderer& mf, std::vector<engine::Vector3> vertices) {
+    WriteVertices(GetMesh(mf), std::move(vertices));
 }
 
 std::shared_ptr<engine::Mesh> Copy(const engine::Mesh& mesh) {
@@ -59,9 +55,11 @@ void SetPivot(engine::MeshRenderer& mf, engine::Vector3 pivot) {
 
 void ResetUV(engine::MeshRenderer& mf) {
     engine::Mesh& mesh = GetMesh(mf);
-    if (mesh.uv.size() < 4)
-        throw std::invalid_argument("resetting texture coordinates needs a quad's four, the mesh has " +
-                                    std::to_string(mesh.uv.size()));
+    if (mesh.uv.size() < 4) {
+        engine::Log::Error("resetting texture coordinates needs a quad's four, the mesh on '{}' has {}",
+                           mf.object().name, mesh.uv.size());
+        return;
+    }
     mesh.uv[0] = {1, 0};
     mesh.uv[1] = {0, 0};
     mesh.uv[2] = {0, 1};
@@ -70,8 +68,12 @@ void ResetUV(engine::MeshRenderer& mf) {
 }
 
 engine::Vector2 TextureSize(const engine::MeshRenderer& mf) {
-    const std::vector<engine::Vector2>& uv = GetMesh(mf).uv;
-    if (uv.empty()) throw std::invalid_argument("the mesh has no texture coordinates to measure");
+    // Measuring changes nothing: the mesh drawn now serves, whether or not it is the renderer's own yet.
+    if (!mf.mesh || mf.mesh->uv.empty()) {
+        engine::Log::Error("the mesh on '{}' has no texture coordinates to measure", mf.object().name);
+        return {};
+    }
+    const std::vector<engine::Vector2>& uv = mf.mesh->uv;
     const auto [minU, maxU] =
         std::minmax_element(uv.begin(), uv.end(), [](auto a, auto b) { return a.x < b.x; });
     const auto [minV, maxV] =
@@ -86,7 +88,10 @@ engine::Vector2 TextureSizeinPixels(const engine::MeshRenderer& mf, const engine
 
 engine::Vector2 GetUVSize(const engine::MeshRenderer& mf, int pixelsPerUnit) {
     const engine::Texture2D* texture = mf.sharedMaterial ? mf.sharedMaterial->mainTexture : nullptr;
-    if (texture == nullptr) throw std::invalid_argument("the renderer's material has no main texture");
+    if (texture == nullptr) {
+        engine::Log::Error("the material of the renderer on '{}' has no main texture", mf.object().name);
+        return {};
+    }
     const float ppu = static_cast<float>(pixelsPerUnit);
     return {ppu / static_cast<float>(texture->width()), ppu / static_cast<float>(texture->height())};
 }
@@ -104,8 +109,11 @@ void FlipNormal(engine::MeshRenderer& mr) {
     mr.material().SetFloat("_BumpFlip", mr.transform().localEulerAngles().y > 0 ? -1.0f : 1.0f);
 }
 
-engine::Mesh& GetMesh(const engine::SkinnedMeshRenderer& mf) {
-    if (!mf.sharedMesh) engine::Fatal("the skin on '" + mf.object().name + "' has no mesh");
+engine::Mesh& GetMesh(engine::SkinnedMeshRenderer& mf) {
+    if (!mf.sharedMesh) {
+        engine::Log::Warning("the skin on '{}' had no mesh: it is given an empty one", mf.object().name);
+        mf.sharedMesh = std::make_shared<engine::Mesh>();
+    }
     return *mf.sharedMesh;
 }
 
@@ -115,11 +123,7 @@ void SetMesh(engine::SkinnedMeshRenderer& mf, std::shared_ptr<engine::Mesh> mesh
 }
 
 void SetVertices(engine::SkinnedMeshRenderer& mf, std::vector<engine::Vector3> vertices) {
-    engine::Mesh& mesh = GetMesh(mf);
-    mesh.vertices = std::move(vertices);
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
-    mesh.Changed();
+    WriteVertices(GetMesh(mf), std::move(vertices));
 }
 
 namespace {
@@ -151,9 +155,11 @@ void RemoveBone(engine::SkinnedMeshRenderer& skin, const engine::Transform& bone
     engine::Mesh& mesh = GetMesh(skin);
     auto found = std::find_if(skin.bones.begin(), skin.bones.end(),
                               [&](const engine::Ref<engine::Transform>& b) { return b.get() == &bone; });
-    if (found == skin.bones.end())
-        throw std::invalid_argument("the skin on '" + skin.object().name + "' has no bone '" +
-                                    bone.object().name + "'");
+    if (found == skin.bones.end()) {
+        engine::Log::Error("the skin on '{}' has no bone '{}' to remove", skin.object().name,
+                           bone.object().name);
+        return;
+    }
     const auto k = found - skin.bones.begin();
     if (k < static_cast<std::ptrdiff_t>(mesh.bindposes.size()))
         mesh.bindposes.erase(mesh.bindposes.begin() + k);
@@ -162,11 +168,15 @@ void RemoveBone(engine::SkinnedMeshRenderer& skin, const engine::Transform& bone
 }
 
 void AttachBones(engine::SkinnedMeshRenderer& skin, std::vector<engine::Transform*> bones) {
+    if (std::find(bones.begin(), bones.end(), nullptr) != bones.end()) {
+        engine::Log::Error("the skin on '{}' was given a missing bone: its bones stay as they were",
+                           skin.object().name);
+        return;
+    }
     engine::Mesh& mesh = GetMesh(skin);
     std::vector<engine::Matrix4x4> poses;
     skin.bones.clear();
     for (engine::Transform* bone : bones) {
-        if (bone == nullptr) throw std::invalid_argument("a skin's bones cannot be missing");
         poses.push_back(BindPose(*bone, skin));
         skin.bones.emplace_back(*bone);
     }
@@ -200,8 +210,9 @@ bool FixBoneWeights(engine::SkinnedMeshRenderer& skin) {
 }
 
 bool IsBoneWeightsBroken(const engine::SkinnedMeshRenderer& skin) {
+    if (!skin.sharedMesh) return false;
     const int n = static_cast<int>(skin.bones.size());
-    for (const engine::BoneWeight& weight : GetMesh(skin).boneWeights)
+    for (const engine::BoneWeight& weight : skin.sharedMesh->boneWeights)
         for (int slot = 0; slot < 4; ++slot)
             if (weight.boneIndex(slot) >= n) return true;
     return false;
@@ -228,19 +239,21 @@ void Flood(engine::Texture2D& texture, engine::Color target, engine::Color repla
            int h) {
     w = std::min(w, texture.width());
     h = std::min(h, texture.height());
+    // Compared as the texture stores them: a replacement that rounds to the target's bytes is the target,
+    // and a recoloured pixel could never be told from one still to do.
+    const engine::Color32 from(target), to(replacement);
     const auto inside = [&](int px, int py) { return px >= 0 && py >= 0 && px < w && py < h; };
-    if (!inside(x, y) || SameColour(target, replacement) || !SameColour(texture.GetPixel(x, y), target))
-        return;
+    if (!inside(x, y) || from == to || texture.GetPixel(x, y) != from) return;
     // A work list, not recursion: the region may be the whole texture.
     std::vector<std::pair<int, int>> work{{x, y}};
-    texture.SetPixel(x, y, replacement);
+    texture.SetPixel(x, y, to);
     while (!work.empty()) {
         const auto [px, py] = work.back();
         work.pop_back();
         for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
             const int nx = px + dx, ny = py + dy;
-            if (!inside(nx, ny) || !SameColour(texture.GetPixel(nx, ny), target)) continue;
-            texture.SetPixel(nx, ny, replacement);
+            if (!inside(nx, ny) || texture.GetPixel(nx, ny) != from) continue;
+            texture.SetPixel(nx, ny, to);
             work.emplace_back(nx, ny);
         }
     }

@@ -114,6 +114,16 @@ engine::Vector3 GetWorldAnchor(const engine::HingeJoint2D& hinge) {
     return {p.x, p.y, hinge.transform().position().z};
 }
 
+namespace {
+
+/// The old joint of a rebuild takes no further step; the scene removes it at the end of the frame.
+void Retire(engine::Component& joint) {
+    joint.enabled(false);
+    engine::Destroy(joint);
+}
+
+}  // namespace
+
 engine::HingeJoint2D& Reset(engine::HingeJoint2D& h) {
     if (!h.useLimits()) return h;
     const engine::JointAngleLimits2D limits = h.limits();
@@ -125,7 +135,7 @@ engine::HingeJoint2D& Reset(engine::HingeJoint2D& h) {
     const engine::Vector2 anchor = h.anchor(), connectedAnchor = h.connectedAnchor();
     engine::Rigidbody2D* connected = h.connectedBody();
     engine::SceneObject& object = h.object();
-    engine::Destroy(h);
+    Retire(h);
 
     engine::HingeJoint2D& hinge = object.Add<engine::HingeJoint2D>();
     hinge.motor(motor);
@@ -202,12 +212,6 @@ using Motion = engine::ConfigurableJointMotion;
 void SetAllMotions(engine::ConfigurableJoint& j, Motion motion) {
     j.xMotion = j.yMotion = j.zMotion = motion;
     j.angularXMotion = j.angularYMotion = j.angularZMotion = motion;
-}
-
-/// The old joint takes no further step; the scene removes it at the end of the frame.
-void Retire(engine::ConfigurableJoint& j) {
-    j.enabled(false);
-    engine::Destroy(j);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "utility/geometry/geometry.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/graphics/mesh.h"
 #include "engine/scene/transform.h"
@@ -43,10 +43,12 @@ void SpreadTooClose(std::span<V> points, float limit, bool squared, float step, 
     }
 }
 
-void CheckIndex(std::span<const engine::Vector2> array, int index) {
-    if (index < 0 || index >= static_cast<int>(array.size()))
-        throw std::out_of_range("outline index " + std::to_string(index) + " outside " +
-                                std::to_string(array.size()) + " vertices");
+/// Whether both ends of a chord name vertices of the outline; when not, says so in an error line.
+bool ChordFits(std::span<const engine::Vector2> array, int a, int b) {
+    const int n = static_cast<int>(array.size());
+    if (a >= 0 && a < n && b >= 0 && b < n) return true;
+    engine::Log::Error("a chord from vertex {} to vertex {} of an outline of {}", a, b, n);
+    return false;
 }
 
 engine::Vector2 SignFlipped(engine::Vector2 v) {
@@ -184,8 +186,7 @@ void FixTooClosePolygonPoints(std::span<engine::Vector3> points) {
 
 std::vector<engine::Vector2> CreateClockWiseCircle(std::span<const engine::Vector2> array, int a, int b,
                                                    engine::Vector2 pointA, engine::Vector2 pointB) {
-    CheckIndex(array, a);
-    CheckIndex(array, b);
+    if (!ChordFits(array, a, b)) return {};
     const int n = static_cast<int>(array.size());
     std::vector<engine::Vector2> outline{pointA, array[static_cast<std::size_t>(a)]};
     for (int i = (a + n - 1) % n, added = 0; i != b && added < n; i = (i + n - 1) % n, ++added)
@@ -197,8 +198,7 @@ std::vector<engine::Vector2> CreateClockWiseCircle(std::span<const engine::Vecto
 std::vector<engine::Vector2> CreateCounterClockWiseCircle(std::span<const engine::Vector2> array, int a,
                                                           int b, engine::Vector2 pointA,
                                                           engine::Vector2 pointB) {
-    CheckIndex(array, a);
-    CheckIndex(array, b);
+    if (!ChordFits(array, a, b)) return {};
     const int n = static_cast<int>(array.size());
     std::vector<engine::Vector2> outline{pointA};
     int i = (a + 1) % n;

@@ -123,7 +123,7 @@ void FixTooClosePolygonPoints(std::span<engine::Vector2> points);
 void FixTooClosePolygonPoints(std::span<engine::Vector3> points);
 /// One half of an outline cut by a chord from `pointA` (on the edge from vertex a) to `pointB` (on the edge
 /// from vertex b): `pointA`, vertex a and those before it down to, not including, vertex b, then `pointB`.
-/// Indices outside the array throw std::out_of_range.
+/// Indices outside the array give an empty outline, with an error line.
 std::vector<engine::Vector2> CreateClockWiseCircle(std::span<const engine::Vector2> array, int a, int b,
                                                    engine::Vector2 pointA, engine::Vector2 pointB);
 /// The other half: `pointA`, the vertices after a up to and including b, then `pointB`.

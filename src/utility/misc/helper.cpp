@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "utility/extensions/angle.h"
 
@@ -25,20 +25,12 @@ float To180Angle(float angle) {
 }
 
 float To90Angle(float angle) {
-    if (!std::isfinite(angle)) return 0;
-    angle = std::fmod(angle, 90.0f);
-    while (angle < 0) angle += 90;
-    while (angle >= 90) angle -= 90;
-    return angle;
+    return WrapAngle(angle, 0, 90, 90);
 }
 
 float ToAngle(float angle, float offset) {
     if (!(offset > 0) || !std::isfinite(angle)) return angle;
-    // A remainder first, as adding one step to a huge angle changes nothing and would never end.
-    if (std::fabs(angle) > offset * 64) angle = std::fmod(angle, offset);
-    while (angle < -offset) angle += offset;
-    while (angle >= offset) angle -= offset;
-    return angle;
+    return WrapAngle(angle, -offset, offset, offset);
 }
 
 float CathetusLenght(float hypotenuse, float cathetus) {
@@ -46,8 +38,11 @@ float CathetusLenght(float hypotenuse, float cathetus) {
 }
 
 std::vector<float>& KeepSum(float sum, std::span<const float> edited, std::vector<float>& original) {
-    if (edited.size() != original.size())
-        throw std::invalid_argument("KeepSum needs the edited and the original weights of one length");
+    if (edited.size() != original.size()) {
+        engine::Log::Error("KeepSum needs the edited and the original weights of one length, not {} and {}",
+                           edited.size(), original.size());
+        return original;
+    }
     constexpr float kTolerance = 0.0001f;
     const std::size_t n = original.size();
     std::size_t i = 0;

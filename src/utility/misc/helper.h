@@ -62,7 +62,7 @@ inline int FindSum(const std::vector<int>& numbers) {
 
 /// Takes the one weight that differs between `edited` and `original` into `original` and spreads the change
 /// over the other weights, so that the total stays near `sum` (within 1e-4, in at most ten correction
-/// passes that only lower weights). Returns `original`. The two must have the same length.
+/// passes that only lower weights). Returns `original`, unchanged when the two differ in length.
 std::vector<float>& KeepSum(float sum, std::span<const float> edited, std::vector<float>& original);
 
 /// Red, green and blue drawn in that order from the global generator, each in [0, 1].
@@ -75,8 +75,8 @@ std::string SecondsTo_hh_mm_ss(int seconds);
 
 /// The MD5 digest of `input` as 32 lower-case hexadecimal digits; a character outside ASCII counts as "?".
 std::string CalculateMD5Hash(std::string_view input);
-/// Base64 with the standard alphabet and padding. Decoding text that is not Base64 throws
-/// std::invalid_argument.
+/// Base64 with the standard alphabet and padding. Text that is not Base64 decodes to nothing, with an error
+/// line.
 std::vector<std::uint8_t> GetBytes(std::string_view base64);
 std::string GetBase64(std::span<const std::uint8_t> data);
 
@@ -86,7 +86,8 @@ std::string GetBase64(std::span<const std::uint8_t> data);
 /// The start-up hook, run once every boot after the scene has woken: caches the scene's main camera and its
 /// transform. The cache does not follow a later change of main camera.
 void Init();
-/// The forward axis of the camera that Init found, in the world; it must have found one.
+/// The forward axis of the camera that Init found, in the world. The members of the cache report a missing
+/// camera as an error and answer with zero vectors, a miss, or a ray with no direction.
 engine::Vector3 mainCameraDirection();
 /// The world point under the pointer, through the camera cached by Init (not repaired when gone): on its
 /// view when orthographic, else where its ray meets the plane z = 0; z becomes `z`.
@@ -103,7 +104,7 @@ int isometricMouseRaycast(int mask);
 /// The cached main camera, found again when it is empty or destroyed: the scene's main camera, else the first
 /// camera in the scene; nullptr when there is none.
 engine::Camera* mainCamera();
-/// The pointer in viewport and in world coordinates (depth 0) of mainCamera; it must exist.
+/// The pointer in viewport and in world coordinates (depth 0) of mainCamera.
 engine::Vector3 viewport();
 engine::Vector3 mousePosition();
 /// mainCamera's ray through the middle of the screen, and the nearest hit along it.
@@ -166,8 +167,9 @@ std::string ConvertLoRelativePath(std::string_view absolutepath);
 std::string ConvertToAbsolutePath(std::string_view relativePath);
 std::string relativeDataPath();
 /// Copies the files of a folder, but for ".meta" files, never overwriting, and with `copySubDirs` its
-/// subfolders likewise. A missing source throws std::filesystem::filesystem_error; so does a file that
-/// exists already at the destination, leaving what was copied before it.
+/// subfolders likewise. A missing source is logged as the error "Source directory does not exist or could
+/// not be found: " and its name, and nothing is copied; a file that exists already at the destination is
+/// logged and ends the copy, leaving what was copied before it.
 void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
 /// Text through UTF-8 and back: the same text.
 inline std::string EncodeToCyrylic(std::string_view text) {
@@ -179,7 +181,7 @@ bool HasType(const engine::SceneObject& target) {
     return ((target.GetComponentInParent<T>() != nullptr) || ...);
 }
 /// The component type known by `TypeName` (see engine::ComponentTypes): its full name, or its short one;
-/// nullptr when no type of that name has been attached in this boot.
+/// any type the program can attach, attached yet or not; nullptr when the program has none of that name.
 const engine::ComponentInfo* GetType(std::string_view TypeName);
 /// The T of every template whose path lies under the folder `path`, in the order of their paths; templates
 /// without a T are passed over.

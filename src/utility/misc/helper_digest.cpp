@@ -3,8 +3,8 @@
 #include <md5.h>
 
 #include <array>
-#include <stdexcept>
 
+#include "engine/base/log.h"
 #include "utility/misc/helper.h"
 
 namespace Gadrin::Helper {
@@ -13,11 +13,10 @@ namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+/// The six bits a character stands for; -1 for one outside the alphabet.
 int SextetOf(char c) {
     const auto at = kAlphabet.find(c);
-    if (at == std::string_view::npos)
-        throw std::invalid_argument(std::string("not a Base64 character: ") + c);
-    return static_cast<int>(at);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
 /// The text's ASCII encoding: each character outside ASCII becomes "?", one for each of its UTF-16 units
@@ -74,16 +73,24 @@ std::string GetBase64(std::span<const std::uint8_t> data) {
 }
 
 std::vector<std::uint8_t> GetBytes(std::string_view base64) {
-    if (base64.size() % 4 != 0)
-        throw std::invalid_argument("Base64 text must come in groups of four characters");
+    if (base64.size() % 4 != 0) {
+        engine::Log::Error("Base64 text must come in groups of four characters, not {}", base64.size());
+        return {};
+    }
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < base64.size(); i += 4) {
         const bool last = i + 4 == base64.size();
         int padding = 0;
         if (last && base64[i + 3] == '=') padding = base64[i + 2] == '=' ? 2 : 1;
         std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 4; ++k)
-            group = group << 6 | (k < 4 - static_cast<std::size_t>(padding) ? SextetOf(base64[i + k]) : 0);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int sextet = k < 4 - static_cast<std::size_t>(padding) ? SextetOf(base64[i + k]) : 0;
+            if (sextet < 0) {
+                engine::Log::Error("not a Base64 character at {}: '{}'", i + k, base64[i + k]);
+                return {};
+            }
+            group = group << 6 | static_cast<std::uint32_t>(sextet);
+        }
         bytes.push_back(static_cast<std::uint8_t>(group >> 16));
         if (padding < 2) bytes.push_back(static_cast<std::uint8_t>(group >> 8));
         if (padding < 1) bytes.push_back(static_cast<std::uint8_t>(group));

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "engine/base/log.h"
 
 #include "engine/scene/scene.h"
 #include "utility/misc/helper.h"
@@ -32,26 +35,47 @@ std::string relativeDataPath() {
     return ConvertLoRelativePath(kDataPath);
 }
 
-void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs) {
-    const fs::path source(sourceDirName), destination(destDirName);
-    if (!fs::is_directory(source))
-        throw fs::filesystem_error("Source directory does not exist or could not be found: " + sourceDirName,
-                                   source, std::make_error_code(std::errc::no_such_file_or_directory));
-    std::vector<fs::path> folders;
-    for (const fs::directory_entry& entry : fs::directory_iterator(source))
-        if (entry.is_directory()) folders.push_back(entry.path());
-    fs::create_directories(destination);
-    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-        if (!entry.is_regular_file() || entry.path().extension() == ".meta") continue;
-        fs::copy_file(entry.path(), destination / entry.path().filename(), fs::copy_options::none);
+namespace {
+
+/// Copies as DirectoryCopy does; false once something could not be done, which is logged, and the copy ends
+/// there with what was copied before.
+bool CopyFolder(const fs::path& source, const fs::path& destination, bool copySubDirs) {
+    std::error_code error;
+    if (!fs::is_directory(source, error)) {
+        engine::Log::Error("Source directory does not exist or could not be found: {}", source.string());
+        return false;
     }
-    if (!copySubDirs) return;
+    auto failed = [&](std::string_view what, const fs::path& path) {
+        if (!error) return false;
+        engine::Log::Error("could not {} {}: {}", what, path.string(), error.message());
+        return true;
+    };
+    std::vector<fs::path> folders, files;
+    for (fs::directory_iterator entry(source, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_directory()) folders.push_back(entry->path());
+        if (entry->is_regular_file() && entry->path().extension() != ".meta") files.push_back(entry->path());
+    }
+    if (failed("read the folder", source)) return false;
+    fs::create_directories(destination, error);
+    if (failed("make the folder", destination)) return false;
+    for (const fs::path& file : files) {
+        fs::copy_file(file, destination / file.filename(), fs::copy_options::none, error);
+        if (failed("copy the file to", destination / file.filename())) return false;
+    }
+    if (!copySubDirs) return true;
     for (const fs::path& folder : folders)
-        DirectoryCopy(folder.string(), (destination / folder.filename()).string(), true);
+        if (!CopyFolder(folder, destination / folder.filename(), true)) return false;
+    return true;
+}
+
+}  // namespace
+
+void DirectoryCopy(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs) {
+    CopyFolder(sourceDirName, destDirName, copySubDirs);
 }
 
 const engine::ComponentInfo* GetType(std::string_view TypeName) {
-    return engine::ComponentTypes::Find(TypeName);
+    return engine::ComponentTypes::FindInProgram(TypeName);
 }
 
 void Restart() {

@@ -7,13 +7,13 @@
 #include "engine/base/plane.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 #include "utility/geometry/geometry.h"
 #include "utility/misc/helper.h"
+#include "utility/misc/loop_hooks.h"
 
 namespace Gadrin::Helper {
 
@@ -26,16 +26,12 @@ const engine::Plane plane(engine::Vector3(0, 0, 1), engine::Vector3(0, 0, 0));
 OverlapBuffer2D m_collidersArray;
 
 // The buffers live for the process, but what they point at does not outlive a boot.
-const bool kForgetsAtShutdown = [] {
-    engine::Loop::AtShutdown([] {
-        m_raycastCache = {};
-        m_mainCam.Reset();
-        m_mainCamTransform.Reset();
-        m_collidersArray = {};
-    });
-    engine::Loop::AtBoot(engine::BootStage::AfterWake, &Init);
-    return true;
-}();
+const LoopHooks kHooks({.afterWake = &Init, .atShutdown = [] {
+                            m_raycastCache = {};
+                            m_mainCam.Reset();
+                            m_mainCamTransform.Reset();
+                            m_collidersArray = {};
+                        }});
 
 engine::RaycastHit EmptyHit() {
     engine::RaycastHit hit;
@@ -43,31 +39,30 @@ engine::RaycastHit EmptyHit() {
     return hit;
 }
 
-engine::Camera& RequiredCamera() {
+/// mainCamera, or nullptr with an error line: the caller then answers with its neutral value.
+engine::Camera* RequiredCamera() {
     engine::Camera* camera = mainCamera();
-    if (camera == nullptr) engine::Fatal("the pointer helpers need a camera in the scene");
-    return *camera;
+    if (camera == nullptr) engine::Log::Error("the pointer helpers need a camera in the scene");
+    return camera;
 }
 
 /// The cached camera as it is, unrepaired: the members that read the cache directly have no camera before
-/// the start-up hook found one, or after it went.
-engine::Camera& CachedCamera() {
+/// the start-up hook found one, or after it went. Then nullptr, with an error line.
+engine::Camera* CachedCamera() {
     if (!m_mainCam)
-        engine::Fatal("the pointer helpers have no cached main camera: none was found at start-up");
-    return *m_mainCam;
+        engine::Log::Error("the pointer helpers have no cached main camera: none was found at start-up");
+    return m_mainCam.get();
 }
 
 /// Casts into the shared buffer, at most its 10 hits; the count written.
 int Cast(const engine::Ray& ray, float maxDistance) {
-    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray, maxDistance);
-    const std::size_t count = std::min(hits.size(), m_raycastCache.size());
-    std::copy_n(hits.begin(), count, m_raycastCache.begin());
-    return static_cast<int>(count);
+    return engine::Physics::RaycastNonAlloc(ray, m_raycastCache, maxDistance);
 }
 
-/// The pointer's ray through the cached camera.
-engine::Ray CachedPointerRay() {
-    return CachedCamera().ScreenPointToRay(engine::Input::mousePosition());
+/// The pointer's ray through `camera`; a ray with no direction, which meets nothing, without one.
+engine::Ray PointerRay(const engine::Camera* camera) {
+    if (camera == nullptr) return {engine::Vector3::zero(), engine::Vector3::zero()};
+    return camera->ScreenPointToRay(engine::Input::mousePosition());
 }
 
 }  // namespace
@@ -79,19 +74,23 @@ void Init() {
 }
 
 engine::Vector3 mainCameraDirection() {
-    if (!m_mainCamTransform)
-        engine::Fatal("the helpers' camera direction needs the camera found at start-up");
+    if (!m_mainCamTransform) {
+        engine::Log::Error("the helpers' camera direction needs the camera found at start-up");
+        return engine::Vector3::zero();
+    }
     return m_mainCamTransform->TransformDirection(engine::Vector3::forward());
 }
 
 engine::Vector3 GetMouse(float z) {
-    engine::Camera& camera = CachedCamera();
+    const engine::Camera* camera = CachedCamera();
     engine::Vector3 point;
-    if (camera.orthographic) {
+    if (camera == nullptr) {
+        point = engine::Vector3::zero();
+    } else if (camera->orthographic) {
         const engine::Vector3 mouse = engine::Input::mousePosition();
-        point = camera.ScreenToWorldPoint({mouse.x, mouse.y, 0});
+        point = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
     } else {
-        const engine::Ray ray = CachedPointerRay();
+        const engine::Ray ray = PointerRay(camera);
         float d = 0;
         plane.Raycast(ray, d);
         point = ray.GetPoint(d);
@@ -108,7 +107,7 @@ float EulerToMouse(engine::Vector2 origin, bool normalize) {
 }
 
 engine::RaycastHit RaycastMouse() {
-    return Raycast(CachedPointerRay());
+    return Raycast(PointerRay(CachedCamera()));
 }
 
 int IsometricMouseRaycast() {
@@ -128,17 +127,22 @@ engine::Camera* mainCamera() {
 }
 
 engine::Vector3 viewport() {
-    return RequiredCamera().ScreenToViewportPoint(engine::Input::mousePosition());
+    const engine::Camera* camera = RequiredCamera();
+    return camera ? camera->ScreenToViewportPoint(engine::Input::mousePosition()) : engine::Vector3::zero();
 }
 
 engine::Vector3 mousePosition() {
+    const engine::Camera* camera = RequiredCamera();
+    if (camera == nullptr) return engine::Vector3::zero();
     const engine::Vector3 mouse = engine::Input::mousePosition();
-    return RequiredCamera().ScreenToWorldPoint({mouse.x, mouse.y, 0});
+    return camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
 }
 
 engine::Ray GetCenterScreenRay() {
-    return RequiredCamera().ScreenPointToRay({static_cast<float>(engine::Screen::width()) * 0.5f,
-                                              static_cast<float>(engine::Screen::height()) * 0.5f, 0});
+    const engine::Camera* camera = RequiredCamera();
+    if (camera == nullptr) return PointerRay(nullptr);
+    return camera->ScreenPointToRay({static_cast<float>(engine::Screen::width()) * 0.5f,
+                                     static_cast<float>(engine::Screen::height()) * 0.5f, 0});
 }
 
 engine::RaycastHit RaycastFromScreenCenter() {
@@ -146,7 +150,7 @@ engine::RaycastHit RaycastFromScreenCenter() {
 }
 
 engine::Ray ProjectIsometricRay() {
-    return RequiredCamera().ScreenPointToRay(engine::Input::mousePosition());
+    return PointerRay(RequiredCamera());
 }
 
 engine::Vector3 ProjectIsometricRay(const engine::Ray& ray, float height) {

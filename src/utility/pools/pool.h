@@ -71,32 +71,27 @@ public:
 
 private:
     PooledObject<T>& Current() const { return *m_objects[m_order]; }
-    void AddCopy(int index, const T& original);
+    /// Takes a new copy's PooledObject into the list, initialised and inactive.
+    void Keep(engine::SceneObject& copy);
 
     bool m_isDirty = false;
     Objects m_objects;
     std::function<void()> m_onCapacityExceeded;
     std::vector<engine::Ref<T>> m_originals;
-    engine::Ref<engine::Transform> m_container;
 };
 
 template <typename T>
 Pool<T>::Pool(std::vector<engine::Ref<T>> source, int size, std::function<void()> onCapacityExceeded)
     : m_onCapacityExceeded(std::move(onCapacityExceeded)), m_originals(std::move(source)) {
-    // An empty pool would hand out an object it does not have.
-    if (m_originals.empty() || size < 1) engine::Fatal("a pool needs at least one template and one object");
-    m_container =
-        engine::Scene::current().CreateObject(m_originals.front()->object().name + "_pool").transform();
-    m_objects.resize(size);
-    m_size = size;
-    for (int i = 0; i < size; ++i) AddCopy(i, *m_originals[i % m_originals.size()]);
+    std::vector<const engine::SceneObject*> templates;
+    for (const engine::Ref<T>& original : m_originals) templates.push_back(&original->object());
+    MakeCopies(templates, size, [this](engine::SceneObject& copy) { Keep(copy); });
 }
 
 template <typename T>
-void Pool<T>::AddCopy(int index, const T& original) {
-    engine::SceneObject& copy = engine::Instantiate(original.object(), m_container.get());
+void Pool<T>::Keep(engine::SceneObject& copy) {
     auto* pooled = copy.GetComponent<PooledObject<T>>();
-    m_objects[index] = pooled;
+    m_objects.emplace_back(pooled);
     pooled->Init();
     pooled->SetActive(false);
 }
@@ -161,10 +156,9 @@ T& Pool<T>::NextReadyItemToPick() {
 
 template <typename T>
 void Pool<T>::IncreaseCapacity(int amount) {
-    const int first = static_cast<int>(m_objects.size());
-    m_objects.resize(first + amount);
+    for (int i = 0; i < amount; ++i)
+        AddCopy(Random(m_originals)->object(), [this](engine::SceneObject& copy) { Keep(copy); });
     m_size += amount;
-    for (int i = first; i < first + amount; ++i) AddCopy(i, *Random(m_originals));
 }
 
 template <typename T>

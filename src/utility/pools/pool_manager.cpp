@@ -1,7 +1,7 @@
 #include "utility/pools/pool_manager.h"
 
-#include "engine/scene/loop.h"
 #include "engine/scene/ref.h"
+#include "utility/misc/loop_hooks.h"
 
 namespace Gadrin {
 
@@ -9,10 +9,7 @@ namespace {
 
 engine::Ref<PoolManager> m_instance;
 
-[[maybe_unused]] const bool kHooked = [] {
-    engine::Loop::AtShutdown([] { m_instance.Reset(); });
-    return true;
-}();
+const LoopHooks kHooks({.atShutdown = [] { m_instance.Reset(); }});
 
 }  // namespace
 

@@ -1,8 +1,5 @@
 #include "utility/pools/ring_pools.h"
 
-#include "engine/base/log.h"
-#include "engine/scene/scene.h"
-
 namespace Gadrin::PoolSystem {
 
 namespace {
@@ -13,35 +10,12 @@ std::vector<const engine::SceneObject*> ObjectsOf(const std::vector<const engine
     return objects;
 }
 
-std::vector<engine::Ref<engine::Transform>> TransformsOf(
-    const std::vector<engine::Ref<engine::SceneObject>>& copies) {
-    std::vector<engine::Ref<engine::Transform>> transforms;
-    for (const auto& copy : copies) transforms.emplace_back(&copy->transform());
-    return transforms;
-}
-
 }  // namespace
 
-std::vector<engine::Ref<engine::SceneObject>> RingPool::MakeCopies(
-    const std::vector<const engine::SceneObject*>& sources, int size,
-    const std::function<void(engine::SceneObject&, int)>& setUp) {
-    // An empty pool would hand out an object it does not have.
-    if (sources.empty() || size < 1) engine::Fatal("a pool needs at least one template and one object");
-    engine::Scene& scene = engine::Scene::current();
-    engine::Transform& container = scene.CreateObject(sources.front()->name + "_pool").transform();
-    std::vector<engine::Ref<engine::SceneObject>> copies;
-    for (int i = 0; i < size; ++i) {
-        engine::SceneObject& copy = scene.Instantiate(*sources[i % sources.size()], &container);
-        if (setUp) setUp(copy, i);
-        copy.SetActive(false);
-        copies.emplace_back(&copy);
-    }
-    m_size = size;
-    return copies;
+TransformPool::TransformPool(const std::vector<const engine::Transform*>& sources, int size) {
+    MakeCopies(ObjectsOf(sources), size,
+               [this](engine::SceneObject& copy) { m_objects.emplace_back(&copy.transform()); });
 }
-
-TransformPool::TransformPool(const std::vector<const engine::Transform*>& sources, int size)
-    : m_objects(TransformsOf(MakeCopies(ObjectsOf(sources), size))) {}
 
 engine::Transform& TransformPool::NextReadyItemToPick() {
     int start = m_order;
@@ -79,8 +53,10 @@ void TransformPool::Reset() {
     m_order = 0;
 }
 
-ParticlePool::ParticlePool(const std::vector<const engine::Transform*>& sources, int size)
-    : m_objects(TransformsOf(MakeCopies(ObjectsOf(sources), size))) {}
+ParticlePool::ParticlePool(const std::vector<const engine::Transform*>& sources, int size) {
+    MakeCopies(ObjectsOf(sources), size,
+               [this](engine::SceneObject& copy) { m_objects.emplace_back(&copy.transform()); });
+}
 
 engine::Transform& ParticlePool::Pick() {
     engine::Transform& picked = *m_objects[m_order];

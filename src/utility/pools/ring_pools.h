@@ -33,13 +33,6 @@ class RingPool : public PoolBase {
 public:
     /// Cursor + 1, back to 0 after the last.
     void SkipNext() { m_order = m_order + 1 > m_size - 1 ? 0 : m_order + 1; }
-
-protected:
-    /// Copies of the templates in turn, each set up and then deactivated. At least one template and a size
-    /// of at least 1.
-    std::vector<engine::Ref<engine::SceneObject>> MakeCopies(
-        const std::vector<const engine::SceneObject*>& sources, int size,
-        const std::function<void(engine::SceneObject&, int)>& setUp = {});
 };
 
 class TransformPool : public RingPool {
@@ -87,7 +80,7 @@ public:
     InterfacePool(const std::vector<const T*>& sources, int size) {
         std::vector<const engine::SceneObject*> objects;
         for (const T* source : sources) objects.push_back(&source->object());
-        MakeCopies(objects, size, [this](engine::SceneObject& copy, int) {
+        MakeCopies(objects, size, [this](engine::SceneObject& copy) {
             T* object = copy.GetComponent<T>();
             IPoolable* poolable = FindInterface(copy);
             if (object == nullptr || poolable == nullptr)

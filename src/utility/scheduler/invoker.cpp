@@ -4,9 +4,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "utility/misc/loop_hooks.h"
 
 namespace Gadrin {
 
@@ -177,12 +177,7 @@ void Forget() {
     s.m_routines.entries.clear();
 }
 
-[[maybe_unused]] const bool kHooked = [] {
-    engine::Loop::AtBoot(engine::BootStage::BeforeWake, &Init);
-    engine::Loop::AtBoot(engine::BootStage::AfterWake, &InitLate);
-    engine::Loop::AtShutdown(&Forget);
-    return true;
-}();
+const LoopHooks kHooks({.beforeWake = &Init, .afterWake = &InitLate, .atShutdown = &Forget});
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "meta/coins/coins_ui.h"
 #include "meta/screens/ui_manager.h"
 #include "world/screens/menu_parts.h"
+#include "world/screens/play_screens.h"
 #include "world/ui_kit.h"
 
 namespace velmora::world {
@@ -60,6 +61,7 @@ void BuildCoinCounter(World& world) {
     engine::RectTransform& counter =
         Rect(canvas, "CoinCounter", At(Anchor::kTopRight, {-kMargin, -kMargin}, kCounterSize));
     Pill(counter, "Backing", Fill());
+    screens::SeeThroughOverFlight(counter);
     engine::Image& icon =
         IconImage(counter, "Icon", "coin", At(Anchor::kRight, {-4, 0}, {kCounterIcon, kCounterIcon}));
     engine::Text& amount =

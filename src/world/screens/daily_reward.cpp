@@ -43,23 +43,34 @@ constexpr float kOutline = 6;  ///< the ring around today's tile
 /// One day's tile: its backing, and on it the day's toggle, the reward's picture, whose image greys once the
 /// day is past; its first child "LocalizedTxt" is the day's caption strip, greyed with it. A gift day's
 /// picture has a second child, a sparkle that goes once its character was given and the picture turns into
-/// a check.
+/// a check. A coin day's check lies where its coin is, and shows in the coin's place once the day is claimed.
 struct Day {
     engine::Image* toggle;
     engine::Text* caption;
     engine::SceneObject* outline;
+    engine::Image* check;  ///< a coin day's; none on a gift day, whose picture turns into its check
 };
 
-/// Rings the tile of the streak's day, the one the popup offers or last paid, in the accent colour.
-class TodayOutline : public engine::Component {
+/// Rings the tile of the streak's day, the one the popup offers or last paid, in the accent colour, and
+/// shows a check in place of the coin of each day before it, which the streak has claimed, as a gift day
+/// shows one in place of its gift, greyed as the popup greys the coin.
+class DayMarks : public engine::Component {
 public:
     engine::Ref<DailyReward> popup;
     std::vector<engine::Ref<engine::SceneObject>> outlines;  ///< one a day, under its tile
+    std::vector<engine::Ref<engine::Image>> coins;           ///< one a day; empty on the gift days
+    std::vector<engine::Ref<engine::Image>> checks;          ///< the same
 
     void LateUpdate() override {
         for (std::size_t i = 0; i < outlines.size(); ++i) {
-            const bool today = popup && static_cast<int>(i) + 1 == popup->dayz;
+            const int day = static_cast<int>(i) + 1;
+            const bool today = popup && day == popup->dayz;
             if (outlines[i] && outlines[i]->activeSelf() != today) outlines[i]->SetActive(today);
+            const bool claimed = popup && day < popup->dayz;
+            if (!checks[i] || !coins[i]) continue;
+            if (checks[i]->object().activeSelf() != claimed) checks[i]->object().SetActive(claimed);
+            if (coins[i]->enabled() == claimed) coins[i]->enabled(!claimed);
+            checks[i]->color = coins[i]->color;
         }
     }
 };
@@ -81,14 +92,20 @@ Day MakeDay(engine::Transform& grid, int day, Place place) {
         Palette::kWhite);
     engine::Text& caption = Label(strip.rectTransform(), "Caption", "DAY " + std::to_string(day), Fill(6),
                                   {Type::kCaption, Palette::kInk});
+    engine::Image* check = nullptr;
     if (gift) {
         IconImage(picture.rectTransform(), "Sparkle", "star", At(Anchor::kTopRight, {10, 4}, {26, 26}),
                   Palette::kPrimary);
     } else {
         Label(tile.rectTransform(), "Amount", std::to_string(DailyReward::GetRewardAmount(day)),
               Row(0, 22, 32, 8), {Type::kBody, Palette::kPrimary});
+        // Under the caption strip, which the coin's picture carries and which stays.
+        check =
+            &IconImage(tile.rectTransform(), "Claimed", "check", At(Anchor::kCentre, {0, -8}, {side, side}));
+        check->transform().SetSiblingIndex(picture.transform().GetSiblingIndex());
+        check->object().SetActive(false);
     }
-    return {&picture, &caption, &outline.object()};
+    return {&picture, &caption, &outline.object(), check};
 }
 
 /// Days 1 to 6 in two rows of three, day 7 across the card under them.
@@ -130,9 +147,13 @@ void BuildDailyReward(World& world) {
         popup.toggles.emplace_back(days[i].toggle->object());
         *captions[i] = *days[i].caption;
     }
-    auto& today = rect.object().Add<TodayOutline>();
-    today.popup = popup;
-    for (const Day& day : days) today.outlines.emplace_back(*day.outline);
+    auto& marks = rect.object().Add<DayMarks>();
+    marks.popup = popup;
+    for (const Day& day : days) {
+        marks.outlines.emplace_back(*day.outline);
+        marks.coins.emplace_back(day.check ? day.toggle : nullptr);
+        marks.checks.emplace_back(day.check);
+    }
     popup.day3Image = *days[2].toggle;
     popup.day7Image = *days[6].toggle;
     popup.day3 = popup.day7 = const_cast<engine::Sprite*>(&Icon("check", kTileIcon));

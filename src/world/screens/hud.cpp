@@ -1,8 +1,10 @@
+#include "core/run/score.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/screens/flight_clearance.h"
 #include "meta/screens/game_play_ui.h"
 #include "meta/screens/life_bar.h"
 #include "meta/screens/powerup_ui.h"
@@ -21,10 +23,27 @@ constexpr Vector2 kPauseSize{104, 88};
 constexpr float kHeart = 40;
 constexpr float kHeartGap = 6;
 constexpr float kLivesPad = 18;
+constexpr float kScoreIcon = 36;
+constexpr float kScoreWidth = 176;
 constexpr float kPowerButton = 112;
 constexpr float kPowerCaption = 30;
 constexpr float kFreezeY = -80;  ///< from the middle of the screen's right edge
 constexpr float kBoostY = -240;
+
+// The running rescue count, "0042", on the second row at the left, across from the lives: the aircraft that
+// the level bar counts with, and the number.
+void AddScore(engine::RectTransform& hud) {
+    engine::Image& backing =
+        Pill(hud, "Rescues", At(Anchor::kTopLeft, {kMargin, kSecondRowTop}, {kScoreWidth, kSecondRowHeight}));
+    IconImage(backing.transform(), "Icon", "aircraft",
+              At(Anchor::kLeft, {kLivesPad, 0}, {kScoreIcon, kScoreIcon}));
+    const float left = kLivesPad + kScoreIcon + 8;
+    engine::Text& count = Label(backing.transform(), "Score", "0000",
+                                {{0, 0}, {1, 1}, {0, 0.5f}, {left, 0}, {-(left + kLivesPad), -8}},
+                                {Type::kHeading, Palette::kWhite});
+    count.object().Add<Score>();
+    SeeThroughOverFlight(backing.rectTransform());
+}
 
 LifeBar& AddLives(engine::RectTransform& hud) {
     int count = LifeBar::kStartLives;
@@ -33,6 +52,7 @@ LifeBar& AddLives(engine::RectTransform& hud) {
     engine::Image& backing =
         Pill(hud, "Lives", At(Anchor::kTopRight, {-kMargin, kSecondRowTop}, {width, kSecondRowHeight}));
     auto& lives = backing.object().Add<LifeBar>();
+    SeeThroughOverFlight(backing.rectTransform());
     for (int i = 0; i < count; ++i) {
         Place slot = At(Anchor::kLeft, {kLivesPad + i * (kHeart + kHeartGap), 0}, {kHeart, kHeart});
         IconImage(backing.transform(), "Empty", "heart_empty", slot, Palette::kQuiet);
@@ -90,11 +110,20 @@ void AddPowerups(engine::RectTransform& hud) {
 
 }  // namespace
 
+void SeeThroughOverFlight(engine::RectTransform& panel) {
+    auto& clearance = panel.object().Add<FlightClearance>();
+    engine::CanvasGroup* group = panel.object().GetComponent<engine::CanvasGroup>();
+    clearance.group = group ? group : &panel.object().Add<engine::CanvasGroup>();
+}
+
 Hud BuildHud(engine::RectTransform& layer) {
     engine::RectTransform& hud = Group(layer, "HUD");
     auto& root = hud.object().Add<GamePlayUI>();
-    Button(hud, GamePlayUI::kPauseButton.data(), At(Anchor::kTopLeft, {kMargin, -kMargin}, kPauseSize),
-           "pause", "", Palette::kAction);
+    RhombButton& pause =
+        Button(hud, GamePlayUI::kPauseButton.data(), At(Anchor::kTopLeft, {kMargin, -kMargin}, kPauseSize),
+               "pause", "", Palette::kAction);
+    SeeThroughOverFlight(static_cast<engine::RectTransform&>(pause.transform()));
+    AddScore(hud);
     LifeBar& lives = AddLives(hud);
     AddPowerups(hud);
     return {root, lives};

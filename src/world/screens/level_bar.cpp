@@ -55,6 +55,7 @@ LevelProgressUI& BuildLevelBar(engine::RectTransform& layer) {
     Place place = Row(kAnchorY, LevelProgressUI::kBottomY, kBarHeight, kMargin);
     engine::RectTransform& bar = Rect(layer, "LevelBar", place);
     auto& ui = bar.object().Add<LevelProgressUI>();
+    SeeThroughOverFlight(bar);
     ui.sliderSpeed = engine::AnimationCurve::Linear(0, 0.35f, 1, 2.5f);
     Card(bar, "Backing", Fill(), Palette::kPill).raycastTarget = false;
 

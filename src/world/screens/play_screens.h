@@ -33,7 +33,11 @@ struct World;
 
 namespace velmora::world::screens {
 
-/// The in-play HUD: the pause button, the lives and the power-up buttons. Shown only during a run.
+/// Makes `panel` fade to see-through while the craft or an aircraft flies under it (FlightClearance).
+void SeeThroughOverFlight(engine::RectTransform& panel);
+
+/// The in-play HUD: the pause button, the rescue count, the lives and the power-up buttons. Shown only during
+/// a run.
 struct Hud {
     GamePlayUI& root;
     LifeBar& lives;

@@ -20,9 +20,11 @@ using namespace kit;
 
 namespace {
 
-constexpr float kCaptionY = kSecondRowTop - kSecondRowHeight - 44;  ///< under the HUD's two rows
-constexpr float kGoalY = kCaptionY - 100;  ///< and the goal under it, clear of the level banner
-constexpr float kGoalHeight = 128;
+// The caption and the goal lie in the band under the top row and above the field's pads, which start lower
+// on every airport, and clear of the level banner further down.
+constexpr float kCaptionY = -(kMargin + kIconButton + 20);
+constexpr float kGoalY = kCaptionY - 64;
+constexpr float kGoalHeight = 64;
 constexpr float kScrimHeight = 600;  ///< behind the caption and the goal
 constexpr float kArrowsY = 0;
 constexpr float kArrow = 88;

@@ -56,6 +56,25 @@ TEST_F(LocalLeaderboardTest, ReportedScoresAndAchievementsSurviveTheNextBoot) {
     EXPECT_TRUE(board->scores("unknown").empty());
 }
 
+TEST_F(LocalLeaderboardTest, StartsAsTheGameSetsItUpAndLogsReportsOnlyWithItsDebugLogOn) {
+    EXPECT_TRUE(board->debugLog());
+    {
+        LogCapture log;
+        board->ReportScore(5, "best", Note());
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "leaderboard: score 5 reported to best"));
+    }
+    board->Initialize({});
+    board->DebugLog(false);
+    board->Activate();
+    EXPECT_TRUE(board->initialized());
+    EXPECT_TRUE(board->active());
+    LogCapture log;
+    board->ReportScore(6, "best", Note());
+    board->ReportAchievement("first", 50, Note());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(board->scores("best"), (std::vector<std::int64_t>{6, 5}));
+}
+
 TEST_F(LocalLeaderboardTest, OnlyTheBestScoresAreKept) {
     for (std::int64_t score = 1; score <= 15; ++score) board->ReportScore(score, "board", {});
     std::vector<std::int64_t> best = board->scores("board");

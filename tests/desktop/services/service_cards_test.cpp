@@ -236,11 +236,49 @@ TEST_F(ServiceCardsTest, TheShareCardSaysWhereThePictureIsAndCloses) {
     ExpectTidy("Share");
     Picture("card_share");
 
-    Click(CentreOf("Share/Card/Panel/Buttons/OK"));
+    Click(CentreOf("Share/Card/Panel/Buttons/CLOSE"));
     EXPECT_FALSE(share->cardOpen());
     Step();
     EXPECT_EQ(Find("Share"), nullptr);
     EXPECT_EQ(gameClicks, 0);
+}
+
+TEST_F(ServiceCardsTest, TheBackKeyClosesOrAnswersOnlyTheTopmostCard) {
+    std::vector<std::string> pressed;
+    share->ShareImage("/tmp/share.jpg", "Velmora", "");
+    board->ShowAchievements();
+    dialogs->Show(
+        {"", "EXIT ?", {"YES", [&] { pressed.push_back("yes"); }}, DialogButton{"NO", [&] {
+                                                                                    pressed.push_back("no");
+                                                                                }}});
+    Step();
+    ASSERT_TRUE(engine::Services::Back());  // the dialog, opened last
+    Step();
+    EXPECT_EQ(pressed, std::vector<std::string>{"no"});
+    EXPECT_EQ(dialogs->open(), nullptr);
+    EXPECT_NE(Find("ACHIEVEMENTS"), nullptr);
+    EXPECT_TRUE(share->cardOpen());
+
+    ASSERT_TRUE(engine::Services::Back());
+    Step();
+    EXPECT_EQ(Find("ACHIEVEMENTS"), nullptr);
+    EXPECT_TRUE(share->cardOpen()) << "the card under the view";
+    // A card opened now lies over the share card, though that one is older than the view just closed.
+    dialogs->Show({"", "No Connection!", {"OK", [&] { pressed.push_back("ok"); }}, std::nullopt});
+    ASSERT_TRUE(engine::Services::Back());  // a one-button dialog: its button
+    Step();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"no", "ok"}));
+    EXPECT_TRUE(share->cardOpen());
+
+    ASSERT_TRUE(engine::Services::Back());
+    EXPECT_FALSE(share->cardOpen());
+    video->Init("key");
+    video->Show("continue_by_video");
+    Step();
+    ASSERT_TRUE(engine::Services::Back());
+    EXPECT_FALSE(video->showing());
+    Step();
+    EXPECT_FALSE(engine::Services::Back()) << "nothing open: the game has the key";
 }
 
 TEST_F(ServiceCardsTest, TheViewsListWhatWasReported) {

@@ -93,3 +93,15 @@ TEST(File, DeleteAndMove) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(folder.Names(), Names{});
 }
+
+TEST(File, AJoinedPathHasOneSeparatorWhateverTheFolderEndsWith) {
+    struct Case {
+        const char* folder;
+        const char* joined;
+    };
+    for (const Case& c : {Case{"/home/a/Velmora", "/home/a/Velmora/share.jpg"},
+                          Case{"/home/a/Velmora/", "/home/a/Velmora/share.jpg"},
+                          Case{"/home/a/Velmora//", "/home/a/Velmora/share.jpg"}, Case{"/", "/share.jpg"},
+                          Case{"", "share.jpg"}})
+        EXPECT_EQ(engine::JoinPath(c.folder, "share.jpg"), c.joined) << c.folder;
+}

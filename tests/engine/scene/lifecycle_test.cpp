@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,38 @@ TEST_F(SceneTest, WakeOrderFollowsTheSceneThenStartRunsBeforeTheFirstStepAndFram
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"first.Start", "a.Start", "first.FixedUpdate", "a.FixedUpdate",
                                         "first.Update", "a.Update", "first.LateUpdate", "a.LateUpdate"}));
+}
+
+namespace {
+
+/// Throws from the moments named, every time.
+struct Faulty : Component {
+    bool inStart = false, inUpdate = false;
+    void Start() override {
+        if (inStart) throw std::runtime_error("no start");
+    }
+    void Update() override {
+        if (inUpdate) throw std::out_of_range("index 7");
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, AThrowingCallbackIsLoggedAndTheFrameGoesOnWithTheOthers) {
+    Ref<Counter> before, after;
+    Harness game([&](Scene& scene) {
+        before = scene.CreateObject("before").Add<Counter>();
+        scene.CreateObject("bad start").Add<Faulty>().inStart = true;
+        scene.CreateObject("bad update").Add<Faulty>().inUpdate = true;
+        after = scene.CreateObject("after").Add<Counter>();
+    });
+    velmora::testing::LogCapture log;
+    game.Step(3);
+    EXPECT_EQ(before->updates, 3);
+    EXPECT_EQ(after->updates, 3) << "the components after the faulty one still update";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Faulty on 'bad start' failed: no start"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Faulty on 'bad update' failed: index 7"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1 + 3) << "a start once, an update every frame";
 }
 
 TEST_F(SceneTest, AComponentOnAnInactiveObjectWakesWhenFirstActivated) {

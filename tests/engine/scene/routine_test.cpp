@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,13 @@ struct Runner : Component {
         co_await EndOfFrame();
         trace.push_back("end " + std::to_string(Time::frameCount()));
     }
+    Routine Throws() {
+        trace.push_back("before");
+        co_await NextFrame();
+        throw std::runtime_error("lost its target");
+    }
     void Tick() { ++ticks; }
+    void Fail() { throw std::runtime_error("late"); }
 };
 
 struct RoutineTest : ::testing::Test {
@@ -126,6 +133,20 @@ TEST_F(RoutineTest, AnInactiveObjectStartsNoRoutine) {
     EXPECT_FALSE(runner->StartRoutine(runner->Waits()));
     EXPECT_TRUE(runner->trace.empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(RoutineTest, AThrowingRoutineOrDelayedCallIsLoggedAndTheGameGoesOn) {
+    velmora::testing::LogCapture log;
+    runner->StartRoutine(runner->Throws());
+    runner->StartRoutine(runner->Waits());
+    runner->Invoke(&Runner::Fail, 0);
+    runner->Invoke(&Runner::Tick, 0);
+    game.Run(1.0);
+    EXPECT_EQ(runner->trace, (std::vector<std::string>{"before", "begin", "half", "frame"}));
+    EXPECT_EQ(runner->ticks, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "a routine failed: lost its target"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Runner on 'runner' failed: late"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(RoutineTest, DelayedAndRepeatingCallsRunInGameTime) {

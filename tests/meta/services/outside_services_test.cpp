@@ -43,6 +43,16 @@ struct OutsideServices : ::testing::Test {
 
 }  // namespace
 
+TEST_F(OutsideServices, TheLeaderboardServiceStartsBeforeTheFirstFrameWithoutSigningIn) {
+    EXPECT_TRUE(services.leaderboard->setUp.empty()) << "waking starts nothing";
+    game.Step();
+    EXPECT_EQ(services.leaderboard->setUp,
+              (std::vector<std::string>{"initialise", "debug log off", "activate"}));
+    EXPECT_FALSE(services.leaderboard->signedIn);
+    game.Step(3);
+    EXPECT_EQ(services.leaderboard->setUp.size(), 3u) << "once";
+}
+
 TEST_F(OutsideServices, ScoresAreReportedSignedInOrNotAndTheOutcomeIsLogged) {
     LogCapture log;
     LeaderBoard::ReportScore(12, "best");

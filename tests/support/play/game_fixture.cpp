@@ -47,6 +47,7 @@ engine::SceneObject* FindBelow(engine::Transform& at, std::span<const std::strin
 GameFixture::GameFixture(Options options) : _log(std::make_unique<LogCapture>()) {
     services.deviceLanguage = options.language;
     services.makeDialogs = std::move(options.dialogs);
+    services.replaceForms = std::move(options.forms);
     engine::GraphicsDevice* device = options.device;
     engine::Screen::SetResolution(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     std::vector<std::function<std::unique_ptr<engine::Module>()>> modules{

@@ -43,6 +43,8 @@ public:
         /// Dialogs in place of the recording fake, as FakeServices::makeDialogs.
         std::function<std::unique_ptr<engine::Dialogs>()> dialogs;
         bool dataFolder = true;  ///< false: none, as when it cannot be made
+        /// Other forms in place of some fakes, as FakeServices::replaceForms.
+        std::function<void(engine::ServiceSet&)> forms;
     };
 
     /// Boots at once; with a `device` the frames are drawn too (and can be read back).

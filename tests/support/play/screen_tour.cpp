@@ -6,7 +6,12 @@
 #include "core/field/environment_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "desktop/services/card.h"
 #include "desktop/services/card_dialogs.h"
+#include "desktop/services/clipboard_share.h"
+#include "desktop/services/local_leaderboard.h"
+#include "desktop/services/placeholder_video.h"
+#include "engine/base/file.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/loop.h"
@@ -25,6 +30,7 @@
 #include "meta/screens/start_menu.h"
 #include "meta/screens/tutorial_ui.h"
 #include "meta/screens/ui_manager.h"
+#include "meta/services/ad_manager.h"
 
 namespace velmora::testing {
 
@@ -56,6 +62,7 @@ std::string GoalText() {
 }  // namespace
 
 ScreenTour::ScreenTour(Options options) : _options(options) {
+    desktop::Card::translate = [](std::string_view english) { return Local::Localize(english, false); };
     _game = std::make_unique<GameFixture>(GameFixture::Options{
         .device = options.device,
         .language = options.language,
@@ -64,6 +71,18 @@ ScreenTour::ScreenTour(Options options) : _options(options) {
                 auto cards = std::make_unique<desktop::CardDialogs>();
                 _dialogs = cards.get();
                 return cards;
+            },
+        .forms =
+            [this](engine::ServiceSet& set) {
+                auto video = std::make_unique<desktop::PlaceholderVideo>();
+                auto share =
+                    std::make_unique<desktop::ClipboardShare>([](const std::string&) { return true; });
+                _video = video.get();
+                _share = share.get();
+                set.rewardedVideo = std::move(video);
+                set.share = std::move(share);
+                set.leaderboard = std::make_unique<desktop::LocalLeaderboard>(
+                    engine::JoinPath(engine::Loop::dataFolder(), "leaderboard.json"));
             },
     });
 }
@@ -81,6 +100,7 @@ std::vector<std::string> ScreenTour::Walk(const Shot& shot) {
     BossWon();
     BossLost();
     DailyReward();
+    VideoStandIn();
     return _misses;
 }
 
@@ -128,8 +148,25 @@ void ScreenTour::Menus() {
     Expect(Shown(UIManager::SharePanelUI()), "the share panel");
     if (_options.device) Expect(ShowsASnapshot(), "a snapshot in the share panel");
     Take("08_share");
+    // Its share button: the notice of where the picture is, over the panel; the back key closes the notice,
+    // then the panel.
+    Press(std::string(SharePanel::kShareButton));
+    game().Run(0.5);
+    Expect(_share && _share->cardOpen(), "the share notice");
+    Take("08a_share_notice");
+    game().Back();
+    game().Run(0.5);
     game().Back();
     game().Run(kScreenSettles);
+
+    // The leaderboard's and the achievements' views, closed by the back key.
+    for (const char* view : {"Leaderboard", "Achievements"}) {
+        Press(std::string("StartMenu/") + view);
+        game().Run(0.5);
+        Take(view == std::string("Leaderboard") ? "08b_leaderboard" : "08c_achievements");
+        game().Back();
+        game().Run(0.5);
+    }
 
     game().Back();
     game().Run(0.5);
@@ -225,6 +262,20 @@ void ScreenTour::DailyReward() {
     Take("20_daily_reward_waiting");
     Press("Close");
     game().Run(kScreenSettles);
+}
+
+void ScreenTour::VideoStandIn() {
+    // A video asked for from the start menu, as a character's unlock asks: the stand-in counting, then
+    // paid, then closed by the back key.
+    AdManager::Instance()->PlayVideoWithBackup("tour", true);
+    game().Run(1);
+    Expect(_video && _video->showing(), "the video stand-in");
+    Take("21_video");
+    game().Run(desktop::PlaceholderVideo::kLength);
+    Take("22_video_rewarded");
+    game().Back();
+    game().Run(kScreenSettles);
+    Expect(_video && !_video->showing(), "the back key closing the video stand-in");
 }
 
 void ScreenTour::Take(const std::string& screen) {

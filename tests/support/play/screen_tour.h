@@ -5,10 +5,10 @@
 // its continue offer, and both game-over screens. At each screen it calls `shot` with the screen's name
 // ("05_start_menu"), which orders the screens as they come.
 //
-// It boots the real scene on a fresh data folder, in the device language given; dialogs are the desktop's
-// cards, drawn and pressed like the rest. Where a player would need days or many runs to get somewhere
-// (the daily reward, a boss level, the last life lost in a collision), it sets the save or brings the
-// screen as that player's progress would.
+// It boots the real scene on a fresh data folder, in the device language given; dialogs, the video stand-in,
+// the share notice and the leaderboard's views are the desktop's cards, drawn and pressed like the rest.
+// Where a player would need days or many runs to get somewhere (the daily reward, a boss level, the last life
+// lost in a collision), it sets the save or brings the screen as that player's progress would.
 //
 //     ScreenTour tour({.language = engine::SystemLanguage::German});
 //     tour.Walk([&](const std::string& screen) { Check(screen); });
@@ -25,7 +25,9 @@
 
 namespace velmora::desktop {
 class CardDialogs;
-}
+class ClipboardShare;
+class PlaceholderVideo;
+}  // namespace velmora::desktop
 
 namespace velmora::testing {
 
@@ -72,6 +74,7 @@ private:
     void BossWon();
     void BossLost();
     void DailyReward();
+    void VideoStandIn();
 
     /// Takes the picture of `screen`, after keeping the theme.
     void Take(const std::string& screen);
@@ -96,6 +99,8 @@ private:
 
     Options _options;
     desktop::CardDialogs* _dialogs = nullptr;  ///< of the running boot
+    desktop::ClipboardShare* _share = nullptr;
+    desktop::PlaceholderVideo* _video = nullptr;
     std::unique_ptr<GameFixture> _game;
     Autopilot _pilot;
     Shot _shot;

@@ -87,3 +87,20 @@ TEST_F(CameraMovementTest, DraggingMovesTheViewAgainstThePointer) {
     game->Step(1, 0.02);
     EXPECT_FALSE(mover->isDragging());
 }
+
+TEST_F(CameraMovementTest, TheWheelZoomsWithinTheSizeLimits) {
+    mover->scrollZoomIntoMouse = false;
+    mover->minSize = 2;
+    mover->maxSize = 8;
+    Camera& camera = *mover->GetComponent<Camera>();
+    auto scroll = [&](float delta) {
+        for (int i = 0; i < 100; ++i) {
+            Input::FeedScroll({0, delta});
+            game->Step(1, 0.02);
+        }
+    };
+    scroll(1);  // towards the view: smaller
+    EXPECT_NEAR(camera.orthographicSize, 2, 1e-2f);
+    scroll(-1);
+    EXPECT_NEAR(camera.orthographicSize, 8, 1e-2f);
+}

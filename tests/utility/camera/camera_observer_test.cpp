@@ -15,6 +15,12 @@ using velmora::testing::Harness;
 
 namespace {
 
+/// Brings the pointer back to where a drag starts, with no button held, and lets the eased inputs die away.
+void Park(Harness& game) {
+    Input::FeedMouseMove({100, 100});
+    game.Step(60);
+}
+
 /// Holds `button` (and left Control when asked) while the mouse moves right for `frames` frames.
 void DragRight(Harness& game, int button, int frames, bool control = false) {
     if (control) Input::FeedKey(KeyCode::LeftControl, true);
@@ -50,11 +56,13 @@ TEST(CameraObserver, LooksPansAndOrbitsWithItsButtons) {
     EXPECT_NEAR(Mathf::DeltaAngle(angles.x, 0), 0, 1e-3f);
     EXPECT_EQ(camera.position(), (Vector3{0, 0, -10})) << "looking around does not move it";
 
+    Park(game);
     camera.rotation(Quaternion::identity());
     DragRight(game, 2, 10);
-    EXPECT_GT(std::abs(camera.position().x), 0.1f) << "a sideways pan moves it sideways only";
+    EXPECT_LT(camera.position().x, -0.1f) << "a pan to the right drags the scene along: the view goes left";
     EXPECT_NEAR(camera.position().y, 0, 0.05f);
 
+    Park(game);
     camera.position({0, 0, -10});
     DragRight(game, 0, 10, true);
     EXPECT_NEAR(camera.position().magnitude(), 10, 1e-2f) << "orbiting keeps the distance to the pivot";

@@ -92,6 +92,35 @@ TEST_F(DraggerTest, TheSpringPullsTheGrabbedBodyAfterThePointerAndLetsGoOnReleas
     EXPECT_NEAR(crate->position().x, where.x, 0.01f) << "released, it no longer follows";
 }
 
+TEST_F(DraggerTest, TheSpringsFrequencyFollowsItsDistanceAndTheHandsMass) {
+    struct Case {
+        float springDistance, dragForce;
+        bool multiplyByMass;
+        float frequency, mass;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, false, 0.59f, 25},      // 1.1 - (0.5 + 0.01)
+        {0.09f, 0.5f, false, 1.0f, 25},      // the shorter the spring, the stiffer
+        {0.5f, 0.2f, true, 0.59f * 10, 10},  // times the hand's mass of 0.2 × 50
+    };
+    for (const Case& c : cases) {
+        Boot([&](Dragger2D& d) {
+            d._springDistance = c.springDistance;
+            d._dragForce = c.dragForce;
+            d._multiplyByMass = c.multiplyByMass;
+        });
+        Press({0, 0, 0});
+        ASSERT_TRUE(dragger->dragging());
+        game->Step(1, kStep);
+        EXPECT_NEAR(dragger->GetComponent<SpringJoint2D>()->frequency(), c.frequency, 1e-4f)
+            << c.springDistance;
+        EXPECT_NEAR(dragger->GetComponent<Rigidbody2D>()->mass(), c.mass, 1e-4f);
+        Input::FeedMouseButton(0, false);
+        game->Step(1, kStep);
+        game.reset();
+    }
+}
+
 TEST_F(DraggerTest, DirectMovesEaseTowardsThePointerAndFreezeRotation) {
     Boot([](Dragger2D& d) {
         d._makeStatic = true;

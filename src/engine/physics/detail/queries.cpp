@@ -38,8 +38,9 @@ RaycastHit MakeHit(const ColliderRecord& collider, Vector3 point, Vector3 normal
 }
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
-    RayCollector(QueryFilter filter, bool all, btVector3 from, btVector3 to, float length)
-        : filter(filter), all(all), from(from), to(to), length(length) {}
+    using Hits = std::vector<std::pair<RaycastHit, std::uint64_t>>;
+    RayCollector(QueryFilter filter, bool all, btVector3 from, btVector3 to, float length, Hits& hits)
+        : filter(filter), all(all), from(from), to(to), length(length), hits(hits) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Considers(proxy); }
 
@@ -68,7 +69,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     bool all;
     btVector3 from, to;
     float length;
-    std::vector<std::pair<RaycastHit, std::uint64_t>> hits;
+    Hits& hits;  ///< the world's, reused from cast to cast
 };
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
@@ -141,34 +142,49 @@ bool World::HitsTriggers(QueryTriggerInteraction triggers) const {
            (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
 }
 
-std::vector<RaycastHit> World::Cast(const Ray& ray, float maxDistance, LayerMask mask, bool triggers,
-                                    bool all) {
+const std::vector<World::CastHit>& World::Cast(const Ray& ray, float maxDistance, LayerMask mask,
+                                               bool triggers, bool all) {
+    _castHits.clear();
     PrepareQuery();
     float length = CastLength(ray, maxDistance);
-    if (!(length > 0) || ray.direction.sqrMagnitude() == 0) return {};
+    if (!(length > 0) || ray.direction.sqrMagnitude() == 0) return _castHits;
     btVector3 from = ToBullet(ray.origin);
     btVector3 to = ToBullet(ray.origin + ray.direction * length);
-    RayCollector collector({mask, triggers}, all, from, to, length);
+    RayCollector collector({mask, triggers}, all, from, to, length, _castHits);
     _world->rayTest(from, to, collector);
-    std::stable_sort(collector.hits.begin(), collector.hits.end(), [](const auto& a, const auto& b) {
+    // Nearest first, a collider made earlier first at one distance. Sorted in place by insertion, which
+    // needs no buffer, unlike a library stable sort: a ray meets few colliders.
+    auto before = [](const CastHit& a, const CastHit& b) {
         return a.first.distance != b.first.distance ? a.first.distance < b.first.distance
                                                     : a.second < b.second;
-    });
-    std::vector<RaycastHit> hits;
-    for (auto& [hit, serial] : collector.hits) hits.push_back(std::move(hit));
-    return hits;
+    };
+    for (std::size_t i = 1; i < _castHits.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(_castHits[j], _castHits[j - 1]); --j)
+            std::swap(_castHits[j], _castHits[j - 1]);
+    return _castHits;
 }
 
 std::optional<RaycastHit> World::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                          QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits = Cast(ray, maxDistance, mask, HitsTriggers(triggers), false);
+    const std::vector<CastHit>& hits = Cast(ray, maxDistance, mask, HitsTriggers(triggers), false);
     if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return hits.front().first;
 }
 
 std::vector<RaycastHit> World::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                           QueryTriggerInteraction triggers) {
-    return Cast(ray, maxDistance, mask, HitsTriggers(triggers), true);
+    std::vector<RaycastHit> hits;
+    for (const CastHit& hit : Cast(ray, maxDistance, mask, HitsTriggers(triggers), true))
+        hits.push_back(hit.first);
+    return hits;
+}
+
+int World::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers) {
+    const std::vector<CastHit>& hits = Cast(ray, maxDistance, mask, HitsTriggers(triggers), true);
+    const std::size_t count = std::min(hits.size(), results.size());
+    for (std::size_t i = 0; i < count; ++i) results[i] = hits[i].first;
+    return static_cast<int>(count);
 }
 
 std::optional<RaycastHit> World::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,

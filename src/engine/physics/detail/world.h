@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/configurable_joint.h"
@@ -144,6 +146,8 @@ public:
                                       QueryTriggerInteraction triggers);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                        QueryTriggerInteraction triggers);
+    int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask mask,
+                        QueryTriggerInteraction triggers);
     std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
                                          QueryTriggerInteraction triggers);
     std::vector<Collider*> OverlapSphere(Vector3 position, float radius, LayerMask mask,
@@ -214,7 +218,11 @@ private:
     void PrepareQuery();
     float CastLength(const Ray& ray, float maxDistance) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
-    std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, LayerMask mask, bool triggers, bool all);
+    /// A ray hit and its collider's serial, which orders hits at one distance.
+    using CastHit = std::pair<RaycastHit, std::uint64_t>;
+    /// Casts into _castHits, nearest first; the list is the world's, kept so that a cast allocates nothing.
+    const std::vector<CastHit>& Cast(const Ray& ray, float maxDistance, LayerMask mask, bool triggers,
+                                     bool all);
 
     static inline World* s_current = nullptr;
 
@@ -234,6 +242,7 @@ private:
     std::vector<Found> _found;
     std::vector<Event> _events;
     std::vector<Touch> _nextTouching;
+    std::vector<CastHit> _castHits;
     std::vector<Ref<Component>> _listeners[2];
     std::array<std::uint32_t, 32> _ignored{};  ///< the layer matrix, one row a layer
     std::uint64_t _nextSerial = 0;
