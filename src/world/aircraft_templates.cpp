@@ -181,6 +181,7 @@ Hostage& Template(World& world, const AircraftKind& kind, const FlightLook& look
     SceneObject& root = world.scene.CreateTemplate(kind.name);
     auto& body = root.Add<engine::Rigidbody>();
     body.useGravity = false;
+    body.constraints = kFlatFlight;
 
     SceneObject& model = Model(world, root, kind, look);
     const engine::Bounds bounds = model.GetComponent<engine::MeshRenderer>()->mesh->bounds;

@@ -35,11 +35,13 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector3;
 
-// A missile flies a little slower than the craft until it points at it and catches up; its turn follows
-// the target at this rate (a share of the remaining angle a second) instead of at once, so that a sharp
-// turn of the craft throws it wide.
+// A missile flies a little slower than the craft until it points at it and catches up. Each step it turns
+// a share of the angle left to its target: step time × torque × the boss level's missile turn multiplier,
+// so the pair sets the turn: 1000 and stage 1's 0.003 turn it by about three times the angle left a second.
+// That runs down a craft that flies on, while a hard turn close to it throws it wide. Tune the torque and
+// the stages together (docs/tuning.md).
 constexpr float kMissileSpeed = 52;
-constexpr float kMissileTurnRate = 2.2f;
+constexpr float kMissileTorque = 1000;
 constexpr int kMissiles = 6;
 constexpr float kMissileVolume = 0.45f;
 constexpr Color kMissileRed{0.92f, 0.2f, 0.26f, 1};
@@ -146,7 +148,7 @@ MissilePool& Missiles(World& world, const FlightLook& look) {
     missile.mesh = mesh;
     missile.capsule = capsule;
     missile.engine.speed = kMissileSpeed;
-    missile.engine.torque = kMissileTurnRate;
+    missile.engine.torque = kMissileTorque;
     missile.dangerClip = &Sound("missile");
     missile.explosionClip = &Sound("explosion");
 
@@ -196,7 +198,9 @@ BulletPool& Bullets(World& world, const FlightLook& look, const char* name, int 
 Enemy& EnemyTemplate(World& world, const FlightLook& look, BulletPool& bullets) {
     SceneObject& root = world.scene.CreateTemplate("Enemy");
     root.layer(FlightLayers::kEnemy);
-    root.Add<engine::Rigidbody>().useGravity = false;
+    auto& body = root.Add<engine::Rigidbody>();
+    body.useGravity = false;
+    body.constraints = kFlatFlight;
     SceneObject& solid = world.scene.CreateObject("Enemy solid", &root.transform());
     solid.layer(FlightLayers::kEnemy);
     solid.Add<engine::SphereCollider>().radius(5.5f);

@@ -122,6 +122,7 @@ void BuildCraft(World& world, const FlightLook& look) {
     craft.transform().position(kStart);
     auto& body = craft.Add<engine::Rigidbody>();
     body.useGravity = false;
+    body.constraints = kFlatFlight;
     auto& trigger = craft.Add<engine::SphereCollider>();
     trigger.radius(kTriggerRadius);
     trigger.isTrigger(true);

@@ -4,6 +4,7 @@
 // put a model, a trail or a soft particle system on an object. Sharing the materials keeps the aircraft in
 // a handful of draw calls however many fly.
 
+#include <cstdint>
 #include <memory>
 
 #include "core/flight/aircraft_type.h"
@@ -12,6 +13,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 class SceneObject;
@@ -30,6 +32,9 @@ inline constexpr float kAircraftAltitude = 0;
 inline constexpr float kCraftAltitude = 6;
 inline constexpr float kEffectAltitude = 30;
 inline constexpr float kMarkerAltitude = 44;
+/// The bodies of whatever flies turn only about the vertical: nothing that strikes them, a missile's spin on
+/// a craft that is revived at once included, leaves them rolled or pitched out of the flight plane.
+inline constexpr std::uint32_t kFlatFlight = engine::kFreezeRotationX | engine::kFreezeRotationZ;
 
 /// The accent of each aircraft type: its edge arrow and its trail; the pads of the field carry it too.
 engine::Color TypeColor(AircraftType type);

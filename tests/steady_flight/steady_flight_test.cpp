@@ -1,8 +1,8 @@
 // Frames of steady flight in the real scene allocate nothing on the heap: the loop, physics contacts,
 // particles, trails and the interface work in storage they keep. A frame counts as steady when the scene's
-// cast stays as it was: no object appeared, vanished or was switched on or off, and no routine started or
-// ended; the game's events (a pickup, a crash, a coin) may allocate, steady frames may not. Set
-// VELMORA_ALLOCATION_TRACE to a number to see where the first allocations come from.
+// cast stays as it was, in it and in the frame before: no object appeared, vanished or was switched on or
+// off, and no routine started or ended; the game's events (a pickup, a crash, a coin) may allocate, steady
+// frames may not. Set VELMORA_ALLOCATION_TRACE to a number to see where the first allocations come from.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +84,7 @@ TEST(SteadyFlight, SteadyFramesOfTheBusiestLevelAllocateNothing) {
     int traces = trace != nullptr ? std::atoi(trace) : 0;
     long allocations = 0;
     int steadyFrames = 0, framesWithAny = 0;
+    bool lastSteady = true;
     for (int frame = 0; frame < kCountedFrames; ++frame) {
         HoldSteady();
         const Cast before = CastNow();
@@ -91,7 +92,12 @@ TEST(SteadyFlight, SteadyFramesOfTheBusiestLevelAllocateNothing) {
         game.Step();
         const long made = StopCountingAllocations();
         traces = std::max(0, traces - static_cast<int>(made));
-        if (!(CastNow() == before)) continue;
+        // The physics takes in what an event changed at its next step, and a frame may run none: the frame
+        // after an event is not counted either.
+        const bool steady = CastNow() == before;
+        const bool counted = steady && lastSteady;
+        lastSteady = steady;
+        if (!counted) continue;
         ++steadyFrames;
         allocations += made;
         framesWithAny += made > 0 ? 1 : 0;

@@ -1,6 +1,6 @@
 // The flight part of the real scene: the craft tags what it touches, every aircraft flies its model above
-// its shadow, a missile chases the craft and a tight turn outruns it, an air fight hurts and kills, and a
-// broken character list stops the start with the file and the fault.
+// its shadow, an air fight hurts and kills, and a broken character list stops the start with the file and
+// the fault. The boss level's missiles are tried with the run controller's tuning (boss_level_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -136,50 +136,6 @@ TEST_F(FlightWorldTest, ALandingBringsTheModelDownOntoThePad) {
     EXPECT_NEAR(heights.front(), world::kAircraftAltitude, 1e-3f) << "it flies to the pad at its height";
     EXPECT_LT(heights.back(), -28) << "and comes down onto it";
     for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f);
-}
-
-TEST_F(FlightWorldTest, AMissileRunsDownACraftFlyingStraightButATurnThrowsItWide) {
-    Fly();
-    Player& craft = *parts.player;
-    parts.missiles->Init();
-    // The craft low in the view heading up it, the missile behind it pointing the same way.
-    auto launch = [&] {
-        craft.Prepare(true);
-        craft.transform().SetPositionAndRotation({0, 0, -150}, engine::Quaternion::identity());
-        Steps(1);
-        Missile& missile = parts.missiles->Pick();
-        missile.object().SetActive(true);
-        missile.ShootTarget(craft.transform(), {0, 0, -210}, engine::Quaternion::identity(), 10);
-        return &missile;
-    };
-    const float contact = 12;  // the missile's capsule and the craft's solid body
-
-    Missile* first = launch();
-    int steps = 0;
-    for (; !first->exploded && steps < 250; ++steps) Steps(1);
-    EXPECT_TRUE(first->exploded) << "it catches up once it points at the craft";
-    EXPECT_EQ(craft.aircraft->state, AircraftState::Crashed);
-
-    Missile* second = launch();
-    while (Distance(second->transform(), craft.transform()) > 30) Steps(1);
-    // A hard turn to the right: the drag keeps moving across the screen for half a second.
-    engine::Input::FeedMouseMove({200, 500});
-    engine::Input::FeedMouseButton(0, true);
-    Steps(1);
-    float closest = Distance(second->transform(), craft.transform());
-    for (int i = 1; i <= 25; ++i) {
-        engine::Input::FeedMouseMove({200.0f + 12 * static_cast<float>(i), 500});
-        Steps(1);
-        closest = std::min(closest, Distance(second->transform(), craft.transform()));
-    }
-    engine::Input::FeedMouseButton(0, false);
-    for (int i = 0; i < 40; ++i) {
-        Steps(1);
-        closest = std::min(closest, Distance(second->transform(), craft.transform()));
-    }
-    EXPECT_EQ(craft.aircraft->state, AircraftState::Flying) << "the missile could not turn with the craft";
-    EXPECT_FALSE(second->exploded);
-    EXPECT_GT(closest, contact);
 }
 
 TEST_F(FlightWorldTest, InAnAirFightGunHitsCostHealthAndAnEnemyGoesDown) {

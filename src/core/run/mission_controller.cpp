@@ -100,7 +100,14 @@ void MissionController::LevelIndex(int value) {
 }
 
 velmora::Stage& MissionController::Stage() {
-    if (stages.empty()) engine::Fatal("The run controller has no stages");
+    if (stages.empty()) {
+        // A scene without stages is a wiring fault; the game says so and plays a fresh record rather
+        // than stop.
+        static velmora::Stage none;
+        engine::Log::Error("The run controller has no stages");
+        none = {};
+        return none;
+    }
     return stages[static_cast<std::size_t>(StageIndex())];
 }
 

@@ -206,11 +206,11 @@ std::string Local::Localize(std::string_view original, Language lang, bool upper
                 entry.original, Code(lang));
         } else if (service->debug) {
             engine::Log::Warning(
-                "String \"{}\" does not have translation for language: {}. Check localizator.",
+                "String \"{0}\" does not have translation for language: {1}. Check localizator.",
                 entry.original, Code(lang));
         }
     } else if (service->debug) {
-        engine::Log::Warning("String \"{}\" is not specified. Check localizator.", key);
+        engine::Log::Warning("String \"{0}\" is not specified. Check localizator.", key);
     }
     return Cased(original, uppercase, lang);
 }

@@ -78,6 +78,10 @@ void ContinueUI::Update() {
 }
 
 void ContinueUI::CountDownEnded() {
+    // The grace after a lost life counts from the craft's return, not from the crash that opened the offer:
+    // the aircraft that were about to collide then come back about to collide.
+    if (LifeBar* lives = UIManager::Instance()->LifeBar())
+        lives->lastLoss = static_cast<float>(engine::Time::time());
     if (Player* player = GameManager::Player()) player->object().SetActive(true);
     if (MissionController* run = MissionController::Instance()) run->EnableHostages(true);
     Hide();

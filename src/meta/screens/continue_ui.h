@@ -12,7 +12,8 @@ class RhombButton;
 
 /// Shown when an aircraft crash took the last life and a video continue was left; the game is not paused
 /// meanwhile but the run stands still. A video paid out restores the lives and, after the countdown,
-/// brings back the craft and the aircraft; closing fails the run.
+/// brings back the craft and the aircraft, with the grace of a lost life counted from that return; closing
+/// fails the run.
 class ContinueUI : public CountdownPanel {
 public:
     static constexpr float kPulseRate = 20;

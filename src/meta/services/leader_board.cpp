@@ -75,9 +75,9 @@ void LeaderBoard::UnlockAchievement(int stageIndex) {
     if (!board.authenticated()) return;
     board.ReportAchievement(found->id, 100.0, [id = found->id](bool success) {
         if (success)
-            engine::Log::Info("Successfully reported achievement {}", id);
+            engine::Log::Info("Successfully reported achievement {0}", id);
         else
-            engine::Log::Info("Failed to report achievement {}", id);
+            engine::Log::Info("Failed to report achievement {0}", id);
     });
 }
 

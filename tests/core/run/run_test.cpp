@@ -26,6 +26,7 @@
 #include "meta/services/game_settings.h"
 #include "support/fake_services.h"
 #include "support/harness.h"
+#include "support/log_capture.h"
 
 using namespace velmora;
 using velmora::testing::FakeAnalytics;
@@ -287,6 +288,16 @@ TEST_F(RunTest, AircraftCrashesCostALifeOnlyOutsideTheirGracePeriods) {
         EXPECT_EQ(built.lives->lives(), report.lives) << report.why;
     }
     EXPECT_TRUE(built.run->enabled());
+}
+
+TEST_F(RunTest, ARunControllerWithoutStagesSaysSoAndTheGameGoesOn) {
+    velmora::testing::LogCapture log;
+    built.run->stages.clear();
+    GameManager::StartGame();
+    game->Step(3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The run controller has no stages"));
+    EXPECT_EQ(built.run->Stage().levels.size(), 0u);
+    game->Step(3);
 }
 
 TEST(StageIndexAtStartUp, AnIndexThatOnlyTheCachedStagesMakeValidSurvivesTheWake) {

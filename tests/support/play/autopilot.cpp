@@ -97,6 +97,14 @@ engine::RectTransform* FreezeButton() {
 }  // namespace
 
 void Autopilot::Fly() {
+    // A relaunch starts the game's clock again: nothing timed on the old one holds, or the thumb would wait
+    // for a moment that comes only minutes later.
+    if (engine::Time::time() < _flownAt) {
+        _nextLook = _lastLook = -1;
+        _downAgainAt = 0;
+        _lastSeenAt.clear();
+    }
+    _flownAt = engine::Time::time();
     MissionController* mission = MissionController::Instance();
     Player* player = GameManager::Player();
     if (mission == nullptr || player == nullptr || !mission->IsOperationActive() || !player->canMove) {

@@ -114,6 +114,7 @@ private:
     std::optional<engine::Vector2> _finger;  ///< where the pointer is held, while it is
     double _downAgainAt = 0;                 ///< after a lift, not before this game time
     int _tapFrames = 0;                      ///< frames left of a tap on a HUD button
+    double _flownAt = -1;                    ///< the game time of the last call of Fly
 };
 
 }  // namespace velmora::testing
