@@ -26,7 +26,7 @@ using engine::Color;
 using engine::ParticleSystem;
 using engine::Vector3;
 
-constexpr int kPoolCapacity = 4;
+constexpr int kPoolCapacity = 16;
 constexpr int kRisingTextCapacity = 6;
 constexpr float kTextEm = 14;  ///< world units: a rising text reads clearly over the field
 

@@ -16,8 +16,12 @@ int HexDigit(char c) {
     return -1;
 }
 
+// Rounds halves up, as std::lround does, without its call: every particle's colour comes through here.
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+    const float scaled = Mathf::Clamp01(v) * 255.0f;
+    if (!(scaled > 0.0f)) return 0;  // NaN too
+    const int whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -40,9 +41,19 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     if (!g_quiet)
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
-    // A sink may add or remove sinks; walk a copy.
-    std::vector<SinkEntry> sinks = Sinks();
-    for (const SinkEntry& entry : sinks) entry.sink(level, message);
+    // A sink may add or remove sinks: each sink there when the line came is called, unless it goes before
+    // its turn. Sinks stand in the order of their handles, so the next one is the first after the last
+    // called; the walk copies no list, since lines are written while the frame must not allocate.
+    const int last = g_nextHandle;
+    for (int called = -1;;) {
+        const std::vector<SinkEntry>& sinks = Sinks();
+        auto next =
+            std::find_if(sinks.begin(), sinks.end(), [&](const SinkEntry& e) { return e.handle > called; });
+        if (next == sinks.end() || next->handle >= last) return;
+        called = next->handle;
+        const Log::Sink sink = next->sink;
+        sink(level, message);
+    }
 }
 
 int Log::AddSink(Sink sink) {

@@ -58,7 +58,7 @@ Bounds Collider::bounds() const {
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* at = &transform(); at != nullptr; at = at->parent()) {
         for (const auto& component : at->object().components()) {
-            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            auto* body = component->As<Rigidbody>();
             if (body != nullptr && body->isActiveAndEnabled()) return body;
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <atomic>
+
 #include "engine/base/log.h"
 #include "engine/scene/detail/delayed_calls.h"
 #include "engine/scene/detail/routine_runner.h"
@@ -8,6 +10,11 @@
 #include "engine/scene/time.h"
 
 namespace engine {
+
+int detail::NextComponentIndex() {
+    static std::atomic<int> next{0};
+    return next++;
+}
 
 Component::~Component() = default;
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
@@ -46,7 +47,12 @@ struct ComponentInfo {
     Component* (*clone)(const Component&);  ///< nullptr for types that cannot be copied
     std::uint32_t moments;
     Component* (*create)();  ///< a new one with its defaults; nullptr for types that need arguments
+    int index;               ///< the order in which the types were first recorded, from 0
 };
+
+namespace detail {
+int NextComponentIndex();
+}  // namespace detail
 
 class Component : public Entity {
 public:
@@ -67,6 +73,11 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
+
+    /// This component as a T, or nullptr: what dynamic_cast answers, remembered for each component type.
+    /// dynamic_cast compares type names on its way up the classes, too slow for the lists walked every frame.
+    template <typename T>
+    T* As();
 
     /// Runs `routine` at once up to its first wait; it ends when this object is deactivated or destroyed.
     /// Returns an empty handle (and logs) when the object is inactive.
@@ -127,6 +138,19 @@ private:
     void CancelInvokeByBits(const void* bits, std::size_t size, MethodCall call);
     bool IsInvokingByBits(const void* bits, std::size_t size, MethodCall call) const;
 
+    /// What As<T>() found for a component type: whether it is a T, and the step from the component to it.
+    struct KnownCast {
+        enum State : std::int8_t { kUnknown, kIs, kIsNot };
+        State state;
+        std::int16_t offset;
+    };
+    static constexpr int kKnownTypes = 512;  ///< types recorded later are cast each time
+    template <typename T>
+    static inline KnownCast s_knownCasts[kKnownTypes];
+    /// The slow half of As<T>(), kept out of line so that the rest inlines.
+    template <typename T>
+    [[gnu::noinline]] T* LearnCast(int type);
+
     SceneObject* _object = nullptr;
     const ComponentInfo* _info = nullptr;
     bool _enabled = true;
@@ -140,6 +164,32 @@ private:
 };
 
 }  // namespace engine
+
+template <typename T>
+T* engine::Component::As() {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return this;
+    } else {
+        const int type = _info != nullptr ? _info->index : kKnownTypes;
+        if (type >= kKnownTypes) return dynamic_cast<T*>(this);
+        const KnownCast& known = s_knownCasts<T>[type];
+        if (known.state == KnownCast::kUnknown) return LearnCast<T>(type);
+        return known.state == KnownCast::kIs
+                   ? reinterpret_cast<T*>(reinterpret_cast<char*>(this) + known.offset)
+                   : nullptr;
+    }
+}
+
+template <typename T>
+T* engine::Component::LearnCast(int type) {
+    T* cast = dynamic_cast<T*>(this);
+    const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(this) : 0;
+    // An offset out of reach is never remembered, and asked again each time.
+    if (offset == static_cast<std::int16_t>(offset))
+        s_knownCasts<T>[type] = {cast ? KnownCast::kIs : KnownCast::kIsNot,
+                                 static_cast<std::int16_t>(offset)};
+    return cast;
+}
 
 template <typename T>
 void engine::Component::Invoke(void (T::*method)(), float delay) {

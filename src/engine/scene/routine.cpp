@@ -167,6 +167,8 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     std::unique_ptr<RoutineEntry> entry;
     if (_spare.empty()) {
         entry = std::make_unique<RoutineEntry>();
+        // Room to park every entry made so far, so that ending routines never grows the spares.
+        _spare.reserve(_entries.size() + 1);
     } else {
         entry = std::move(_spare.back());
         _spare.pop_back();

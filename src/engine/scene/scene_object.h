@@ -60,7 +60,7 @@ struct KnownType {
 template <typename T>
 const ComponentInfo& InfoOf() {
     static const ComponentInfo info{TypeName(typeid(T)), &CloneComponent<T>, MomentsOf<T>(),
-                                    &CreateComponent<T>};
+                                    &CreateComponent<T>, NextComponentIndex()};
     (void)KnownType<T>::known;
     return info;
 }
@@ -162,8 +162,7 @@ void SceneObject::SendMessage(std::string_view message, A&&... args) {
 template <typename T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed)
-            return match;
+        if (auto* match = component->As<T>(); match != nullptr && !component->_destroyed) return match;
     }
     return nullptr;
 }
@@ -171,7 +170,7 @@ T* SceneObject::GetComponent() const {
 template <typename T, typename F>
 void SceneObject::VisitComponents(F&& visit) const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->_destroyed) {
+        if (auto* match = component->As<T>(); match != nullptr && !component->_destroyed) {
             if (!visit(*match)) return;
         }
     }

@@ -17,7 +17,7 @@ constexpr Vector2 kDefaultScreen{576, 1024};
 }
 
 RectTransform& Canvas::rectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().As<RectTransform>();
     if (rect == nullptr) Fatal("the canvas " + object().name + " needs an object made with a RectTransform");
     return *rect;
 }

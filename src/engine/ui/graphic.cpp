@@ -40,7 +40,7 @@ Graphic::Graphic(const Graphic& other)
 Graphic::~Graphic() = default;
 
 RectTransform& Graphic::rectTransform() const {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = transform().As<RectTransform>();
     if (rect == nullptr)
         Fatal("the graphic on " + object().name + " needs an object made with a RectTransform");
     return *rect;

@@ -58,7 +58,7 @@ void RectTransform::offsetMax(Vector2 value) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return parent() != nullptr ? parent()->As<RectTransform>() : nullptr;
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -166,7 +166,7 @@ void RectTransform::Changed() {
 
 void RectTransform::SyncChildren() {
     for (Transform* child : children()) {
-        auto* rectChild = dynamic_cast<RectTransform*>(child);
+        auto* rectChild = child->As<RectTransform>();
         if (rectChild == nullptr) continue;
         ++rectChild->_version;
         rectChild->Sync();

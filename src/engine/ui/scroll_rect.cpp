@@ -23,7 +23,7 @@ float RubberDelta(float overStretching, float viewSize) {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* view = viewport.get()) return view;
-    return dynamic_cast<RectTransform*>(&transform());
+    return transform().As<RectTransform>();
 }
 
 void ScrollRect::OnEnable() {

@@ -23,7 +23,7 @@ UIModule* s_current = nullptr;
 template <typename H>
 bool Handles(const SceneObject& object) {
     for (const auto& component : object.components()) {
-        if (component->isActiveAndEnabled() && dynamic_cast<H*>(component.get()) != nullptr) return true;
+        if (component->isActiveAndEnabled() && component->As<H>() != nullptr) return true;
     }
     return false;
 }
@@ -34,12 +34,12 @@ void ExecuteOn(SceneObject* object, F&& call) {
     if (object == nullptr) return;
     std::vector<Ref<Component>> targets;
     for (const auto& component : object->components()) {
-        if (component->isActiveAndEnabled() && dynamic_cast<H*>(component.get()) != nullptr)
+        if (component->isActiveAndEnabled() && component->As<H>() != nullptr)
             targets.emplace_back(component.get());
     }
     for (const Ref<Component>& target : targets) {
         Component* component = target.get();
-        if (component != nullptr && component->isActiveAndEnabled()) call(*dynamic_cast<H*>(component));
+        if (component != nullptr && component->isActiveAndEnabled()) call(*component->As<H>());
     }
 }
 
@@ -104,14 +104,15 @@ template <typename F>
 void UIModule::WalkObject(Transform& at, Context context, F& visit) {
     SceneObject& object = at.object();
     if (!object.activeInHierarchy()) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(&at)) rect->EnsureLayout();
+    auto* rect = at.As<RectTransform>();
+    if (rect != nullptr) rect->EnsureLayout();
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+        if (auto* group = component->As<CanvasGroup>()) {
             context.alpha = group->ignoreParentGroups ? group->alpha() : context.alpha * group->alpha();
             context.blocks = group->blocksRaycasts && (group->ignoreParentGroups || context.blocks);
-        } else if (dynamic_cast<RectMask2D*>(component.get()) != nullptr) {
-            if (auto* rect = dynamic_cast<RectTransform*>(&at)) {
+        } else if (component->As<RectMask2D>() != nullptr) {
+            if (rect != nullptr) {
                 Rect area = rect->worldRect();
                 if (context.clipped) {
                     area = Rect::MinMaxRect(std::max(area.xMin(), context.clip.xMin()),
@@ -127,8 +128,7 @@ void UIModule::WalkObject(Transform& at, Context context, F& visit) {
         }
     }
     for (const auto& component : object.components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
-            graphic != nullptr && graphic->isActiveAndEnabled())
+        if (auto* graphic = component->As<Graphic>(); graphic != nullptr && graphic->isActiveAndEnabled())
             visit(*graphic, context);
     }
     for (Transform* child : at.children()) WalkObject(*child, context, visit);
@@ -345,12 +345,14 @@ void UIModule::Draw() {
         Color tint = graphic.color * graphic.rendererColor();
         tint.a *= context.alpha;
         if (tint.a <= 0) return;
+        // A white tint gives every corner its own colour back; most graphics have one.
+        const bool tinted = tint.r != 1 || tint.g != 1 || tint.b != 1 || tint.a != 1;
         for (const UIMesh::Quad& quad : graphic.ScreenMesh()) {
             OverlayVertex corners[4];
             Vector2 low = quad.corners[0].position, high = low;
             for (int i = 0; i < 4; ++i) {
                 corners[i] = quad.corners[i];
-                corners[i].color = Color32(Color(quad.corners[i].color) * tint);
+                if (tinted) corners[i].color = Color32(Color(quad.corners[i].color) * tint);
                 low = Vector2::Min(low, corners[i].position);
                 high = Vector2::Max(high, corners[i].position);
             }

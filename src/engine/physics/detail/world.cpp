@@ -339,7 +339,7 @@ void World::Rebuild(BodyRecord& body) {
 BodyRecord* World::FindBody(const Collider& collider) const {
     for (const Transform* at = &collider.transform(); at != nullptr; at = at->parent()) {
         for (const auto& component : at->object().components()) {
-            auto* rigidbody = dynamic_cast<Rigidbody*>(component.get());
+            auto* rigidbody = component->As<Rigidbody>();
             if (rigidbody != nullptr && rigidbody->_record != nullptr) return rigidbody->_record;
         }
     }
