@@ -71,7 +71,8 @@ bool UnderAny(const engine::SceneObject& object, const std::vector<const engine:
 }
 
 /// Whether the cast went from `before` to `after` by nothing but the aircraft in `spawned` joining.
-bool OnlySpawned(const Cast& before, const Cast& after, const std::vector<const engine::Transform*>& spawned) {
+bool OnlySpawned(const Cast& before, const Cast& after,
+                 const std::vector<const engine::Transform*>& spawned) {
     if (before.routines != after.routines || before.objects.size() != after.objects.size()) return false;
     for (std::size_t i = 0; i < before.objects.size(); ++i) {
         if (before.objects[i] == after.objects[i]) continue;
@@ -110,8 +111,8 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
     constexpr AircraftType kTypes[] = {AircraftType::Plane, AircraftType::Jet, AircraftType::Helicopter};
     std::vector<const engine::Transform*> spawned;
     spawned.reserve(4);
-    const int listener = AircraftManager::OnHostageSpawned.AddListener(
-        std::function<void(Hostage&)>([&](Hostage& h) {
+    const int listener =
+        AircraftManager::OnHostageSpawned.AddListener(std::function<void(Hostage&)>([&](Hostage& h) {
             spawned.push_back(&h.transform());
             if (h.indicator && h.indicator->icon) spawned.push_back(h.indicator->icon.get());  // its arrow
         }));
