@@ -131,20 +131,21 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
         // The physics takes in what an event changed at its next step, and a frame may run none: the frame
         // after an event is not counted either.
         const bool steady = OnlySpawned(before, CastNow(), spawned);
-        spawns += steady && !spawned.empty() ? 1 : 0;
         const bool counted = steady && lastSteady;
         lastSteady = steady;
         if (!counted) continue;
         ++steadyFrames;
+        spawns += spawned.empty() ? 0 : 1;
         allocations += made;
         framesWithAny += made > 0 ? 1 : 0;
     }
     AircraftManager::OnHostageSpawned.RemoveListener(listener);
-    // Most frames of a full sky are steady, and most spawns go without another event; without them the
+    // Most frames of a full sky are steady, and many spawns go without another event; without them the
     // count would say nothing.
     EXPECT_GE(steadyFrames, kCountedFrames / 2);
-    EXPECT_GE(spawns, kCountedFrames / kSpawnEvery / 2);
-    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " steady frames allocated";
+    EXPECT_GE(spawns, kCountedFrames / kSpawnEvery / 3);
+    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " counted frames allocated ("
+                              << spawns << " with a spawn)";
 }
 
 TEST(SteadyFlight, TheHelpersRayQueriesAllocateNothingOnceWarm) {
