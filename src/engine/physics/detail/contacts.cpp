@@ -100,7 +100,7 @@ void World::Compare(std::vector<Found>& found, std::vector<Event>& events) {
     events.clear();
     std::vector<Touch>& touching = _nextTouching;
     touching.clear();
-    auto event = [&](Kind kind, const Found& pair) {
+    auto event = [&](Kind kind, Found& pair) {
         Event e;
         e.kind = kind;
         e.first = pair.first;
@@ -115,7 +115,7 @@ void World::Compare(std::vector<Found>& found, std::vector<Event>& events) {
             e.bodyB = pair.b->body->rigidbody;
             e.velocityB = pair.b->body->velocityBeforeStep;
         }
-        e.points = std::move(pair.points);
+        e.points = std::move(pair.points);  // moved, not copied: the pair is done with
         events.push_back(std::move(e));
     };
     // Both lists are ordered by serials: walk them side by side.

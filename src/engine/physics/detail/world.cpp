@@ -22,6 +22,12 @@ constexpr float kSleepAngular = 0.1f;
 constexpr int kContactPool = 512;
 /// Room for the listeners on each side of a contact.
 constexpr int kListenersAPair = 16;
+/// Room for the solid and for the trigger colliders of a body.
+constexpr int kCollidersABody = 8;
+/// Lists of contact points made ready, and the points each has room for: a manifold holds up to four, and
+/// a pair of compounds may have two.
+constexpr int kReadyPointLists = 16;
+constexpr int kPointsAPair = 8;
 
 const Actor* ActorOf(const btBroadphaseProxy* proxy) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -92,7 +98,13 @@ void InsertBySerial(std::vector<ColliderRecord*>& list, ColliderRecord* collider
 
 /// A record for one joining: a spare one made as new, keeping only the room of its lists, or a new one.
 std::unique_ptr<BodyRecord> TakeBody(std::vector<std::unique_ptr<BodyRecord>>& spare) {
-    if (spare.empty()) return std::make_unique<BodyRecord>();
+    if (spare.empty()) {
+        // Room for the colliders of a craft, so that a recycled record takes those of any other.
+        auto record = std::make_unique<BodyRecord>();
+        record->solids.reserve(kCollidersABody);
+        record->triggers.reserve(kCollidersABody);
+        return record;
+    }
     std::unique_ptr<BodyRecord> record = std::move(spare.back());
     spare.pop_back();
     std::vector<ColliderRecord*> solids = std::move(record->solids);
@@ -170,6 +182,9 @@ World::World() {
     _touching.reserve(kContactPool);
     _nextTouching.reserve(kContactPool);
     _pointLists.reserve(kContactPool);
+    // A few lists of points and a collision's room ready before the first collisions begin.
+    for (int i = 0; i < kReadyPointLists; ++i) _pointLists.emplace_back().reserve(kPointsAPair);
+    _collisionContacts.reserve(kPointsAPair);
     for (auto& side : _listeners) side.reserve(kListenersAPair);
     s_current = this;
 }
