@@ -20,6 +20,7 @@
 #include "core/run/mission_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/detail/routine_runner.h"
+#include "engine/scene/event.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "meta/screens/life_bar.h"
@@ -146,6 +147,27 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
     EXPECT_GE(spawns, kCountedFrames / kSpawnEvery / 3);
     EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " counted frames allocated ("
                               << spawns << " with a spawn)";
+}
+
+TEST(SteadyFlight, AnEventsReservedRoomTakesItsListenersWithoutAllocating) {
+    // Aircraft copies take the room of the listeners they add as they first fly, at set-up.
+    struct Counter {
+        int calls = 0;
+        void Hit() { ++calls; }
+    } first, second, third;
+    engine::Event<> event;
+    event.AddListener(&first, &Counter::Hit);
+    event.Reserve(3);
+    StartCountingAllocations();
+    event.AddListener(&second, &Counter::Hit);
+    event.AddListener(&third, &Counter::Hit);
+    EXPECT_EQ(StopCountingAllocations(), 0);
+    event.Invoke();
+    EXPECT_EQ(first.calls + second.calls + third.calls, 3);
+    event.RemoveListener(&second, &Counter::Hit);
+    event.Invoke();
+    EXPECT_EQ(second.calls, 1) << "a removed listener is not called again";
+    EXPECT_EQ(first.calls + third.calls, 4);
 }
 
 TEST(SteadyFlight, TheHelpersRayQueriesAllocateNothingOnceWarm) {
