@@ -1,19 +1,26 @@
 // Frames of steady flight in the real scene allocate nothing on the heap: the loop, physics contacts,
-// particles, trails and the interface work in storage they keep. A frame counts as steady when the scene's
-// cast stays as it was, in it and in the frame before: no object appeared, vanished or was switched on or
-// off, and no routine started or ended; the game's events (a pickup, a crash, a coin) may allocate, steady
-// frames may not. Set VELMORA_ALLOCATION_TRACE to a number to see where the first allocations come from.
+// particles, trails and the interface work in storage they keep, and an aircraft joining the sky from its
+// pool finds its room taken at set-up. A frame counts when the scene's cast stays as it was, in it and in
+// the frame before, but for the aircraft spawned in that frame: no other object appeared, vanished or was
+// switched on or off, and no routine started or ended. The game's other events (a pickup, a crash, a coin)
+// may allocate; steady frames and spawns may not. Set VELMORA_ALLOCATION_TRACE to a number to see where the
+// first allocations come from.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "core/flight/aircraft_manager.h"
+#include "core/flight/hostage.h"
+#include "core/flight/indicator.h"
 #include "core/run/mission_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/detail/routine_runner.h"
+#include "engine/scene/event.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "meta/screens/life_bar.h"
@@ -28,6 +35,7 @@ namespace {
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kCountedFrames = 300;
+constexpr int kSpawnEvery = 10;  ///< frames between the aircraft spawned in the counted frames
 
 /// Who is on stage: every object with its parent and its active state, and the routines running.
 struct Cast {
@@ -56,6 +64,25 @@ Cast CastNow() {
     return cast;
 }
 
+/// Whether `object` is one of `spawned`'s or lies under one.
+bool UnderAny(const engine::SceneObject& object, const std::vector<const engine::Transform*>& spawned) {
+    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent())
+        if (std::find(spawned.begin(), spawned.end(), at) != spawned.end()) return true;
+    return false;
+}
+
+/// Whether the cast went from `before` to `after` by nothing but the aircraft in `spawned` joining.
+bool OnlySpawned(const Cast& before, const Cast& after,
+                 const std::vector<const engine::Transform*>& spawned) {
+    if (before.routines != after.routines || before.objects.size() != after.objects.size()) return false;
+    for (std::size_t i = 0; i < before.objects.size(); ++i) {
+        if (before.objects[i] == after.objects[i]) continue;
+        if (!UnderAny(*before.objects[i].object, spawned) || !UnderAny(*after.objects[i].object, spawned))
+            return false;
+    }
+    return true;
+}
+
 /// Between frames: no new aircraft or missiles are due and lives stay full, so that most frames show the
 /// sky as it flies rather than its events.
 void HoldSteady() {
@@ -66,7 +93,7 @@ void HoldSteady() {
     UIManager::Instance()->LifeBar()->lives(LifeBar::kStartLives);
 }
 
-TEST(SteadyFlight, SteadyFramesOfTheBusiestLevelAllocateNothing) {
+TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     // That build gives every routine frame an allocation of its own, so that it sees one used after its
     // routine ended; the count belongs to the builds that keep them.
@@ -82,29 +109,65 @@ TEST(SteadyFlight, SteadyFramesOfTheBusiestLevelAllocateNothing) {
 
     const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
     int traces = trace != nullptr ? std::atoi(trace) : 0;
+    constexpr AircraftType kTypes[] = {AircraftType::Plane, AircraftType::Jet, AircraftType::Helicopter};
+    std::vector<const engine::Transform*> spawned;
+    spawned.reserve(4);
+    const int listener =
+        AircraftManager::OnHostageSpawned.AddListener(std::function<void(Hostage&)>([&](Hostage& h) {
+            spawned.push_back(&h.transform());
+            if (h.indicator && h.indicator->icon) spawned.push_back(h.indicator->icon.get());  // its arrow
+        }));
     long allocations = 0;
-    int steadyFrames = 0, framesWithAny = 0;
+    int steadyFrames = 0, framesWithAny = 0, spawns = 0;
     bool lastSteady = true;
     for (int frame = 0; frame < kCountedFrames; ++frame) {
         HoldSteady();
         const Cast before = CastNow();
+        spawned.clear();
         StartCountingAllocations(traces);
+        if (frame % kSpawnEvery == 0) AircraftManager::Instance()->SpawnHostage(kTypes[frame % 3], false);
         game.Step();
         const long made = StopCountingAllocations();
         traces = std::max(0, traces - static_cast<int>(made));
         // The physics takes in what an event changed at its next step, and a frame may run none: the frame
         // after an event is not counted either.
-        const bool steady = CastNow() == before;
+        const bool steady = OnlySpawned(before, CastNow(), spawned);
         const bool counted = steady && lastSteady;
         lastSteady = steady;
         if (!counted) continue;
         ++steadyFrames;
+        spawns += spawned.empty() ? 0 : 1;
         allocations += made;
         framesWithAny += made > 0 ? 1 : 0;
     }
-    // Most frames of a full sky are steady; without them the count would say nothing.
+    AircraftManager::OnHostageSpawned.RemoveListener(listener);
+    // Most frames of a full sky are steady, and many spawns go without another event; without them the
+    // count would say nothing.
     EXPECT_GE(steadyFrames, kCountedFrames / 2);
-    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " steady frames allocated";
+    EXPECT_GE(spawns, kCountedFrames / kSpawnEvery / 3);
+    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " counted frames allocated ("
+                              << spawns << " with a spawn)";
+}
+
+TEST(SteadyFlight, AnEventsReservedRoomTakesItsListenersWithoutAllocating) {
+    // Aircraft copies take the room of the listeners they add as they first fly, at set-up.
+    struct Counter {
+        int calls = 0;
+        void Hit() { ++calls; }
+    } first, second, third;
+    engine::Event<> event;
+    event.AddListener(&first, &Counter::Hit);
+    event.Reserve(3);
+    StartCountingAllocations();
+    event.AddListener(&second, &Counter::Hit);
+    event.AddListener(&third, &Counter::Hit);
+    EXPECT_EQ(StopCountingAllocations(), 0);
+    event.Invoke();
+    EXPECT_EQ(first.calls + second.calls + third.calls, 3);
+    event.RemoveListener(&second, &Counter::Hit);
+    event.Invoke();
+    EXPECT_EQ(second.calls, 1) << "a removed listener is not called again";
+    EXPECT_EQ(first.calls + third.calls, 4);
 }
 
 TEST(SteadyFlight, TheHelpersRayQueriesAllocateNothingOnceWarm) {

@@ -67,10 +67,19 @@ void AircraftManager::Awake() {
     for (auto& t : jetTemplates) jetPools.emplace_back(*t, kPoolSize);
     for (auto& t : planeTemplates) planePools.emplace_back(*t, kPoolSize);
     for (auto& t : helicopterTemplates) helicopterPools.emplace_back(*t, kPoolSize);
+    activeHostages.reserve(static_cast<std::size_t>(CopyCount()));
+}
+
+int AircraftManager::CopyCount() const {
+    std::size_t copies = 0;
+    for (const auto* pools : {&jetPools, &planePools, &helicopterPools})
+        for (const Pool<Hostage>& pool : *pools) copies += pool.instances.size();
+    return static_cast<int>(copies);
 }
 
 void AircraftManager::Start() {
     spawnPoints = CameraController::GenerateHostageSpawnPoints();
+    spawnPoints.Reserve();
 }
 
 bool AircraftManager::SpawnHostage(AircraftType type, bool /*top*/) {

@@ -49,6 +49,8 @@ public:
     void LandHostage(Hostage& h);
     std::vector<engine::Ref<Hostage>>& GetActiveHostages() { return activeHostages; }
     int ActiveHostageCount() const { return static_cast<int>(activeHostages.size()); }
+    /// The copies of every pool: the most aircraft that can be in play, or tagged, at once.
+    int CopyCount() const;
     int GetActiveHostagesCount(AircraftType type) const;  ///< nothing calls it
     /// The centre distance to the first listed free aircraft other than `aircraft` that lies within
     /// `maxDist` (not necessarily the nearest); empty when there is none.

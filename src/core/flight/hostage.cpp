@@ -27,6 +27,12 @@ engine::Vector3 Hostage::TargetPosition() const {
 void Hostage::Awake() {
     aircraft = engine::Ref<Aircraft>(GetComponent<Aircraft>());
     indicator = engine::Ref<Indicator>(GetComponent<Indicator>());
+    if (aircraft) {
+        // Start adds one listener to each as the copy first flies, in the middle of play: their room is
+        // taken here, as the pool is built.
+        for (engine::Event<>* event : {&aircraft->onCrash, &aircraft->onStartLanding, &aircraft->onLanded})
+            event->Reserve(static_cast<std::size_t>(event->listenerCount()) + 1);
+    }
     if (SideMover* mover = GetComponent<SideMover>())
         mover->onReachedEdge.AddListener(this, &Hostage::OnRelocate);
 }

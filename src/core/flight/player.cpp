@@ -93,6 +93,11 @@ void Player::Awake() {
     health = engine::Ref<Health>(GetComponentInChildren<Health>(true));
     aircraft->EnsureInitialized();
     aircraft->onCrash.AddListener(this, &Player::OnCrash);
+    if (const AircraftManager* manager = AircraftManager::Instance()) {
+        // Room for every aircraft of the pools tagged at once, so that tags and landings allocate nothing.
+        pickedUpHostages.reserve(static_cast<std::size_t>(manager->CopyCount()));
+        landingBuffer.reserve(pickedUpHostages.capacity());
+    }
     if (SideMover* mover = GetComponent<SideMover>())
         mover->onReachedEdge.AddListener(this, &Player::OnRelocate);
     if (health) health->onDeath.AddListener(aircraft.get(), &Aircraft::Crash);
@@ -333,9 +338,14 @@ void Player::DropHostages() {
 }
 
 void Player::TouchedLandingSpot(LandingSpot& spot) {
-    const std::vector<engine::Ref<Hostage>> tagged = pickedUpHostages;
+    // A landing takes its aircraft off the list: walk a copy, in a buffer kept between touches (taken
+    // out while in use, so that a touch from inside a landing still walks a list of its own).
+    std::vector<engine::Ref<Hostage>> tagged = std::move(landingBuffer);
+    tagged.assign(pickedUpHostages.begin(), pickedUpHostages.end());
     for (const engine::Ref<Hostage>& h : tagged)
         if (h) spot.TryLandHostage(*h);
+    tagged.clear();
+    landingBuffer = std::move(tagged);
 }
 
 void Player::LandHostage(Hostage& hostage) {

@@ -53,6 +53,7 @@ public:
     engine::Ref<engine::ParticleSystem> smoke;           ///< damage smoke; the character model's
     float prevDirection = 0;                             ///< last result of GetAxis
     std::vector<engine::Ref<Hostage>> pickedUpHostages;  ///< in tag order
+    std::vector<engine::Ref<Hostage>> landingBuffer;     ///< TouchedLandingSpot's copy of them, kept
     engine::Ref<Health> health;
     bool turningLeft = false;   ///< nothing reads it
     bool turningRight = false;  ///< nothing reads it

@@ -26,6 +26,11 @@ struct SpawnPoints {
 
     /// Marks the point and its side used now; empty when no side has a point.
     std::optional<engine::Vector3> PickNext();
+    /// Takes the room PickNext orders the largest side in, so that spawns allocate nothing.
+    void Reserve();
+
+private:
+    std::vector<Point*> _order;  ///< the picked side's points by their last use; kept between picks
 };
 
 }  // namespace velmora

@@ -20,9 +20,12 @@ namespace engine {
 
 // ---- UTF-8 ----------------------------------------------------------------------------------------------
 
-std::u32string DecodeUtf8(std::string_view text) {
+namespace {
+
+/// Decodes into `out`, replacing what it held and keeping its room.
+void DecodeUtf8Into(std::string_view text, std::u32string& out) {
     constexpr char32_t kReplacement = 0xFFFD;
-    std::u32string out;
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0, n = text.size();
     while (i < n) {
@@ -66,6 +69,13 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(taken == length ? value : kReplacement);
         i += static_cast<std::size_t>(taken);
     }
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    DecodeUtf8Into(text, out);
     return out;
 }
 
@@ -371,15 +381,46 @@ struct Shaped {
     unsigned glyph = 0;
 };
 
+struct Span {
+    std::size_t begin, end;
+};
+
+/// A setting's working lists, kept from one setting to the next (one set a thread), so that setting a
+/// text again allocates nothing once they have grown to its length.
+struct SetterRoom {
+    std::u32string decoded;
+    std::vector<Shaped> shaped;
+    std::vector<float> advance, kerning, x;
+    std::vector<Span> spans;
+    TextLayout trial;  ///< a best fit's tries
+};
+
+SetterRoom& Room() {
+    thread_local SetterRoom room;
+    return room;
+}
+
+/// Empties `layout` for a new setting, keeping the room of its lists.
+void Reset(TextLayout& layout) {
+    layout.glyphs.clear();
+    layout.lines.clear();
+    layout.carets.clear();
+    layout.size = 0;
+    layout.extent = Vector2();
+    layout.fits = true;
+}
+
 /// One pass of setting at one size.
 struct Setter {
     const std::u32string& text;
     const std::vector<Shaped>& shaped;
     const TextSettings& settings;
     int primaryFace;
+    SetterRoom& room;
 
-    TextLayout Run(int size, bool emit) const {
-        TextLayout layout;
+    /// Sets the text into `layout`, which it empties first.
+    void Run(int size, bool emit, TextLayout& layout) const {
+        Reset(layout);
         layout.size = size;
         int pixels = PixelSize(static_cast<float>(size) * std::max(settings.pixelsPerUnit, 0.01f));
         float unit = static_cast<float>(size) / static_cast<float>(pixels);  // layout units per pixel
@@ -395,7 +436,10 @@ struct Setter {
         float baselineFromTop = ((height - (ascent - descent)) * 0.5f + ascent) * unit;
 
         std::size_t n = text.size();
-        std::vector<float> advance(n), kerning(n, 0);
+        std::vector<float>& advance = room.advance;
+        std::vector<float>& kerning = room.kerning;
+        advance.assign(n, 0);
+        kerning.assign(n, 0);
         for (std::size_t i = 0; i < n; ++i) {
             char32_t c = text[i];
             if (c == '\n') continue;
@@ -415,10 +459,8 @@ struct Setter {
 
         // Greedy lines: break at the last opportunity before the glyph that would cross the width.
         float limit = settings.box.x + 0.01f;
-        struct Span {
-            std::size_t begin, end;
-        };
-        std::vector<Span> spans;
+        std::vector<Span>& spans = room.spans;
+        spans.clear();
         std::size_t begin = 0;
         bool forced = false;
         while (true) {
@@ -458,7 +500,8 @@ struct Setter {
         layout.fits = !forced && blockHeight <= settings.box.y + 0.01f;
         for (std::size_t line = 0; line < spans.size(); ++line) {
             auto [first, last] = spans[line];
-            std::vector<float> x(last - first + 1, 0);
+            std::vector<float>& x = room.x;
+            x.assign(last - first + 1, 0);
             float pen = 0, width = 0;
             for (std::size_t i = first; i < last; ++i) {
                 pen += i > first ? kerning[i] : 0;
@@ -494,7 +537,6 @@ struct Setter {
             }
         }
         layout.extent.y = blockHeight;
-        return layout;
     }
 };
 
@@ -594,30 +636,40 @@ float Font::LineHeight(int size) const {
 }
 
 TextLayout Font::Layout(std::string_view text, const TextSettings& settings) {
+    TextLayout layout;
+    Layout(text, settings, layout);
+    return layout;
+}
+
+void Font::Layout(std::string_view text, const TextSettings& settings, TextLayout& into) {
     Font& font = Get(settings.family, settings.style);
-    std::u32string decoded = DecodeUtf8(text);
-    std::vector<Shaped> shaped(decoded.size());
+    SetterRoom& room = Room();
+    std::u32string& decoded = room.decoded;
+    DecodeUtf8Into(text, decoded);
+    std::vector<Shaped>& shaped = room.shaped;
+    shaped.assign(decoded.size(), Shaped{});
     for (std::size_t i = 0; i < decoded.size(); ++i) {
         if (decoded[i] != '\n')
             shaped[i] = Resolve(font._impl->chain, decoded[i] == '\t' ? U' ' : decoded[i]);
     }
     int primary = font._impl->chain.empty() ? kSyntheticFace : font._impl->chain.front();
-    Setter setter{decoded, shaped, settings, primary};
-    if (!settings.bestFit) return setter.Run(std::max(settings.size, 0), true);
+    Setter setter{decoded, shaped, settings, primary, room};
+    if (!settings.bestFit) return setter.Run(std::max(settings.size, 0), true, into);
 
     // The largest size that fits; the smallest allowed when none does.
     int low = std::max(settings.minSize, 1), high = std::max(settings.maxSize, low);
     int best = low;
     while (low <= high) {
         int middle = (low + high) / 2;
-        if (setter.Run(middle, false).fits) {
+        setter.Run(middle, false, room.trial);
+        if (room.trial.fits) {
             best = middle;
             low = middle + 1;
         } else {
             high = middle - 1;
         }
     }
-    return setter.Run(best, true);
+    setter.Run(best, true, into);
 }
 
 const std::vector<std::unique_ptr<Texture2D>>& Font::pages() {

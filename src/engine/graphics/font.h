@@ -100,6 +100,9 @@ public:
     static void SetFallbackLanguage(std::string_view language);
     /// Sets `text` into the settings' box with this font's chain.
     static TextLayout Layout(std::string_view text, const TextSettings& settings);
+    /// The same, into `into`, whose lists keep their room: setting a changed text again allocates nothing
+    /// once they have grown to its length.
+    static void Layout(std::string_view text, const TextSettings& settings, TextLayout& into);
     /// The atlas pages so far; glyphs are added to the last until it is full.
     static const std::vector<std::unique_ptr<Texture2D>>& pages();
     /// Forgets every face and page (at shutdown).

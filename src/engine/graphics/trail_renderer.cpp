@@ -21,17 +21,22 @@ void TrailRenderer::Advance(double now) {
     Vector3 here = transform().position();
     if (_points.empty() ||
         (here - _points.back().position).sqrMagnitude() >= minVertexDistance * minVertexDistance) {
-        // At most a point a frame: room for the whole trail, taken once, so that a flying trail allocates no
-        // more.
-        if (_points.capacity() == 0) {
-            const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kUnpacedFrameRate;
-            _points.reserve(static_cast<std::size_t>(std::ceil(time * static_cast<float>(rate))) + 2);
-        }
+        Reserve();
         _points.push_back({here, now});
     }
 }
 
+void TrailRenderer::Reserve() {
+    // At most a point a frame: room for the whole trail, taken once, so that a flying trail allocates no
+    // more.
+    if (_points.capacity() != 0) return;
+    const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kUnpacedFrameRate;
+    _points.reserve(static_cast<std::size_t>(std::ceil(time * static_cast<float>(rate))) + 2);
+}
+
 void TrailRenderer::OnEnable() {
+    // Pooled copies are switched on once as they are made: their room is taken then, not as they first fly.
+    Reserve();
     detail::graphics().trails.Add(this);
 }
 

@@ -41,6 +41,8 @@ public:
     void OnDisable() override;
 
 private:
+    void Reserve();
+
     std::vector<Point> _points;
 };
 

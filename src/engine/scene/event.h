@@ -72,6 +72,9 @@ public:
         if (--_raising == 0 && _dirty) Compact();
     }
 
+    /// Takes room for `count` listeners in all, so that adding up to them later allocates nothing.
+    void Reserve(std::size_t count) { _listeners.reserve(count); }
+
     int listenerCount() const {
         int count = 0;
         for (const Listener& l : _listeners) count += l.removed ? 0 : 1;

@@ -52,7 +52,7 @@ TextSettings Text::Settings(float pixelsPerUnit) const {
 const TextLayout& Text::layout() {
     TextSettings settings = Settings(PixelScale());
     if (!_layoutValid || !SameSettings(settings, _layoutSettings)) {
-        _layout = Font::Layout(_text, settings);
+        Font::Layout(_text, settings, _layout);
         _layoutSettings = settings;
         _layoutValid = true;
     }

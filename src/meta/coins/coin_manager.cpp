@@ -125,14 +125,15 @@ void CoinManager::Update() {
     if (coinAvailableAt) {
         if (now <= *coinAvailableAt || spawnPoints.empty()) return;
         Coin& coin = pool.Pick();
+        // The ring turns in place: pushing and popping its ends would take and free the list's blocks as
+        // it goes round.
+        const auto turn = [this] {
+            std::rotate(spawnPoints.begin(), spawnPoints.begin() + 1, spawnPoints.end());
+        };
         const engine::Vector3 point = spawnPoints.front();
-        spawnPoints.pop_front();
-        spawnPoints.push_back(point);
+        turn();
         // One more point is skipped with even odds, never more.
-        for (int skipped = 0; engine::Random::Range(0, 2) > skipped; ++skipped) {
-            spawnPoints.push_back(spawnPoints.front());
-            spawnPoints.pop_front();
-        }
+        for (int skipped = 0; engine::Random::Range(0, 2) > skipped; ++skipped) turn();
         coin.Appear(point);
         coinAvailableAt.reset();
         activeCoins.emplace_back(coin);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/graphics/font.h"
 #include "engine/graphics/texture.h"
@@ -144,6 +145,34 @@ TEST(Font, BestFitTakesTheLargestSizeThatFitsAndTheMinimumWhenNoneDoes) {
     tiny.minSize = 9;
     tiny.maxSize = 20;
     EXPECT_EQ(Font::Layout("Nothing fits here", tiny).size, 9);
+}
+
+TEST(Font, ALayoutSetAgainIsTheSameAsAFreshOne) {
+    // A text's layout is set again in place as the text changes: nothing of the longer, wrapped, best-fit
+    // setting before may stay behind in the shorter one after.
+    TextSettings fitted = Box(120, 60);
+    fitted.bestFit = true;
+    fitted.minSize = 8;
+    fitted.maxSize = 40;
+    const TextSettings plain = Box(300, 100, 24);
+    TextLayout reused;
+    Font::Layout("A longer line that wraps\nand then some", fitted, reused);
+    for (const auto& [text, settings] : {std::pair{"Score 12", plain}, std::pair{"Hi", fitted}}) {
+        Font::Layout(text, settings, reused);
+        const TextLayout fresh = Font::Layout(text, settings);
+        EXPECT_EQ(reused.size, fresh.size) << text;
+        EXPECT_EQ(reused.fits, fresh.fits) << text;
+        EXPECT_EQ(reused.extent, fresh.extent) << text;
+        EXPECT_EQ(Lines(text, reused), Lines(text, fresh)) << text;
+        ASSERT_EQ(reused.glyphs.size(), fresh.glyphs.size()) << text;
+        for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+            EXPECT_EQ(reused.glyphs[i].position, fresh.glyphs[i].position) << text << " glyph " << i;
+            EXPECT_EQ(reused.glyphs[i].character, fresh.glyphs[i].character) << text << " glyph " << i;
+        }
+        ASSERT_EQ(reused.carets.size(), fresh.carets.size()) << text;
+        for (std::size_t i = 0; i < fresh.carets.size(); ++i)
+            EXPECT_EQ(reused.carets[i].x, fresh.carets[i].x) << text << " caret " << i;
+    }
 }
 
 TEST(Font, AlignmentPlacesLinesAndTruncationDropsLinesBelowTheBox) {

@@ -25,7 +25,11 @@ template <typename T>
 class LiveList {
 public:
     void Add(T* item) {
-        if (std::find(_items.begin(), _items.end(), item) == _items.end()) _items.push_back(item);
+        if (std::find(_items.begin(), _items.end(), item) != _items.end()) return;
+        if (_items.capacity() == 0) _items.reserve(kFirstRoom);
+        _items.push_back(item);
+        // The copy walked each frame has the list's room from the start, not from its first busy frame.
+        if (_snapshot.capacity() < _items.capacity()) _snapshot.reserve(_items.capacity());
     }
     void Remove(T* item) { std::erase(_items, item); }
     const std::vector<T*>& items() const { return _items; }
@@ -41,6 +45,10 @@ public:
     }
 
 private:
+    /// Room taken at the first component: a busy sky's worth of any one kind, which pooled copies switched
+    /// on at set-up take then rather than in play.
+    static constexpr std::size_t kFirstRoom = 256;
+
     std::vector<T*> _items;
     std::vector<T*> _snapshot;
 };

@@ -28,9 +28,17 @@ bool KeyLess(const A& a, const B& b) {
     return std::tie(a.first, a.second) < std::tie(b.first, b.second);
 }
 
+/// Keeps the room of a list of points that is done with, for a pair of a later step.
+void Recycle(std::vector<ContactPoint>& points, std::vector<std::vector<ContactPoint>>& lists) {
+    if (points.capacity() == 0) return;
+    points.clear();
+    lists.push_back(std::move(points));
+}
+
 }  // namespace
 
-void World::CollectContacts(std::vector<Found>& found) const {
+void World::CollectContacts(std::vector<Found>& found) {
+    for (Found& pair : found) Recycle(pair.points, _pointLists);
     found.clear();
     int manifolds = _dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -53,6 +61,10 @@ void World::CollectContacts(std::vector<Found>& found) const {
         bool wantPoints =
             !pair.trigger && !std::binary_search(_touching.begin(), _touching.end(), pair,
                                                  [](const auto& a, const auto& b) { return KeyLess(a, b); });
+        if (wantPoints && !_pointLists.empty()) {
+            pair.points = std::move(_pointLists.back());
+            _pointLists.pop_back();
+        }
         for (int p = 0; p < count; ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             pair.distance = std::min(pair.distance, point.getDistance());
@@ -84,10 +96,11 @@ void World::CollectContacts(std::vector<Found>& found) const {
 }
 
 void World::Compare(std::vector<Found>& found, std::vector<Event>& events) {
+    for (Event& e : events) Recycle(e.points, _pointLists);
     events.clear();
     std::vector<Touch>& touching = _nextTouching;
     touching.clear();
-    auto event = [&](Kind kind, const Found& pair) {
+    auto event = [&](Kind kind, Found& pair) {
         Event e;
         e.kind = kind;
         e.first = pair.first;
@@ -102,7 +115,7 @@ void World::Compare(std::vector<Found>& found, std::vector<Event>& events) {
             e.bodyB = pair.b->body->rigidbody;
             e.velocityB = pair.b->body->velocityBeforeStep;
         }
-        e.points = std::move(pair.points);
+        e.points = std::move(pair.points);  // moved, not copied: the pair is done with
         events.push_back(std::move(e));
     };
     // Both lists are ordered by serials: walk them side by side.
@@ -152,6 +165,8 @@ void World::Dispatch(std::vector<Event>& events) {
         for (int side = 0; side < 2 && live(); ++side) {
             Collider& other = side == 0 ? *e.b : *e.a;
             Collision collision;
+            collision.contacts = std::move(_collisionContacts);
+            collision.contacts.clear();
             bool collisionMade = false;
             for (const Ref<Component>& ref : sides[side]) {
                 if (!live()) break;
@@ -190,6 +205,7 @@ void World::Dispatch(std::vector<Event>& events) {
                         break;
                 }
             }
+            _collisionContacts = std::move(collision.contacts);
         }
     }
 }

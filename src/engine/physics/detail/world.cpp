@@ -20,6 +20,14 @@ constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 /// Room for this many touching pairs before the collision library allocates more.
 constexpr int kContactPool = 512;
+/// Room for the listeners on each side of a contact.
+constexpr int kListenersAPair = 16;
+/// Room for the solid and for the trigger colliders of a body.
+constexpr int kCollidersABody = 8;
+/// Lists of contact points made ready, and the points each has room for: a manifold holds up to four, and
+/// a pair of compounds may have two.
+constexpr int kReadyPointLists = 16;
+constexpr int kPointsAPair = 8;
 
 const Actor* ActorOf(const btBroadphaseProxy* proxy) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -88,6 +96,49 @@ void InsertBySerial(std::vector<ColliderRecord*>& list, ColliderRecord* collider
     list.insert(at, collider);
 }
 
+/// A record for one joining: a spare one made as new, keeping only the room of its lists, or a new one.
+std::unique_ptr<BodyRecord> TakeBody(std::vector<std::unique_ptr<BodyRecord>>& spare) {
+    if (spare.empty()) {
+        // Room for the colliders of a craft, so that a recycled record takes those of any other.
+        auto record = std::make_unique<BodyRecord>();
+        record->solids.reserve(kCollidersABody);
+        record->triggers.reserve(kCollidersABody);
+        return record;
+    }
+    std::unique_ptr<BodyRecord> record = std::move(spare.back());
+    spare.pop_back();
+    std::vector<ColliderRecord*> solids = std::move(record->solids);
+    std::vector<ColliderRecord*> triggers = std::move(record->triggers);
+    *record = BodyRecord{};
+    solids.clear();
+    triggers.clear();
+    record->solids = std::move(solids);
+    record->triggers = std::move(triggers);
+    return record;
+}
+
+std::unique_ptr<ColliderRecord> TakeCollider(std::vector<std::unique_ptr<ColliderRecord>>& spare) {
+    if (spare.empty()) return std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> record = std::move(spare.back());
+    spare.pop_back();
+    *record = ColliderRecord{};
+    return record;
+}
+
+/// Takes a leaving record out of `records` into `spare`, with what it still holds let go, as it would be
+/// if it were freed.
+template <typename Record>
+void Retire(std::vector<std::unique_ptr<Record>>& records, std::vector<std::unique_ptr<Record>>& spare,
+            const Record* leaving, void (*release)(Record&)) {
+    auto at = std::find_if(records.begin(), records.end(),
+                           [&](const std::unique_ptr<Record>& record) { return record.get() == leaving; });
+    if (at == records.end()) return;
+    std::unique_ptr<Record> record = std::move(*at);
+    records.erase(at);
+    release(*record);
+    spare.push_back(std::move(record));
+}
+
 }  // namespace
 
 std::uint64_t PlacementStamp(const Transform& from, const Transform* stop) {
@@ -124,6 +175,17 @@ World::World() {
     s_childChildCallbackBefore = gCompoundCompoundChildShapePairCallback;
     gCompoundChildShapePairCallback = &ChildPairWanted;
     gCompoundCompoundChildShapePairCallback = &ChildPairWanted;
+    // The step's working lists, sized for as many touching pairs as the pools hold, and the shares of a
+    // compound's children: taken now rather than as the sky fills.
+    _found.reserve(kContactPool);
+    _events.reserve(kContactPool);
+    _touching.reserve(kContactPool);
+    _nextTouching.reserve(kContactPool);
+    _pointLists.reserve(kContactPool);
+    // A few lists of points and a collision's room ready before the first collisions begin.
+    for (int i = 0; i < kReadyPointLists; ++i) _pointLists.emplace_back().reserve(kPointsAPair);
+    _collisionContacts.reserve(kPointsAPair);
+    for (auto& side : _listeners) side.reserve(kListenersAPair);
     s_current = this;
 }
 
@@ -153,7 +215,7 @@ World::~World() {
 // Registration.
 
 void World::Register(Rigidbody& rigidbody) {
-    auto record = std::make_unique<BodyRecord>();
+    std::unique_ptr<BodyRecord> record = TakeBody(_spareBodies);
     BodyRecord& body = *record;
     Transform& transform = rigidbody.transform();
     body.rigidbody = &rigidbody;
@@ -195,13 +257,17 @@ void World::Unregister(Rigidbody& rigidbody) {
         collider->dirty = true;
     }
     rigidbody._record = nullptr;
-    std::erase_if(_bodies, [&](const auto& record) { return record.get() == body; });
+    Retire<BodyRecord>(_bodies, _spareBodies, body, [](BodyRecord& record) {
+        // The body before the compound it holds, as the record's own order of parting has it.
+        record.body.reset();
+        record.compound.reset();
+    });
     _attachAll = true;
     _structureDirty = true;
 }
 
 void World::Register(Collider& collider) {
-    auto record = std::make_unique<ColliderRecord>();
+    std::unique_ptr<ColliderRecord> record = TakeCollider(_spareColliders);
     record->collider = &collider;
     record->serial = ++_nextSerial;
     record->trigger = collider.isTrigger();
@@ -219,7 +285,10 @@ void World::Unregister(Collider& collider) {
     // A compound may still hold the shape until its body is rebuilt.
     if (record->shape) _retired.push_back(std::move(record->shape));
     collider._record = nullptr;
-    std::erase_if(_colliders, [&](const auto& c) { return c.get() == record; });
+    Retire<ColliderRecord>(_colliders, _spareColliders, record, [](ColliderRecord& leaving) {
+        leaving.object.reset();
+        leaving.shape.reset();
+    });
     _structureDirty = true;
 }
 
@@ -411,7 +480,8 @@ void World::RebuildCollider(ColliderRecord& collider) {
 void World::RebuildBody(BodyRecord& body) {
     RemoveBody(body);
     auto compound = std::make_unique<btCompoundShape>();
-    std::vector<btScalar> masses;
+    std::vector<btScalar>& masses = _masses;
+    masses.clear();
     float volume = 0;
     std::uint32_t layers = 0;
     for (ColliderRecord* collider : body.solids) {

@@ -208,7 +208,7 @@ private:
 
     // Contacts.
     /// Fills `found` with the touching pairs, one entry a pair, by serials.
-    void CollectContacts(std::vector<Found>& found) const;
+    void CollectContacts(std::vector<Found>& found);
     /// Fills `events` with how `found` differs from the pairs touching before, and keeps `found`'s.
     void Compare(std::vector<Found>& found, std::vector<Event>& events);
     void Dispatch(std::vector<Event>& events);
@@ -243,6 +243,13 @@ private:
     std::vector<Event> _events;
     std::vector<Touch> _nextTouching;
     std::vector<CastHit> _castHits;
+    std::vector<std::vector<ContactPoint>> _pointLists;  ///< emptied lists of points, for the next pairs
+    std::vector<ContactPoint> _collisionContacts;        ///< room for a told collision's points
+    std::vector<btScalar> _masses;  ///< a compound's children's shares, as a body is rebuilt
+    // Records of bodies and colliders that left, kept with their lists' room for the next to join: pooled
+    // objects come and go in play, and their joining allocates nothing once the pools have all flown.
+    std::vector<std::unique_ptr<BodyRecord>> _spareBodies;
+    std::vector<std::unique_ptr<ColliderRecord>> _spareColliders;
     std::vector<Ref<Component>> _listeners[2];
     std::array<std::uint32_t, 32> _ignored{};  ///< the layer matrix, one row a layer
     std::uint64_t _nextSerial = 0;
