@@ -491,6 +491,17 @@ TEST_F(GameTest, TheHudLetsTheCraftShowThroughWhereItFliesUnderIt) {
             EXPECT_FLOAT_EQ(clearance.group->alpha(), 1) << name << " comes back";
         }
     }
+    // A missile closing in from under the level bar shows through it too.
+    engine::SceneObject& bar = *game.Find("LevelBar");
+    const engine::Rect area = *GameFixture::ScreenRect(bar);
+    MissionController& run = *MissionController::Instance();
+    run.ShootMissile(GameManager::Player()->transform(), 30);
+    ASSERT_FALSE(run.activeMissiles.empty());
+    for (int frame = 0; frame < 20; ++frame) {
+        run.activeMissiles.back()->transform().position(FieldUnder(area.center()));
+        game.Step();
+    }
+    EXPECT_TRUE(bar.GetComponent<FlightClearance>()->Covering());
 }
 
 /// The luminance of a colour, as the greyscale effect takes it.

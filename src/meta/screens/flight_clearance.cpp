@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/combat/missile.h"
 #include "core/flight/aircraft_manager.h"
 #include "core/flight/hostage.h"
 #include "core/flight/player.h"
 #include "core/game_manager.h"
+#include "core/run/mission_controller.h"
 #include "engine/base/mathf.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -46,11 +48,13 @@ bool FlightClearance::Covering() const {
     const float reach = kReach * static_cast<float>(engine::Screen::height()) / 1024.0f;
     if (const Player* player = GameManager::Player(); player && Under(*camera, player->object(), area, reach))
         return true;
+    const auto anyUnder = [&](const auto& flying) {
+        return std::ranges::any_of(
+            flying, [&](const auto& ref) { return ref && Under(*camera, ref->object(), area, reach); });
+    };
     const AircraftManager* aircraft = AircraftManager::Instance();
-    if (aircraft == nullptr) return false;
-    return std::ranges::any_of(aircraft->activeHostages, [&](const engine::Ref<Hostage>& hostage) {
-        return hostage && Under(*camera, hostage->object(), area, reach);
-    });
+    const MissionController* run = MissionController::Instance();
+    return (aircraft && anyUnder(aircraft->activeHostages)) || (run && anyUnder(run->activeMissiles));
 }
 
 void FlightClearance::Update() {

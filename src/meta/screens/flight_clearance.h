@@ -12,8 +12,8 @@ class CanvasGroup;
 
 namespace velmora {
 
-/// Lets the field show through the HUD panel it sits on: while the craft or an aircraft in play is under the
-/// panel on the screen, the panel fades to see-through, and it comes back once the field beneath is clear.
+/// Lets the field show through the HUD panel it sits on: while the craft, an aircraft in play or a missile is
+/// under the panel on the screen, the panel fades to see-through, and it comes back once the field beneath is clear.
 /// The panel still takes its taps.
 class FlightClearance : public engine::Component {
 public:
@@ -25,7 +25,7 @@ public:
 
     engine::Ref<engine::CanvasGroup> group;  ///< on the panel's object
 
-    /// Whether the craft or an aircraft in play is under the panel now.
+    /// Whether the craft, an aircraft in play or a missile is under the panel now.
     bool Covering() const;
 
     void Update() override;
