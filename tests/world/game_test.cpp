@@ -32,6 +32,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -42,6 +43,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "meta/characters/character_model.h"
+#include "meta/characters/voxel_selector.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/localisation/local.h"
 #include "meta/screens/continue_ui.h"
@@ -66,8 +68,6 @@ using ::testing::IsEmpty;
 
 namespace velmora::testing {
 namespace {
-
-constexpr engine::Vector2 kCentre{288, 512};
 
 bool Active(const engine::Component* screen) {
     return screen && screen->object().activeSelf();
@@ -502,6 +502,27 @@ TEST_F(GameTest, TheHudLetsTheCraftShowThroughWhereItFliesUnderIt) {
         game.Step();
     }
     EXPECT_TRUE(bar.GetComponent<FlightClearance>()->Covering());
+}
+
+// The carousel is interface, which the greyscale leaves in colour: its centre cell too, also once the player
+// has turned to another character (it used to move to the field's layer then, and went grey with it).
+TEST_F(GameTest, TheCarouselsCentreCellStaysWithTheInterfaceInTheGreyTheme) {
+    BootPastTheTutorial();
+    EnvironmentManager& environment = *GameManager::Environment();
+    const int grey = static_cast<int>(environment.groundMats.size()) - 1;
+    environment.ApplyTheme(environment.groundMats[grey]);
+    VoxelSelector& carousel = *GameManager::CharacterSelector();
+    ASSERT_GT(carousel.cells.size(), 1u);
+    carousel.posX = -carousel.distanceBetweenCells;  // the row turned one cell on, as a drag leaves it
+    game.Run(2);
+    ASSERT_EQ(carousel.selected, 1);
+    const int interfaceLayer = engine::LayerMask::NameToLayer("UI");
+    for (const VoxelSelector::Cell& cell : carousel.cells) {
+        for (const auto& renderer : cell.renderers) {
+            if (!renderer) continue;
+            EXPECT_EQ(renderer->object().layer(), interfaceLayer) << cell.productId;
+        }
+    }
 }
 
 /// The luminance of a colour, as the greyscale effect takes it.

@@ -23,8 +23,8 @@ namespace velmora {
 
 namespace {
 
+/// Every cell, the centre one too, is drawn with the interface: the field's greyscale leaves it in colour.
 constexpr std::string_view kCellLayer = "UI";
-constexpr std::string_view kCentreLayer = "Default";
 constexpr float kWrapThreshold = 0.5f;  ///< of a cell past either end, the row wraps
 constexpr float kEndSpring = 3;         ///< times damping: the spring back from an end
 constexpr float kFlingRange = 5;        ///< beyond the ends by this much, a fling stops
@@ -231,12 +231,7 @@ void VoxelSelector::Update() {
         if (-d / 2 < c && c < d / 2) {
             self.Rotate(engine::Vector3::up(), dt * rotationSpeed);
             if (i != selected) {
-                if (selected >= 0 && selected < n) {
-                    cells[selected].SetLayer(kCellLayer);
-                    cells[selected].CastShadows(false);
-                }
                 selected = i;
-                cell.SetLayer(kCentreLayer);
                 onSwitch.RaiseEvent(cell.productId);
                 ShowLabel();
             }

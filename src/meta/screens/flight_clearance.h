@@ -12,9 +12,9 @@ class CanvasGroup;
 
 namespace velmora {
 
-/// Lets the field show through the HUD panel it sits on: while the craft, an aircraft in play or a missile is
-/// under the panel on the screen, the panel fades to see-through, and it comes back once the field beneath is clear.
-/// The panel still takes its taps.
+/// Lets the field show through the HUD panel it sits on: while the craft, an aircraft in play or a missile
+/// is under the panel on the screen, the panel fades to see-through, and it comes back once the field
+/// beneath is clear. The panel still takes its taps.
 class FlightClearance : public engine::Component {
 public:
     static constexpr float kSeeThrough = 0.3f;  ///< the panel's alpha over something that flies

@@ -52,8 +52,8 @@ public:
     }
 };
 
-/// The camera that draws the row's side cells (layer "UI") over the field; the centre cell moves to the
-/// main camera's layer, lit like the craft.
+/// The camera that draws the row's cells (layer "UI") over the field, so that the field's greyscale leaves
+/// them in colour.
 void AddCarouselCamera(engine::Scene& scene, engine::Camera& main) {
     const int uiLayer = engine::LayerMask::NameToLayer("UI");
     main.cullingMask.value &= ~engine::LayerMask::Of(uiLayer).value;

@@ -36,7 +36,6 @@ namespace velmora::testing {
 
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
 /// Across the carousel's row, over the waiting craft, from right to left: the next character.
 constexpr engine::Vector2 kSwipeFrom{440, 430}, kSwipeTo{150, 430};
 constexpr double kScreenSettles = 1.5;  ///< a screen's entrance, fades and count-ups
@@ -247,6 +246,9 @@ void ScreenTour::BossLost() {
     Press("GameOver/Card/Continue");
     game().Run(kScreenSettles);
     while (_dialogs && _dialogs->open()) Answer(false);
+    // Back on the start menu, in the next theme: the carousel's craft as a player who just lost sees it.
+    game().Run(kScreenSettles);
+    Take("18a_start_menu_after_a_failed_run");
 }
 
 void ScreenTour::DailyReward() {
