@@ -33,8 +33,6 @@ using ::testing::IsEmpty;
 namespace velmora::testing {
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
-
 bool Active(const engine::Component* screen) {
     return screen && screen->object().activeSelf();
 }

@@ -36,8 +36,6 @@
 namespace velmora::testing {
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
-
 class FlightFeelTest : public ::testing::Test {
 protected:
     /// Past the tutorial, from the start menu's Play and the tap that starts a run of the first stage.

@@ -23,8 +23,6 @@
 namespace velmora::testing {
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
-
 TEST(GamePictures, ThePlayScreensOverTheField) {
     const char* folder = std::getenv("VELMORA_GAME_PICTURES");
     if (folder == nullptr || *folder == '\0') GTEST_SKIP() << "set VELMORA_GAME_PICTURES to a folder";

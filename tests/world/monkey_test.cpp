@@ -35,8 +35,6 @@ using ::testing::IsEmpty;
 namespace velmora::testing {
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
-
 double Setting(const char* variable, double brief) {
     const char* text = std::getenv(variable);
     return text && std::atof(text) > 0 ? std::atof(text) : brief;

@@ -55,7 +55,6 @@ using ::testing::IsEmpty;
 namespace velmora::testing {
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
 // Characters of the shipped list: two for coins, the second dearer, and one for two videos.
 constexpr std::string_view kFor80Coins = "com.tornquill.velmora.flight2";
 constexpr std::string_view kFor150Coins = "com.tornquill.velmora.flight4";

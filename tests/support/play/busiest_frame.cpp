@@ -13,7 +13,6 @@ namespace velmora::testing {
 
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
 constexpr AircraftType kTypes[] = {AircraftType::Plane, AircraftType::Jet, AircraftType::Helicopter};
 
 }  // namespace

@@ -31,6 +31,9 @@ class SceneObject;
 
 namespace velmora::testing {
 
+/// The middle of the 576 x 1024 screen the game is played on.
+inline constexpr engine::Vector2 kCentre{288, 512};
+
 class GameFixture {
 public:
     static constexpr engine::Vector2 kScreen{576, 1024};

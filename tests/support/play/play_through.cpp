@@ -17,7 +17,6 @@ namespace velmora::testing {
 
 namespace {
 
-constexpr engine::Vector2 kCentre{288, 512};
 /// How long a person waits for a screen before giving up on it.
 constexpr double kPatience = 20;
 
