@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/matrix4x4.h"
+#include "engine/base/memory.h"
 #include "engine/base/quaternion.h"
 #include "engine/graphics/animation.h"
 #include "engine/physics/collider.h"
@@ -344,9 +345,17 @@ std::shared_ptr<engine::Mesh> AirportGround(World& world, const AirportPlan& pla
 }  // namespace
 
 void GroundPainter::OnEnable() {
-    if (!paint) return;
-    if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->mesh = paint();
-    paint = nullptr;
+    auto* renderer = GetComponent<engine::MeshRenderer>();
+    if (paint && renderer && !renderer->mesh) renderer->mesh = paint();
+}
+
+void GroundPainter::OnDisable() {
+    auto* renderer = GetComponent<engine::MeshRenderer>();
+    if (!renderer || !renderer->mesh) return;
+    renderer->mesh.reset();
+    // The ground's arrays are many blocks of the heap; handing their room back keeps the next airport's
+    // painting from piling up on top of this one's.
+    engine::ReturnFreedMemory();
 }
 
 Airports BuildAirports(World& world, engine::SceneObject& root) {

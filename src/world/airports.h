@@ -19,13 +19,15 @@ namespace velmora::world {
 struct World;
 
 /// Paints an airport's ground (its country, aprons, taxiways, buildings and the pads' ground) into the
-/// renderer beside it the first time the airport shows: the five together hold megabytes, and a run mostly
-/// sees one or two of them.
+/// renderer beside it whenever the airport shows, and lets it go when the airport hides: each holds
+/// megabytes on both sides of the drawing device, an evening of play shows all five, and only one is on
+/// screen at a time. The painting is seeded, so a ground painted again is the same as the first.
 class GroundPainter : public engine::Component {
 public:
     std::function<std::shared_ptr<engine::Mesh>()> paint;
 
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 struct Airports {

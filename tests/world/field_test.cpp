@@ -181,6 +181,33 @@ TEST_F(FieldTest, ThemesCycleAndRepaintTheGroundAndTheSceneryTogether) {
     EXPECT_EQ(greyscale, 1);
 }
 
+/// Only the airport on show holds its painted ground; one shown again is painted as it was, to the pixel.
+TEST_F(FieldTest, AHiddenAirportLetsItsGroundGoAndComesBackTheSame) {
+    auto scenery = [this](std::size_t airport) {
+        return environment().airports[airport]->GetComponentsInChildren<engine::MeshRenderer>(true).front();
+    };
+    ShowAirport(2);
+    harness->Step(2);
+    const std::unique_ptr<engine::Texture2D> first = Device().ReadFrame();
+    ASSERT_TRUE(first);
+    const std::size_t vertices = scenery(2)->mesh->vertices.size();
+    ShowAirport(3);
+    EXPECT_EQ(scenery(2)->mesh, nullptr) << "the hidden airport's ground is let go";
+    ASSERT_NE(scenery(3)->mesh, nullptr);
+    for (std::size_t a = 0; a < environment().airports.size(); ++a) {
+        if (a != 3) {
+            EXPECT_EQ(scenery(a)->mesh, nullptr) << "airport " << a;
+        }
+    }
+    ShowAirport(2);
+    harness->Step(2);
+    ASSERT_NE(scenery(2)->mesh, nullptr);
+    EXPECT_EQ(scenery(2)->mesh->vertices.size(), vertices);
+    const std::unique_ptr<engine::Texture2D> again = Device().ReadFrame();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(first->pixels() == again->pixels()) << "painted again, the airport looks as it did";
+}
+
 /// The field costs a handful of draw calls even with every highlight lit: the ground, the airport's
 /// scenery and its shadow, one a highlight, and in the frame that keeps the still picture, the picture.
 TEST_F(FieldTest, TheBusiestAirportDrawsInAFewCalls) {
