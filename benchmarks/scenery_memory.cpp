@@ -2,7 +2,8 @@
 // drawn by the real renderer offscreen: first every screen as a new player walks through them, then every
 // airport in every theme (five by four), each for a second of play, twice over. After each it prints the
 // resident size (/proc/self/statm), the heap the allocator has handed out and what it holds from the system,
-// and the longest frame of that second (the first frame of a new airport paints its ground).
+// how long showing the airport took (painting its ground when it was hidden) and the longest frame of that
+// second (the first uploads the ground and keeps the still picture anew).
 //
 // Given a number of minutes, it plays that long instead, through the screens as a person does: the
 // autopilot flies each run, the game-over screen's Continue turns the theme, and a stage not won is
@@ -13,9 +14,8 @@
 //     build/release/benchmarks/scenery_memory [MINUTES]
 
 #include <malloc.h>
-#include <signal.h>
+
 #include <cstdlib>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,11 +52,11 @@ Reading Read() {
     return reading;
 }
 
-void Print(const std::string& what, double longestFrameMs = -1) {
+void Print(const std::string& what, double showMs = -1, double longestFrameMs = -1) {
     const Reading r = Read();
     std::printf("%-28s resident %7.1f MB   heap in use %7.1f MB, held %7.1f MB", what.c_str(), r.resident,
                 r.heapInUse, r.heapHeld);
-    if (longestFrameMs >= 0) std::printf("   longest frame %6.1f ms", longestFrameMs);
+    if (showMs >= 0) std::printf("   shown in %5.1f ms, longest frame %5.1f ms", showMs, longestFrameMs);
     std::printf("\n");
     std::fflush(stdout);
 }
@@ -98,11 +98,13 @@ void EveryAirportInEveryTheme(GameFixture& game, int round) {
             const int stage = StageOf(airport);
             if (stage < 0) continue;
             mission->StageIndex(stage);
+            const auto start = std::chrono::steady_clock::now();
             environment->SetLevelEnvironment();
+            const std::chrono::duration<double, std::milli> show = std::chrono::steady_clock::now() - start;
             const double longest = LongestFrame(game, 30);
             Print("round " + std::to_string(round) + " theme " + std::to_string(theme) + " airport " +
                       std::to_string(airport),
-                  longest);
+                  show.count(), longest);
         }
     }
 }
@@ -152,8 +154,8 @@ void PlayFor(double minutes) {
         const velmora::testing::PlayThrough::Run run = person.PlayARun(600);
         if (run.ended && !run.won && mission->StageIndex() == stage)
             mission->StageIndex((stage + 1) % static_cast<int>(mission->stages.size()));
-        std::printf("a run of %.0f s on stage %d %s; now %s\n", run.seconds, stage + 1, run.won ? "won" : "lost",
-                    Showing().c_str());
+        std::printf("a run of %.0f s on stage %d %s; now %s\n", run.seconds, stage + 1,
+                    run.won ? "won" : "lost", Showing().c_str());
         std::fflush(stdout);
     }
 }
@@ -176,11 +178,6 @@ int main(int argc, char** argv) {
     engine::Loop::Find<engine::GraphicsModule>()->device(device);
     game.Step(30);
     Print("after the screens");
-    if (std::getenv("EXIT_BEFORE_ROUNDS")) _exit(0);
-    const char* ex = std::getenv("EXIT_AFTER_ROUND");
-    for (int round = 1; round <= 2; ++round) {
-        EveryAirportInEveryTheme(game, round);
-        if (ex && std::atoi(ex) == round) _exit(0);
-    }
+    for (int round = 1; round <= 2; ++round) EveryAirportInEveryTheme(game, round);
     return 0;
 }
