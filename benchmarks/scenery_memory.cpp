@@ -15,11 +15,10 @@
 
 #include <malloc.h>
 
-#include <cstdlib>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/field/environment_manager.h"
