@@ -73,8 +73,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::projectionMatrix() const {
     const float shape = aspect();
-    const float from[] = {orthographic ? 1.0f : 0.0f, orthographicSize, fieldOfView, shape, nearClipPlane,
-                          farClipPlane};
+    const float from[] = {
+        orthographic ? 1.0f : 0.0f, orthographicSize, fieldOfView, shape, nearClipPlane, farClipPlane};
     if (KeptFrom(_projection, from)) return _projection.matrix;
     if (orthographic) {
         float h = orthographicSize, w = orthographicSize * shape;
@@ -118,8 +118,11 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 }
 
 Camera::ScreenProjection Camera::ToScreen() const {
-    return {worldToCameraMatrix(), projectionMatrix(), rect.x * static_cast<float>(TargetWidth(*this)),
-            rect.y * static_cast<float>(TargetHeight(*this)), static_cast<float>(pixelWidth()),
+    return {worldToCameraMatrix(),
+            projectionMatrix(),
+            rect.x * static_cast<float>(TargetWidth(*this)),
+            rect.y * static_cast<float>(TargetHeight(*this)),
+            static_cast<float>(pixelWidth()),
             static_cast<float>(pixelHeight())};
 }
 

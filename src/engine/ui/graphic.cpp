@@ -119,8 +119,8 @@ const std::vector<UIMesh::Quad>& Graphic::ScreenMesh() {
 const std::vector<Graphic::DrawnQuad>& Graphic::DrawnMesh(Color tint) {
     const std::vector<UIMesh::Quad>& screen = ScreenMesh();
     // Compared channel by channel and exactly: what is kept is what would be made again.
-    const bool sameTint = tint.r == _drawnTint.r && tint.g == _drawnTint.g && tint.b == _drawnTint.b &&
-                          tint.a == _drawnTint.a;
+    const bool sameTint =
+        tint.r == _drawnTint.r && tint.g == _drawnTint.g && tint.b == _drawnTint.b && tint.a == _drawnTint.a;
     if (_drawnValid && _drawnBuild == _builds && sameTint) return _drawn;
     // A white tint gives every corner its own colour back; most graphics have one.
     const bool tinted = tint.r != 1 || tint.g != 1 || tint.b != 1 || tint.a != 1;

@@ -47,7 +47,8 @@ bool FlightClearance::Covering() const {
     const engine::Rect area = ScreenRect();
     const float reach = kReach * static_cast<float>(engine::Screen::height()) / 1024.0f;
     const engine::Camera::ScreenProjection toScreen = camera->ToScreen();
-    if (const Player* player = GameManager::Player(); player && Under(toScreen, player->object(), area, reach))
+    if (const Player* player = GameManager::Player();
+        player && Under(toScreen, player->object(), area, reach))
         return true;
     const auto anyUnder = [&](const auto& flying) {
         return std::ranges::any_of(flying, [&](const auto& ref) {
