@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/effects/audio_manager.h"
-#include "core/field/camera_controller.h"
 #include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/run/operation.h"
@@ -40,7 +39,6 @@
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/life_bar.h"
 #include "meta/screens/rhomb_button.h"
-#include "meta/screens/screenshot_taker.h"
 #include "meta/screens/settings_ui.h"
 #include "meta/screens/share_panel.h"
 #include "meta/screens/start_menu.h"
@@ -336,8 +334,6 @@ TEST_F(DrawnScreensWalk, TheShareButtonsShareSnapshotsOfTheField) {
     const engine::Sprite* shown = UIManager::SharePanelUI()->image->sprite();
     ASSERT_TRUE(shown != nullptr && shown->texture != nullptr);
     EXPECT_TRUE(HoldsAPicture(*shown->texture)) << "the snapshot taken";
-    EXPECT_EQ(GameManager::CamController()->screenShotTaker->rt->gpu(), nullptr)
-        << "the shot's target lets its buffers go until the next shot";
 
     // And it reaches the screen: the photo's square is more than the card under it.
     const std::optional<engine::Rect> photo = game.ScreenRect("SharePanel/Photo");

@@ -43,10 +43,6 @@ void RenderTexture::active(RenderTexture* value) {
     activeTarget() = value;
 }
 
-void RenderTexture::Release() {
-    _gpu.reset();
-}
-
 void RenderTexture::gpu(std::unique_ptr<detail::GpuTarget> value) {
     _gpu = std::move(value);
 }

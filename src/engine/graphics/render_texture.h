@@ -29,9 +29,6 @@ public:
     static RenderTexture* active();
     static void active(RenderTexture* value);
 
-    /// Lets go of its buffers on the drawing device; the next camera to draw into it makes them again, blank.
-    void Release();
-
     detail::GpuTarget* gpu() const { return _gpu.get(); }
     void gpu(std::unique_ptr<detail::GpuTarget> value);
 

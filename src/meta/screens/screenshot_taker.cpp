@@ -51,9 +51,6 @@ engine::Routine ScreenshotTaker::SaveScreen(std::shared_ptr<engine::Texture2D> s
     float side = static_cast<float>(resWidth);
     engine::ReadPixels(*source, engine::Rect(0, 0, side, side), 0, 0);
     engine::RenderTexture::active(previous);
-    // The picture is in the texture now. A shot is rare (a failed run, a share), and its multisampled
-    // target holds megabytes that would otherwise sit unused until the next.
-    rt->Release();
     source->Apply();
     textureHandler(*source);
     actionAfterShot();
