@@ -18,7 +18,7 @@ server=$!
 trap 'kill "$pid" 2>/dev/null || true; kill "$server" 2>/dev/null || true; rm -rf "$data"' EXIT
 sleep 2
 
-export DISPLAY=$display XDG_DATA_HOME=$data SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+export DISPLAY="$display" XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 "$game" >"$data/log.txt" 2>&1 &
 pid=$!
 sleep 5
