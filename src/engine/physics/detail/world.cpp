@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,16 @@ World::World() {
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
     _configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    // A sphere against a box has an exact closest point, on the box as its margin rounds it; the default
+    // takes the pair to the general convex solver, whose penetration depth costs many times more.
+    for (int swapped = 0; swapped < 2; ++swapped) {
+        auto create = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+        create->m_swapped = swapped == 1;
+        _dispatcher->registerCollisionCreateFunc(swapped ? BOX_SHAPE_PROXYTYPE : SPHERE_SHAPE_PROXYTYPE,
+                                                 swapped ? SPHERE_SHAPE_PROXYTYPE : BOX_SHAPE_PROXYTYPE,
+                                                 create.get());
+        _sphereBox[swapped] = std::move(create);
+    }
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
