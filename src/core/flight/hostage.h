@@ -2,6 +2,7 @@
 // A rescuable aircraft.
 
 #include <optional>
+#include <vector>
 
 #include "core/engine_types.h"
 #include "engine/base/quaternion.h"
@@ -26,6 +27,7 @@ public:
     static constexpr float kCollisionCooldown = 1;
     static constexpr float kOldSmokeSpeed = 4;  ///< the trail left behind fades fast
     static constexpr float kOldSmokeLifetime = 30;
+    static constexpr int kSpareSmokes = 2;  ///< trails kept for landings that follow within its lifetime
 
     float speed = 0.6f;     ///< speed factor of free flight
     bool pickedUp = false;  ///< tagged
@@ -53,6 +55,19 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerStay(engine::Collider& other) override;  ///< mid-air collisions
+    void OnDestroy() override;
+
+private:
+    /// The trail that goes on with the aircraft as its landing begins: a spare taken up again, or a new copy
+    /// when every trail of its earlier landings is still fading.
+    engine::ParticleSystem& FreshSmoke(const engine::ParticleSystem& old);
+    /// The oldest trail left in the air has had its time: it goes out and waits for a later landing.
+    void PutAwayOldSmoke();
+
+    // A landing leaves its trail in the air for a while; the trails are kept rather than copied and
+    // destroyed at every landing, so that landings in busy flight allocate nothing.
+    std::vector<engine::Ref<engine::ParticleSystem>> _fadingSmoke;  ///< left in the air, the oldest first
+    std::vector<engine::Ref<engine::ParticleSystem>> _spareSmoke;   ///< put away, inactive
 };
 
 }  // namespace velmora
