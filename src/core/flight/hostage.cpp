@@ -36,7 +36,6 @@ void Hostage::Awake() {
     if (SideMover* mover = GetComponent<SideMover>())
         mover->onReachedEdge.AddListener(this, &Hostage::OnRelocate);
     // The trails of its landings are made now, as the pool is built, not as it first lands in busy flight.
-    _fadingSmoke.reserve(kSpareSmokes);
     _spareSmoke.reserve(kSpareSmokes);
     if (smoke) {
         for (int i = 0; i < kSpareSmokes; ++i) {
@@ -128,8 +127,7 @@ void Hostage::OnStartLanding() {
     engine::ParticleSystem& copy = FreshSmoke(old);
     old.transform().SetParent(nullptr, true);
     old.main.simulationSpeed = kOldSmokeSpeed;
-    _fadingSmoke.emplace_back(old);
-    Invoke(&Hostage::PutAwayOldSmoke, kOldSmokeLifetime);
+    old.StartRoutine(PutAwayWhenFaded(engine::Ref<Hostage>(*this), engine::Ref<engine::ParticleSystem>(old)));
     smoke = engine::Ref<engine::ParticleSystem>(copy);
     copy.Stop();
 }
@@ -155,13 +153,16 @@ engine::ParticleSystem& Hostage::FreshSmoke(const engine::ParticleSystem& old) {
     return spare;
 }
 
-void Hostage::PutAwayOldSmoke() {
-    if (_fadingSmoke.empty()) return;
-    const engine::Ref<engine::ParticleSystem> oldest = _fadingSmoke.front();
-    _fadingSmoke.erase(_fadingSmoke.begin());
-    if (!oldest) return;
-    oldest->object().SetActive(false);
-    _spareSmoke.push_back(oldest);
+engine::Routine Hostage::PutAwayWhenFaded(engine::Ref<Hostage> owner,
+                                          engine::Ref<engine::ParticleSystem> trail) {
+    co_await engine::Seconds(kOldSmokeLifetime);
+    co_await engine::EndOfFrame();
+    if (!owner) {
+        engine::Scene::current().Destroy(trail->object());
+        co_return;
+    }
+    owner->_spareSmoke.push_back(trail);
+    trail->object().SetActive(false);  // which ends this routine
 }
 
 void Hostage::OnLanded() {
@@ -169,10 +170,9 @@ void Hostage::OnLanded() {
 }
 
 void Hostage::OnDestroy() {
-    // Its trails outlive it no longer than its own call to put them away would have let them.
-    for (auto* trails : {&_fadingSmoke, &_spareSmoke})
-        for (const engine::Ref<engine::ParticleSystem>& trail : *trails)
-            if (trail) engine::Scene::current().Destroy(trail->object());
+    // Its spare trails go with it; those still fading go when their time is up.
+    for (const engine::Ref<engine::ParticleSystem>& trail : _spareSmoke)
+        if (trail) engine::Scene::current().Destroy(trail->object());
 }
 
 void Hostage::OnRelocate(engine::Vector3 /*transition*/, engine::Quaternion /*rotation*/) {

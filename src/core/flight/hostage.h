@@ -9,6 +9,7 @@
 #include "engine/base/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "game_utility/pool.h"
 
 namespace velmora {
@@ -61,13 +62,14 @@ private:
     /// The trail that goes on with the aircraft as its landing begins: a spare taken up again, or a new copy
     /// when every trail of its earlier landings is still fading.
     engine::ParticleSystem& FreshSmoke(const engine::ParticleSystem& old);
-    /// The oldest trail left in the air has had its time: it goes out and waits for a later landing.
-    void PutAwayOldSmoke();
+    /// Runs on the trail left in the air: when its time is up, at the end of that frame as a destroyed
+    /// object would go, it is put away for a later landing of `owner` (destroyed when `owner` is gone).
+    static engine::Routine PutAwayWhenFaded(engine::Ref<Hostage> owner,
+                                            engine::Ref<engine::ParticleSystem> trail);
 
-    // A landing leaves its trail in the air for a while; the trails are kept rather than copied and
-    // destroyed at every landing, so that landings in busy flight allocate nothing.
-    std::vector<engine::Ref<engine::ParticleSystem>> _fadingSmoke;  ///< left in the air, the oldest first
-    std::vector<engine::Ref<engine::ParticleSystem>> _spareSmoke;   ///< put away, inactive
+    /// The trails of earlier landings, put away, inactive. They are kept rather than copied and destroyed at
+    /// every landing, so that landings in busy flight allocate nothing.
+    std::vector<engine::Ref<engine::ParticleSystem>> _spareSmoke;
 };
 
 }  // namespace velmora
