@@ -236,6 +236,7 @@ TEST(SteadyFlight, TagsLandingsAndCrashesOfPlayAllocateNothingOnceEachHasHappene
         StartCountingAllocations(traces);
         game.Step();
         const long made = StopCountingAllocations();
+        if (!MissionController::Instance()->enabled()) break;  // the level's end is no busy flight
         if (!events.AfterFrame()) continue;
         traces = std::max(0, traces - static_cast<int>(made));
         ++counted;
