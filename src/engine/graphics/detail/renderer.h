@@ -146,6 +146,8 @@ private:
     void UseAtlas(Program& program);
     /// Binds a texture outside the atlas to unit 1, where those programs read it; 0 binds nothing.
     void BindOwn(GLuint texture);
+    /// Uses the program of a run that reads `texture` (0: the atlas alone) and binds that texture.
+    void UseFor(GLuint texture, const Program& atlasOnly, const Program& both);
     /// Fills the overlay's vertices and runs; false when nothing of it shows.
     bool PrepareOverlay(const OverlayList& overlay);
     GLuint MakeTexture(int width, int height, const void* rgba, bool smooth);
@@ -192,6 +194,8 @@ private:
     /// vertices (a mesh without a texture reads the plain white).
     Program _lit, _litFlat;
     Program _shadow, _sprite, _overlay, _grayscale;
+    /// The sprite and overlay programs for runs without a texture of their own: they read the atlas alone.
+    Program _spriteAtlas, _overlayAtlas;
     /// The still picture put back, and the moving casters' shadows laid over it.
     Program _still, _stillShadows;
     GpuTarget _screen;
