@@ -102,6 +102,7 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
         !_spriteAtlas.Load(shaderFolder, "sprite", error, kAtlasOnly) ||
         !_overlayAtlas.Load(shaderFolder, "overlay", error, kAtlasOnly) ||
         !_grayscale.Load(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error) ||
+        !_stillDepth.Load(shaderFolder, "still", error, "#define DEPTH\n") ||
         !_stillShadows.Load(shaderFolder, "still", error, "#define SHADOWS\n")) {
         return false;
     }

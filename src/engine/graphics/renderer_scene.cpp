@@ -118,6 +118,7 @@ void Renderer::RenderCamera(Camera& camera) {
     DrawTexts(camera, viewProjection, shadow);
     DrawEffects(camera, viewProjection);
     DrawDebugLines(viewProjection);
+    _depthOwed = false;
     glDisable(GL_SCISSOR_TEST);
 
     if (auto* effect = camera.GetComponent<GrayscaleEffect>();
@@ -311,6 +312,10 @@ void Renderer::UseLit(const Matrix4x4& viewProjection, const Shadow& shadow) {
 
 void Renderer::DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                           const Matrix4x4& viewProjection, const Shadow& shadow) {
+    if (_depthOwed) {
+        for (MeshRenderer* renderer : visible) AddDepthRect(renderer->bounds(), viewProjection);
+        RestoreDepth();
+    }
     std::map<std::tuple<GpuMesh*, GLuint, bool>, std::size_t> keys;
     std::vector<Group> opaque;
     std::vector<std::pair<float, MeshRenderer*>> blended;

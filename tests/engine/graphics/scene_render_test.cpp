@@ -280,9 +280,35 @@ TEST_F(SceneRenderTest, StillRenderersAreDrawnBackFromTheirKeptPictureAndAnyChan
             expectSame(picture(), straight[i], steps[i].first);
         }
         if (i == 0) {
-            EXPECT_EQ(stats().triangles, 12 + 12 + 2 + 2)
-                << "the board, its shadow, the picture and the board's shadow on it are drawn";
+            EXPECT_EQ(stats().triangles, 12 + 12 + 2 + 2 + 2 * 2)
+                << "the board, its shadow, the picture, the board's shadow on it and the kept depth under "
+                   "the board, two rows of cells, are drawn";
         }
+    }
+}
+
+TEST_F(SceneRenderTest, MovingThingsGoBehindTheKeptStillSurfaces) {
+    // A still post stands out of a blue board that moves around it: the post's top must show through.
+    MeshRenderer* board = nullptr;
+    Boot([&](Scene& scene) {
+        AddTopCamera(scene);
+        AddSun(scene, {60, 0, 0}).shadows = LightShadows::None;
+        AddMesh(scene, Mesh::Plane(), Color::gray(), Vector3::zero()).still = true;
+        AddMesh(scene, Mesh::Box(), Color::white(), {0, 1, 0}, {1, 2, 1}).still = true;
+        board = &AddMesh(scene, Mesh::Box(), Color(0.1f, 0.1f, 0.9f), {0, 1.5f, 0}, {3, 0.2f, 3});
+    });
+    auto at = [](Vector3 world) {
+        Vector3 p = Camera::main()->WorldToScreenPoint(world);
+        return std::pair{static_cast<int>(p.x), static_cast<int>(p.y)};
+    };
+    for (int frame = 0; frame < 4; ++frame) {  // the board moves on while the post stays kept
+        board->transform().position({0.1f * static_cast<float>(frame), 1.5f, 0});
+        Frame();
+        auto [topX, topY] = at({0, 2, 0});
+        auto [boardX, boardY] = at({0.1f * static_cast<float>(frame) + 1, 1.6f, 0});
+        EXPECT_GT(Pixel(topX, topY).r, 150) << "the post's top, frame " << frame;
+        EXPECT_LT(Pixel(boardX, boardY).r, 60) << "the board beside the post, frame " << frame;
+        EXPECT_GT(Pixel(boardX, boardY).b, 100) << "the board beside the post, frame " << frame;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/bounds.h"
 #include "engine/base/color.h"
 #include "engine/base/matrix4x4.h"
 #include "engine/base/rect.h"
@@ -109,7 +110,9 @@ private:
     /// pixel each, and what it shows. While that stays the same the camera draws the picture back instead
     /// of the renderers, with the shadows of what moves laid over it. A picture that changes is drawn
     /// straight, and kept once it has stayed the same for a frame, so a shaking camera costs no copies.
-    /// Moving things in the picture's frames take no shadow from the still ones.
+    /// Moving things in the picture's frames take no shadow from the still ones. The colour goes back over
+    /// the whole target, the depth only where moving things are drawn: writing the depth of every sample
+    /// costs as much again as a quarter of the colour.
     struct StillPicture {
         unsigned framebuffer = 0, color = 0, depth = 0;
         unsigned format = 0;  ///< of the colour, the screen's
@@ -177,6 +180,16 @@ private:
     bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
     /// Darkens the still picture in `_shadowRects` where the sun's map has a caster above it.
     void DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow);
+    /// Marks the part of the target that a world box covers, seen through `viewProjection`, for the
+    /// still picture's depth: all of it when the box reaches behind the eye.
+    void AddDepthRect(const Bounds& box, const Matrix4x4& viewProjection);
+    void AddDepthEverywhere();
+    /// Marks the cells that a rectangle of whole pixels touches.
+    void MarkDepth(int left, int bottom, int right, int top);
+    /// While the still picture's depth is owed, puts it back in the marked cells before what is drawn
+    /// there: the target's depth was cleared to the far plane, and the nearer of the two stays, so a cell
+    /// put back twice keeps what was drawn in it in between.
+    void RestoreDepth();
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
     /// Gives the lit programs the camera's view, the sun, the ambient light and the shadow map.
     void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
@@ -197,7 +210,7 @@ private:
     /// The sprite and overlay programs for runs without a texture of their own: they read the atlas alone.
     Program _spriteAtlas, _overlayAtlas;
     /// The still picture put back, and the moving casters' shadows laid over it.
-    Program _still, _stillShadows;
+    Program _still, _stillDepth, _stillShadows;
     GpuTarget _screen;
     StillPicture _stillPicture;
     std::vector<std::uint32_t> _stillKey, _stillKeyBefore;  ///< this camera's, and the one drawn before
@@ -208,6 +221,14 @@ private:
     GLuint _quadArray = 0, _quadBuffer = 0;
     GLuint _rectArray = 0, _rectBuffer = 0;
     std::vector<float> _shadowRects;  ///< corners, 0..1 across the target
+    /// Square cells of the target, kDepthCell pixels a side, row by row: 1 where the still picture's
+    /// depth goes back next.
+    static constexpr int kDepthCell = 16;
+    std::vector<std::uint8_t> _depthCells;
+    int _depthColumns = 0, _depthRows = 0;
+    std::vector<float> _depthRects;  ///< the marked cells as rectangles, as `_shadowRects`
+    /// The camera drew the still picture's colour, and its depth goes back only where it is needed.
+    bool _depthOwed = false;
     GLuint _white = 0;
     TextureAtlas _atlas;
     /// The plain white and the default particle's soft dot, as the atlas copies them.
