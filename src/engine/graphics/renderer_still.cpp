@@ -173,10 +173,6 @@ bool Renderer::KeepStill(GpuTarget& target, const std::vector<MeshRenderer*>& st
 }
 
 void Renderer::DrawStill(const Camera& camera, const Matrix4x4& viewProjection, const Shadow& shadow) {
-    // The far plane's depth, for the parts where the picture's depth goes back as it is needed.
-    glDepthMask(GL_TRUE);
-    glClearDepthf(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
     _depthOwed = true;
     _depthColumns = (_stillPicture.width + kDepthCell - 1) / kDepthCell;
     _depthRows = (_stillPicture.height + kDepthCell - 1) / kDepthCell;
@@ -230,7 +226,8 @@ void Renderer::MarkDepth(int left, int bottom, int right, int top) {
     if (left >= right || bottom >= top) return;
     for (int row = bottom / kDepthCell; row <= (top - 1) / kDepthCell; ++row) {
         auto* cells = &_depthCells[static_cast<std::size_t>(row * _depthColumns)];
-        std::fill(cells + left / kDepthCell, cells + (right - 1) / kDepthCell + 1, std::uint8_t{1});
+        for (int column = left / kDepthCell; column <= (right - 1) / kDepthCell; ++column)
+            cells[column] = std::max(cells[column], kDepthWanted);
     }
 }
 
@@ -242,9 +239,9 @@ void Renderer::RestoreDepth() {
     for (int row = 0; row < _depthRows; ++row) {
         auto* cells = &_depthCells[static_cast<std::size_t>(row * _depthColumns)];
         for (int column = 0; column < _depthColumns; ++column) {
-            if (cells[column] == 0) continue;
+            if (cells[column] != kDepthWanted) continue;
             int end = column;
-            while (end < _depthColumns && cells[end] != 0) cells[end++] = 0;
+            while (end < _depthColumns && cells[end] == kDepthWanted) cells[end++] = kDepthBack;
             AddRect(_depthRects, static_cast<float>(column * kDepthCell) / width,
                     static_cast<float>(row * kDepthCell) / height,
                     std::min(static_cast<float>(end * kDepthCell), width) / width,
@@ -257,7 +254,7 @@ void Renderer::RestoreDepth() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _stillPicture.depth);

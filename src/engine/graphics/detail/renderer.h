@@ -111,8 +111,9 @@ private:
     /// of the renderers, with the shadows of what moves laid over it. A picture that changes is drawn
     /// straight, and kept once it has stayed the same for a frame, so a shaking camera costs no copies.
     /// Moving things in the picture's frames take no shadow from the still ones. The colour goes back over
-    /// the whole target, the depth only where moving things are drawn: writing the depth of every sample
-    /// costs as much again as a quarter of the colour.
+    /// the whole target, the depth only in the cells where moving things are drawn, each cell once, before
+    /// the first thing drawn in it: the depth of every sample of the screen costs nearly half as much
+    /// again as its colour, and nothing reads the depth of the cells left out.
     struct StillPicture {
         unsigned framebuffer = 0, color = 0, depth = 0;
         unsigned format = 0;  ///< of the colour, the screen's
@@ -180,15 +181,14 @@ private:
     bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
     /// Darkens the still picture in `_shadowRects` where the sun's map has a caster above it.
     void DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow);
-    /// Marks the part of the target that a world box covers, seen through `viewProjection`, for the
-    /// still picture's depth: all of it when the box reaches behind the eye.
+    /// Wants the still picture's depth under the part of the target that a world box covers, seen
+    /// through `viewProjection`: all of it when the box reaches behind the eye.
     void AddDepthRect(const Bounds& box, const Matrix4x4& viewProjection);
     void AddDepthEverywhere();
-    /// Marks the cells that a rectangle of whole pixels touches.
+    /// Wants it in the cells that a rectangle of whole pixels touches, unless they have it already.
     void MarkDepth(int left, int bottom, int right, int top);
-    /// While the still picture's depth is owed, puts it back in the marked cells before what is drawn
-    /// there: the target's depth was cleared to the far plane, and the nearer of the two stays, so a cell
-    /// put back twice keeps what was drawn in it in between.
+    /// While the still picture's depth is owed, puts it back in the cells that want it, before what is
+    /// drawn there.
     void RestoreDepth();
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
     /// Gives the lit programs the camera's view, the sun, the ambient light and the shadow map.
@@ -221,9 +221,10 @@ private:
     GLuint _quadArray = 0, _quadBuffer = 0;
     GLuint _rectArray = 0, _rectBuffer = 0;
     std::vector<float> _shadowRects;  ///< corners, 0..1 across the target
-    /// Square cells of the target, kDepthCell pixels a side, row by row: 1 where the still picture's
-    /// depth goes back next.
+    /// Square cells of the target, kDepthCell pixels a side, row by row: whether the still picture's
+    /// depth is in them (kDepthBack), goes back next (kDepthWanted) or is not needed.
     static constexpr int kDepthCell = 16;
+    static constexpr std::uint8_t kDepthWanted = 1, kDepthBack = 2;
     std::vector<std::uint8_t> _depthCells;
     int _depthColumns = 0, _depthRows = 0;
     std::vector<float> _depthRects;  ///< the marked cells as rectangles, as `_shadowRects`
