@@ -393,6 +393,7 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     _drawableHeight = drawableHeight;
     EnsureScreen();
     _screenCleared = false;
+    _screenDepthPartial = false;
 }
 
 void Renderer::ClearScreen(bool byCamera) {

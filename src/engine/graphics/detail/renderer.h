@@ -230,6 +230,8 @@ private:
     std::vector<float> _depthRects;  ///< the marked cells as rectangles, as `_shadowRects`
     /// The camera drew the still picture's colour, and its depth goes back only where it is needed.
     bool _depthOwed = false;
+    /// In this frame: a camera left the screen with the still picture's depth only where it drew.
+    bool _screenDepthPartial = false;
     GLuint _white = 0;
     TextureAtlas _atlas;
     /// The plain white and the default particle's soft dot, as the atlas copies them.
