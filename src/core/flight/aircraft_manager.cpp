@@ -142,12 +142,17 @@ int AircraftManager::GetActiveHostagesCount(AircraftType type) const {
 }
 
 std::optional<float> AircraftManager::NearestDistance(const Aircraft& aircraft, float maxDist) const {
-    const engine::Vector3 from =
-        aircraft.center ? aircraft.center->position() : aircraft.transform().position();
+    // Each aircraft asks this of every other one each frame: every reference is followed once.
+    const auto centreOf = [](const Aircraft& of) {
+        const engine::Transform* centre = of.center.get();
+        return centre ? centre->position() : of.transform().position();
+    };
+    const engine::Vector3 from = centreOf(aircraft);
     for (const engine::Ref<Hostage>& h : activeHostages) {
-        const Aircraft* other = h->aircraft.get();
-        if (!other || other == &aircraft || h->pickedUp) continue;
-        const engine::Vector3 to = other->center ? other->center->position() : other->transform().position();
+        const Hostage& hostage = *h;
+        const Aircraft* other = hostage.aircraft.get();
+        if (!other || other == &aircraft || hostage.pickedUp) continue;
+        const engine::Vector3 to = centreOf(*other);
         if ((to - from).sqrMagnitude() < maxDist * maxDist) return engine::Vector3::Distance(from, to);
     }
     return std::nullopt;

@@ -1,11 +1,12 @@
 #include "desktop/services/curl_http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -46,6 +47,58 @@ bool SpeaksHttp(const std::string& url) {
     return scheme == "http" || scheme == "https";
 }
 
+/// The transfer library, opened at the first request: a game that asks for nothing keeps neither it nor
+/// its secure layers in memory, and starts without linking them.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+};
+
+/// The library once opened and started, or nullptr when it cannot be (logged once).
+const Curl* OpenCurl() {
+    static const Curl* opened = []() -> const Curl* {
+        static Curl curl;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            engine::Log::Error("the transfer library cannot be opened ({}); nothing is fetched", dlerror());
+            return nullptr;
+        }
+        bool all = true;
+        auto find = [&](auto& entry, const char* name) {
+            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
+            all = all && entry != nullptr;
+        };
+        find(curl.global_init, "curl_global_init");
+        find(curl.easy_init, "curl_easy_init");
+        find(curl.easy_setopt, "curl_easy_setopt");
+        find(curl.easy_getinfo, "curl_easy_getinfo");
+        find(curl.easy_strerror, "curl_easy_strerror");
+        find(curl.easy_cleanup, "curl_easy_cleanup");
+        find(curl.multi_init, "curl_multi_init");
+        find(curl.multi_add_handle, "curl_multi_add_handle");
+        find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        find(curl.multi_perform, "curl_multi_perform");
+        find(curl.multi_info_read, "curl_multi_info_read");
+        find(curl.multi_cleanup, "curl_multi_cleanup");
+        if (!all || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            engine::Log::Error("the transfer library cannot start; nothing is fetched");
+            return nullptr;
+        }
+        return &curl;
+    }();
+    return opened;
+}
+
 std::string LimitText(std::size_t bytes) {
     if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
     return std::to_string(bytes) + " bytes";
@@ -55,39 +108,40 @@ std::string LimitText(std::size_t bytes) {
 
 struct CurlHttp::Impl {
     Options options;
+    const Curl* curl = nullptr;  ///< from the first request on
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers;
 
     void Configure(Transfer& transfer) {
         CURL* easy = transfer.easy;
-        curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url().c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBody));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Velmora");
+        curl->easy_setopt(easy, CURLOPT_URL, transfer.request.url().c_str());
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+        curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBody));
+        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        curl->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+        curl->easy_setopt(easy, CURLOPT_USERAGENT, "Velmora");
         // Signals stay with the game; shutting down never waits for a name lookup to end.
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     }
 
     engine::HttpResponse ResponseOf(Transfer& transfer, CURLcode result) {
         engine::HttpResponse response;
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.body = std::move(transfer.body);
         if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = "the reply is larger than " + LimitText(options.maxBody);
             response.body.clear();
         } else if (result != CURLE_OK) {
-            response.error = transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(result);
+            response.error = transfer.error[0] != '\0' ? transfer.error : curl->easy_strerror(result);
         } else if (status >= 400) {
             response.error = "HTTP " + std::to_string(status);
         }
@@ -95,22 +149,19 @@ struct CurlHttp::Impl {
     }
 
     void Drop(Transfer& transfer) {
-        curl_multi_remove_handle(multi, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        curl->multi_remove_handle(multi, transfer.easy);
+        curl->easy_cleanup(transfer.easy);
     }
 };
 
 CurlHttp::CurlHttp(Options options) : _impl(std::make_unique<Impl>()) {
-    static std::once_flag started;
-    std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     _impl->options = options;
-    _impl->multi = curl_multi_init();
 }
 
 CurlHttp::~CurlHttp() {
     // Unanswered: the asker's routines and callbacks are gone with the scene.
     for (auto& transfer : _impl->transfers) _impl->Drop(*transfer);
-    curl_multi_cleanup(_impl->multi);
+    if (_impl->multi != nullptr) _impl->curl->multi_cleanup(_impl->multi);
 }
 
 engine::HttpRequest CurlHttp::Get(std::string url, engine::HttpRequest::Callback done) {
@@ -119,16 +170,25 @@ engine::HttpRequest CurlHttp::Get(std::string url, engine::HttpRequest::Callback
         request.Finish({.error = "only http and https addresses are fetched"});
         return request;
     }
+    if (_impl->multi == nullptr) {
+        _impl->curl = OpenCurl();
+        _impl->multi = _impl->curl != nullptr ? _impl->curl->multi_init() : nullptr;
+        if (_impl->multi == nullptr) {
+            request.Finish({.error = _impl->curl != nullptr ? "no memory for the request"
+                                                            : "the transfer library is missing"});
+            return request;
+        }
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     transfer->maxBody = _impl->options.maxBody;
-    transfer->easy = curl_easy_init();
+    transfer->easy = _impl->curl->easy_init();
     if (transfer->easy == nullptr) {
         request.Finish({.error = "no memory for the request"});
         return request;
     }
     _impl->Configure(*transfer);
-    curl_multi_add_handle(_impl->multi, transfer->easy);
+    _impl->curl->multi_add_handle(_impl->multi, transfer->easy);
     _impl->transfers.push_back(std::move(transfer));
     return request;
 }
@@ -137,9 +197,9 @@ void CurlHttp::Poll() {
     Impl& s = *_impl;
     if (s.transfers.empty()) return;
     int running = 0;
-    curl_multi_perform(s.multi, &running);
+    s.curl->multi_perform(s.multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(s.multi, &left)) {
+    while (CURLMsg* message = s.curl->multi_info_read(s.multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto found = std::find_if(s.transfers.begin(), s.transfers.end(),
                                   [&](const auto& t) { return t->easy == message->easy_handle; });

@@ -2,6 +2,7 @@
 // HTTP on the desktop: transfers run side by side and are driven a little every frame, never blocking one.
 // Only http and https are spoken, also across redirects. A request gives up after its time-outs; a reply
 // body beyond the limit is cut off and reported as an error. At shutdown the transfers are dropped at once.
+// The transfer library is opened at the first request, so a game that fetches nothing carries none of it.
 
 #include <chrono>
 #include <cstddef>

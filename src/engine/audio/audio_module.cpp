@@ -31,6 +31,14 @@ struct Voice {
     bool main = false;         ///< plays the owner's `clip`; otherwise a one-shot
     float volumeScale = 1;     ///< of a one-shot
     std::uint64_t serial = 0;  ///< start order: the oldest one-shot gives way when the pool is full
+    /// The settings last handed to the device voice: every frame hands over only those that changed,
+    /// since each call takes the device's lock and queues an update for its mixer.
+    struct Given {
+        bool known = false;
+        ALfloat gain = 0, pitch = 0;
+        ALint looping = AL_FALSE, relative = AL_FALSE;
+        ALfloat position[3] = {0, 0, 0};
+    } given;
 };
 
 ALint StateOf(const Voice& voice) {
@@ -139,19 +147,28 @@ struct AudioModule::Impl {
         return oldest;
     }
 
-    /// Gives the voice its source's settings, and holds or releases it.
-    void Apply(Voice& voice) {
+    /// Gives the voice its source's settings, and holds or releases it; `state` is the voice's as it is now.
+    void Apply(Voice& voice, ALint state) {
         const AudioSource& owner = *voice.owner;
-        float gain = owner.mute ? 0.0f : std::clamp(owner.volume, 0.0f, 1.0f) * voice.volumeScale;
-        alSourcef(voice.source, AL_GAIN, gain);
-        alSourcef(voice.source, AL_PITCH, std::max(owner.pitch, 0.0f));
-        alSourcei(voice.source, AL_LOOPING, voice.main && owner.loop ? AL_TRUE : AL_FALSE);
-        alSourcei(voice.source, AL_SOURCE_RELATIVE, owner.spatial ? AL_FALSE : AL_TRUE);
+        Voice::Given& given = voice.given;
+        const bool all = !given.known;
+        given.known = true;
+        const ALfloat gain = owner.mute ? 0.0f : std::clamp(owner.volume, 0.0f, 1.0f) * voice.volumeScale;
+        if (all || gain != given.gain) alSourcef(voice.source, AL_GAIN, given.gain = gain);
+        const ALfloat pitch = std::max(owner.pitch, 0.0f);
+        if (all || pitch != given.pitch) alSourcef(voice.source, AL_PITCH, given.pitch = pitch);
+        const ALint looping = voice.main && owner.loop ? AL_TRUE : AL_FALSE;
+        if (all || looping != given.looping) alSourcei(voice.source, AL_LOOPING, given.looping = looping);
+        const ALint relative = owner.spatial ? AL_FALSE : AL_TRUE;
+        if (all || relative != given.relative)
+            alSourcei(voice.source, AL_SOURCE_RELATIVE, given.relative = relative);
         ALfloat position[3] = {0, 0, 0};
         if (owner.spatial) ToAl(owner.transform().position(), position);
-        alSourcefv(voice.source, AL_POSITION, position);
+        if (all || !std::equal(position, position + 3, given.position)) {
+            std::copy(position, position + 3, given.position);
+            alSourcefv(voice.source, AL_POSITION, position);
+        }
         bool hold = owner.paused() || held();
-        ALint state = StateOf(voice);
         if (hold && state == AL_PLAYING) alSourcePause(voice.source);
         if (!hold && state == AL_PAUSED) alSourcePlay(voice.source);
     }
@@ -249,10 +266,11 @@ void AudioModule::EndFrame() {
     s.PlaceListener();
     for (Voice& voice : s.voices) {
         if (voice.owner == nullptr) continue;
-        if (StateOf(voice) == AL_STOPPED)
+        const ALint state = StateOf(voice);
+        if (state == AL_STOPPED)
             s.Free(voice);
         else
-            s.Apply(voice);
+            s.Apply(voice, state);
     }
 }
 
@@ -282,11 +300,12 @@ void AudioModule::Play(const AudioSource& source, const AudioClip& clip, bool ma
     voice->main = main;
     voice->volumeScale = std::max(volumeScale, 0.0f);
     voice->serial = ++s.serial;
+    voice->given.known = false;
     alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(voice->source, AL_REFERENCE_DISTANCE, 1);
     alSourcef(voice->source, AL_MAX_DISTANCE, kMaxDistance);
     alSourcePlay(voice->source);
-    s.Apply(*voice);
+    s.Apply(*voice, StateOf(*voice));
 }
 
 void AudioModule::Stop(const AudioSource& source) {
@@ -297,7 +316,7 @@ void AudioModule::Stop(const AudioSource& source) {
 
 void AudioModule::Refresh(const AudioSource& source) {
     for (Voice& voice : _impl->voices) {
-        if (voice.owner == &source) _impl->Apply(voice);
+        if (voice.owner == &source) _impl->Apply(voice, StateOf(voice));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/base/mathf.h"
@@ -22,6 +23,16 @@ int TargetWidth(const Camera& camera) {
 
 int TargetHeight(const Camera& camera) {
     return camera.targetTexture ? camera.targetTexture->height() : Screen::height();
+}
+
+/// Whether `kept` was worked out from `from`; if not, it is marked as being worked out from it now.
+template <typename Kept, std::size_t N>
+bool KeptFrom(Kept& kept, const float (&from)[N]) {
+    static_assert(N <= std::size(Kept{}.from));
+    if (kept.known && std::memcmp(kept.from, from, sizeof from) == 0) return true;
+    std::memcpy(kept.from, from, sizeof from);
+    kept.known = true;
+    return false;
 }
 
 }  // namespace
@@ -53,15 +64,25 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one()).inverse();
+    const Vector3 position = transform().position();
+    const Quaternion rotation = transform().rotation();
+    const float from[] = {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w};
+    if (!KeptFrom(_view, from)) _view.matrix = Matrix4x4::TRS(position, rotation, Vector3::one()).inverse();
+    return _view.matrix;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+    const float shape = aspect();
+    const float from[] = {
+        orthographic ? 1.0f : 0.0f, orthographicSize, fieldOfView, shape, nearClipPlane, farClipPlane};
+    if (KeptFrom(_projection, from)) return _projection.matrix;
     if (orthographic) {
-        float h = orthographicSize, w = orthographicSize * aspect();
-        return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+        float h = orthographicSize, w = orthographicSize * shape;
+        _projection.matrix = Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    } else {
+        _projection.matrix = Matrix4x4::Perspective(fieldOfView, shape, nearClipPlane, farClipPlane);
     }
-    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    return _projection.matrix;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -96,8 +117,25 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
             bottom + viewport.y * static_cast<float>(pixelHeight()), viewport.z};
 }
 
+Camera::ScreenProjection Camera::ToScreen() const {
+    return {worldToCameraMatrix(),
+            projectionMatrix(),
+            rect.x * static_cast<float>(TargetWidth(*this)),
+            rect.y * static_cast<float>(TargetHeight(*this)),
+            static_cast<float>(pixelWidth()),
+            static_cast<float>(pixelHeight())};
+}
+
+// As ViewportToScreenPoint(WorldToViewportPoint(world)), step for step.
+Vector3 Camera::ScreenProjection::operator()(Vector3 world) const {
+    const Vector3 local = worldToCamera.MultiplyPoint3x4(world);
+    const Vector3 ndc = projection.MultiplyPoint(local);
+    const Vector3 viewport = {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, local.z};
+    return {left + viewport.x * width, bottom + viewport.y * height, viewport.z};
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
+    return ToScreen()(world);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

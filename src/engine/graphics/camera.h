@@ -44,6 +44,15 @@ public:
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
 
+    /// WorldToScreenPoint for many points at once: the camera's matrices and pixel rectangle taken once.
+    /// It holds while the camera and the screen stay as they were when it was made.
+    struct ScreenProjection {
+        Matrix4x4 worldToCamera, projection;
+        float left = 0, bottom = 0, width = 1, height = 1;
+        Vector3 operator()(Vector3 world) const;
+    };
+    ScreenProjection ToScreen() const;
+
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
@@ -58,6 +67,17 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// The matrices last worked out and the settings they came from: the game converts many points a
+    /// frame, and working the same matrices out again for each (an inverse among them) was most of the cost.
+    /// A setting compares by its bits, so what is kept is exactly what would be worked out again.
+    struct Kept {
+        float from[7] = {};
+        Matrix4x4 matrix;
+        bool known = false;
+    };
+    mutable Kept _view, _projection;
 };
 
 }  // namespace engine

@@ -546,44 +546,70 @@ struct Setter {
 
 struct Font::Impl {
     FontStyle style = FontStyle::Normal;
+    /// The faces opened so far, the primary first. The fallbacks open only when a character is missing
+    /// from every face before them: the large faces of other scripts stay closed while no text needs them.
     std::vector<int> chain;
+    std::vector<std::string> fallbacks;  ///< families not opened yet, the next first
+    FontStyle fallbackStyle = FontStyle::Normal;
     int epoch = -1;
 };
 
 namespace {
 
+void AddToChain(Font::Impl& impl, int id) {
+    if (id >= 0 && std::find(impl.chain.begin(), impl.chain.end(), id) == impl.chain.end())
+        impl.chain.push_back(id);
+}
+
+/// Opens the next fallback family into the chain; false when none is left.
+bool OpenFallback(Font::Impl& impl) {
+    if (impl.fallbacks.empty()) return false;
+    AddToChain(impl, MatchFace(impl.fallbacks.front(), impl.fallbackStyle));
+    impl.fallbacks.erase(impl.fallbacks.begin());
+    return true;
+}
+
 void BuildChain(Font& font, Font::Impl& impl, bool& found) {
     State& s = state();
     impl.chain.clear();
-    std::vector<std::string> families{font.family(), "Lato", s.cjkFamily};
+    impl.fallbacks = {"Lato", s.cjkFamily};
+    int weight = FC_WEIGHT_REGULAR;
+    int id = MatchFace(font.family(), impl.style, &weight);
+    found = id >= 0;
     // A heavy family (a "Black" face asked for as regular) takes bold fallbacks, so that every script of a
     // line looks equally heavy.
-    FontStyle fallbackStyle = impl.style;
-    for (std::size_t i = 0; i < families.size(); ++i) {
-        int weight = FC_WEIGHT_REGULAR;
-        int id = MatchFace(families[i], i == 0 ? impl.style : fallbackStyle, &weight);
-        if (i == 0) {
-            found = id >= 0;
-            if (found && weight >= FC_WEIGHT_BOLD) {
-                bool italic = impl.style == FontStyle::Italic || impl.style == FontStyle::BoldAndItalic;
-                fallbackStyle = italic ? FontStyle::BoldAndItalic : FontStyle::Bold;
-            }
-        }
-        if (id >= 0 && std::find(impl.chain.begin(), impl.chain.end(), id) == impl.chain.end())
-            impl.chain.push_back(id);
+    impl.fallbackStyle = impl.style;
+    if (found && weight >= FC_WEIGHT_BOLD) {
+        bool italic = impl.style == FontStyle::Italic || impl.style == FontStyle::BoldAndItalic;
+        impl.fallbackStyle = italic ? FontStyle::BoldAndItalic : FontStyle::Bold;
+    }
+    AddToChain(impl, id);
+    // Without its own family the font is drawn by the first fallback found.
+    while (impl.chain.empty() && OpenFallback(impl)) {
     }
     if (!found) Log::Warning("the font family {} is not installed; a fallback draws its text", font.family());
     impl.epoch = s.languageEpoch;
 }
 
-Shaped Resolve(const std::vector<int>& chain, char32_t c) {
+/// The first face of the chain that has the character, opening fallbacks as far as needed; the synthetic
+/// face when none has it.
+Shaped Find(Font::Impl& impl, char32_t c) {
     State& s = state();
-    for (int id : chain) {
-        if (unsigned glyph = FT_Get_Char_Index(s.faces[static_cast<std::size_t>(id)].face, c); glyph != 0)
-            return {id, glyph};
-    }
-    if (c != kReplacementCharacter) return Resolve(chain, kReplacementCharacter);
+    std::size_t i = 0;
+    do {
+        for (; i < impl.chain.size(); ++i) {
+            int id = impl.chain[i];
+            if (unsigned glyph = FT_Get_Char_Index(s.faces[static_cast<std::size_t>(id)].face, c); glyph != 0)
+                return {id, glyph};
+        }
+    } while (OpenFallback(impl));
     return {kSyntheticFace, 0};
+}
+
+Shaped Resolve(Font::Impl& impl, char32_t c) {
+    Shaped shaped = Find(impl, c);
+    if (shaped.face == kSyntheticFace && c != kReplacementCharacter) return Find(impl, kReplacementCharacter);
+    return shaped;
 }
 
 }  // namespace
@@ -620,12 +646,9 @@ bool Font::HasCharacter(char32_t character) const {
 }
 
 std::string Font::FaceFileFor(char32_t character) const {
-    State& s = state();
-    for (int id : _impl->chain) {
-        if (FT_Get_Char_Index(s.faces[static_cast<std::size_t>(id)].face, character) != 0)
-            return s.faces[static_cast<std::size_t>(id)].file;
-    }
-    return {};
+    Shaped shaped = Find(*_impl, character);
+    if (shaped.face == kSyntheticFace) return {};
+    return state().faces[static_cast<std::size_t>(shaped.face)].file;
 }
 
 float Font::LineHeight(int size) const {
@@ -649,8 +672,7 @@ void Font::Layout(std::string_view text, const TextSettings& settings, TextLayou
     std::vector<Shaped>& shaped = room.shaped;
     shaped.assign(decoded.size(), Shaped{});
     for (std::size_t i = 0; i < decoded.size(); ++i) {
-        if (decoded[i] != '\n')
-            shaped[i] = Resolve(font._impl->chain, decoded[i] == '\t' ? U' ' : decoded[i]);
+        if (decoded[i] != '\n') shaped[i] = Resolve(*font._impl, decoded[i] == '\t' ? U' ' : decoded[i]);
     }
     int primary = font._impl->chain.empty() ? kSyntheticFace : font._impl->chain.front();
     Setter setter{decoded, shaped, settings, primary, room};

@@ -112,7 +112,36 @@ const std::vector<UIMesh::Quad>& Graphic::ScreenMesh() {
     _screen.swap(mesh.quads);
     _meshValid = true;
     _versionSeen = rect.layoutVersion();
+    ++_builds;
     return _screen;
+}
+
+const std::vector<Graphic::DrawnQuad>& Graphic::DrawnMesh(Color tint) {
+    const std::vector<UIMesh::Quad>& screen = ScreenMesh();
+    // Compared channel by channel and exactly: what is kept is what would be made again.
+    const bool sameTint =
+        tint.r == _drawnTint.r && tint.g == _drawnTint.g && tint.b == _drawnTint.b && tint.a == _drawnTint.a;
+    if (_drawnValid && _drawnBuild == _builds && sameTint) return _drawn;
+    // A white tint gives every corner its own colour back; most graphics have one.
+    const bool tinted = tint.r != 1 || tint.g != 1 || tint.b != 1 || tint.a != 1;
+    _drawn.resize(screen.size());
+    for (std::size_t q = 0; q < screen.size(); ++q) {
+        const UIMesh::Quad& quad = screen[q];
+        DrawnQuad& drawn = _drawn[q];
+        drawn.texture = quad.texture;
+        Vector2 low = quad.corners[0].position, high = low;
+        for (int i = 0; i < 4; ++i) {
+            drawn.corners[i] = quad.corners[i];
+            if (tinted) drawn.corners[i].color = Color32(Color(quad.corners[i].color) * tint);
+            low = Vector2::Min(low, drawn.corners[i].position);
+            high = Vector2::Max(high, drawn.corners[i].position);
+        }
+        drawn.bounds = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    }
+    _drawnValid = true;
+    _drawnBuild = _builds;
+    _drawnTint = tint;
+    return _drawn;
 }
 
 }  // namespace engine

@@ -82,14 +82,28 @@ private:
     };
     /// Advances the cross-fade; false once it is over.
     bool StepFade(float scaledDelta, float realDelta);
+    /// A quad of the screen mesh as the overlay takes it: tinted, with its bounds for clipping.
+    struct DrawnQuad {
+        const Texture2D* texture = nullptr;
+        OverlayVertex corners[4];
+        Rect bounds;
+    };
     /// The mesh in screen pixels, rebuilt when stale.
     const std::vector<UIMesh::Quad>& ScreenMesh();
+    /// The screen mesh tinted by `tint`, made again only when the mesh or the tint changed: most of the
+    /// interface stands still from frame to frame.
+    const std::vector<DrawnQuad>& DrawnMesh(Color tint);
 
     Color _tint = Color::white();
     Fade _fade;
     std::vector<UIMesh::Quad> _screen;
     bool _meshValid = false;
     std::uint32_t _versionSeen = 0;
+    std::uint32_t _builds = 0;  ///< of the screen mesh
+    std::vector<DrawnQuad> _drawn;
+    bool _drawnValid = false;
+    std::uint32_t _drawnBuild = 0;
+    Color _drawnTint;
 };
 
 }  // namespace engine

@@ -66,8 +66,12 @@ Vector2 RectTransform::parentSize() const {
     return p != nullptr ? p->size() : Vector2();
 }
 
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
+    return Vector2::Scale(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+}
+
 Vector2 RectTransform::size() const {
-    return Vector2::Scale(parentSize(), _anchorMax - _anchorMin) + _sizeDelta;
+    return SizeIn(parentSize());
 }
 
 Rect RectTransform::rect() const {
@@ -178,11 +182,15 @@ void RectTransform::SyncChildren() {
 }
 
 void RectTransform::EnsureLayout() {
+    EnsureLayout(parentSize());
+}
+
+void RectTransform::EnsureLayout(Vector2 parentSize) {
     if (!_synced || parent() != _syncedParent) {
         OnTransformChanged();
         return;
     }
-    if (!(parentSize() == _parentSizeSeen)) {
+    if (!(parentSize == _parentSizeSeen)) {
         ++_version;
         Sync();
     }

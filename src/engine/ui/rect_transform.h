@@ -66,6 +66,12 @@ protected:
     void OnTransformChanged() override;
 
 private:
+    friend class UIModule;
+    /// EnsureLayout as the interface's walk calls it, knowing the parent's size already: working it out
+    /// here would climb to the root again for every rectangle.
+    void EnsureLayout(Vector2 parentSize);
+    /// The size this rectangle has inside a parent of `parentSize`.
+    Vector2 SizeIn(Vector2 parentSize) const;
     Vector2 size() const;
     Vector2 parentSize() const;
     RectTransform* parentRect() const;

@@ -96,7 +96,9 @@ void UIModule::Walk(F&& visit) {
     for (std::size_t i = 0; i < _roots.size(); ++i) {
         Canvas* canvas = _roots[i];
         canvas->Refresh();
-        WalkObject(canvas->transform(), Context{}, visit);
+        Context context;
+        if (auto* rect = canvas->transform().As<RectTransform>()) context.parentSize = rect->parentSize();
+        WalkObject(canvas->transform(), context, visit);
     }
 }
 
@@ -105,7 +107,7 @@ void UIModule::WalkObject(Transform& at, Context context, F& visit) {
     SceneObject& object = at.object();
     if (!object.activeInHierarchy()) return;
     auto* rect = at.As<RectTransform>();
-    if (rect != nullptr) rect->EnsureLayout();
+    if (rect != nullptr) rect->EnsureLayout(context.parentSize);
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;
         if (auto* group = component->As<CanvasGroup>()) {
@@ -131,6 +133,8 @@ void UIModule::WalkObject(Transform& at, Context context, F& visit) {
         if (auto* graphic = component->As<Graphic>(); graphic != nullptr && graphic->isActiveAndEnabled())
             visit(*graphic, context);
     }
+    // Taken after the visits: a mesh built for one of them may have resized its rectangle.
+    context.parentSize = rect != nullptr ? rect->SizeIn(context.parentSize) : Vector2();
     for (Transform* child : at.children()) WalkObject(*child, context, visit);
 }
 
@@ -345,20 +349,9 @@ void UIModule::Draw() {
         Color tint = graphic.color * graphic.rendererColor();
         tint.a *= context.alpha;
         if (tint.a <= 0) return;
-        // A white tint gives every corner its own colour back; most graphics have one.
-        const bool tinted = tint.r != 1 || tint.g != 1 || tint.b != 1 || tint.a != 1;
-        for (const UIMesh::Quad& quad : graphic.ScreenMesh()) {
-            OverlayVertex corners[4];
-            Vector2 low = quad.corners[0].position, high = low;
-            for (int i = 0; i < 4; ++i) {
-                corners[i] = quad.corners[i];
-                if (tinted) corners[i].color = Color32(Color(quad.corners[i].color) * tint);
-                low = Vector2::Min(low, corners[i].position);
-                high = Vector2::Max(high, corners[i].position);
-            }
-            if (context.clipped && !context.clip.Overlaps(Rect::MinMaxRect(low.x, low.y, high.x, high.y)))
-                continue;
-            overlay.AddQuad(quad.texture, corners, context.clipped ? &context.clip : nullptr);
+        for (const Graphic::DrawnQuad& quad : graphic.DrawnMesh(tint)) {
+            if (context.clipped && !context.clip.Overlaps(quad.bounds)) continue;
+            overlay.AddQuad(quad.texture, quad.corners, context.clipped ? &context.clip : nullptr);
         }
     });
 }

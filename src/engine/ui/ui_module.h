@@ -56,6 +56,7 @@ private:
         bool blocks = true;
         bool clipped = false;
         Rect clip;
+        Vector2 parentSize;  ///< of the rectangle above, as the walk found it
     };
     struct Pointer {
         PointerEventData data;

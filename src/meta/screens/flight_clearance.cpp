@@ -21,11 +21,11 @@ namespace velmora {
 namespace {
 
 /// Whether `object`, flying and in sight, is on the screen within `reach` of `area`.
-bool Under(const engine::Camera& camera, const engine::SceneObject& object, const engine::Rect& area,
-           float reach) {
+bool Under(const engine::Camera::ScreenProjection& toScreen, const engine::SceneObject& object,
+           const engine::Rect& area, float reach) {
     // The craft shrinks to nothing where it leaves the field; nothing is there to see.
     if (!object.activeInHierarchy() || object.transform().localScale().x <= 0) return false;
-    const engine::Vector3 point = camera.WorldToScreenPoint(object.transform().position());
+    const engine::Vector3 point = toScreen(object.transform().position());
     if (point.z <= 0) return false;  // behind the camera
     return point.x >= area.xMin() - reach && point.x <= area.xMax() + reach &&
            point.y >= area.yMin() - reach && point.y <= area.yMax() + reach;
@@ -34,7 +34,7 @@ bool Under(const engine::Camera& camera, const engine::SceneObject& object, cons
 }  // namespace
 
 engine::Rect FlightClearance::ScreenRect() const {
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform());
+    const auto* rect = transform().As<engine::RectTransform>();
     if (rect == nullptr) return {};
     engine::Vector3 corners[4];
     rect->GetWorldCorners(corners);
@@ -46,11 +46,15 @@ bool FlightClearance::Covering() const {
     if (camera == nullptr) return false;
     const engine::Rect area = ScreenRect();
     const float reach = kReach * static_cast<float>(engine::Screen::height()) / 1024.0f;
-    if (const Player* player = GameManager::Player(); player && Under(*camera, player->object(), area, reach))
+    const engine::Camera::ScreenProjection toScreen = camera->ToScreen();
+    if (const Player* player = GameManager::Player();
+        player && Under(toScreen, player->object(), area, reach))
         return true;
     const auto anyUnder = [&](const auto& flying) {
-        return std::ranges::any_of(
-            flying, [&](const auto& ref) { return ref && Under(*camera, ref->object(), area, reach); });
+        return std::ranges::any_of(flying, [&](const auto& ref) {
+            const auto* thing = ref.get();
+            return thing && Under(toScreen, thing->object(), area, reach);
+        });
     };
     const AircraftManager* aircraft = AircraftManager::Instance();
     const MissionController* run = MissionController::Instance();

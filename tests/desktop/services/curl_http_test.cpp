@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -117,6 +118,19 @@ TEST_F(CurlHttpTest, RepliesAndErrorsArriveInALaterFrameOnTheMainThread) {
         }
     }
     EXPECT_EQ(http->inFlight(), 0);
+}
+
+TEST_F(CurlHttpTest, TheTransferLibraryIsOpenedAtTheFirstRequestAndNotBefore) {
+    // In a fresh process of its own: another test's request would have opened the library already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto opened = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    EXPECT_EXIT(
+        {
+            bool before = opened();
+            bool fetched = Fetch(server.Url("/hello")).ok();
+            std::exit(!before && fetched && opened() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CurlHttpTest, OnlyHttpAndHttpsAreFetched) {

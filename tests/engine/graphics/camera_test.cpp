@@ -79,6 +79,27 @@ TEST_F(CameraTest, APerspectiveViewRoundTripsAndItsRaysFanOutFromTheEye) {
     EXPECT_NEAR(angle, 30, 1e-2f) << "half the vertical field of view";
 }
 
+TEST_F(CameraTest, TheConversionsFollowTheCameraAndTheScreenAsTheyChange) {
+    Boot(true);
+    Camera& camera = *Camera::main();
+    ExpectNear(camera.WorldToScreenPoint({10, 0, 20}),
+               {288 + 10 * 512.0f / 200, 512 + 20 * 512.0f / 200, 200});
+    camera.transform().position({10, 200, 20});
+    ExpectNear(camera.WorldToScreenPoint({10, 0, 20}), {288, 512, 200});  // moved over the point
+    camera.orthographicSize = 100;
+    ExpectNear(camera.WorldToScreenPoint({10, 0, 120}), {288, 1024, 200});  // a smaller view
+    camera.transform().eulerAngles({90, 90, 0});
+    ExpectNear(camera.WorldToScreenPoint({110, 0, 20}), {288, 1024, 200});  // turned: the top faces +x
+    Screen::SetResolution(288, 512);
+    ExpectNear(camera.WorldToScreenPoint({110, 0, 20}), {144, 512, 200});  // a smaller screen
+
+    camera.orthographic = false;
+    const float halfHeight = 200 * std::tan(30 * 3.14159265f / 180);
+    ExpectNear(camera.WorldToScreenPoint({10 + halfHeight, 0, 20}), {144, 512, 200}, 1e-2f);
+    camera.fieldOfView = 90;
+    ExpectNear(camera.WorldToScreenPoint({210, 0, 20}), {144, 512, 200}, 1e-2f);  // a wider view
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedSoAndCamerasListByDepth) {
     Boot(true);
     Camera* main = Camera::main();

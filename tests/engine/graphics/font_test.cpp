@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -79,6 +81,22 @@ TEST(Font, TheChainFindsCjkGlyphsInTheCjkFaceAndLatinInTheFamily) {
     EXPECT_FALSE(missing.found());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No Such Family"));
     EXPECT_TRUE(missing.HasCharacter(U'A')) << "a missing family still sets text in the fallback";
+}
+
+TEST(Font, TheFacesOfOtherScriptsOpenOnlyOnceATextNeedsThem) {
+    Font::ReleaseAll();
+    // An open face keeps its file mapped.
+    auto cjkOpen = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string all{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+        return all.find("NotoSansCJK") != std::string::npos;
+    };
+    Font::Layout("Lead them to their pads", Box(500, 100));
+    EXPECT_FALSE(cjkOpen()) << "a Latin text";
+    TextLayout layout = Font::Layout("\u65E5\u672C", Box(500, 100));
+    EXPECT_TRUE(cjkOpen());
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    EXPECT_NE(layout.glyphs[0].texture, nullptr);
 }
 
 TEST(Font, InvalidBytesDrawAReplacementGlyph) {

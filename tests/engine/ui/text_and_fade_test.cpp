@@ -129,4 +129,13 @@ TEST_F(TextAndFade, AStillInterfaceBuildsNoMeshAndAMovedParentRebuildsOnlyItsSub
     EXPECT_EQ(inside->builds, 2);
     EXPECT_EQ(outside->builds, 1);
     EXPECT_EQ(overlay().vertices[0].position.x, 288 - 50 + 30);
+
+    // A tint that changes on a mesh that stays, and changes back: the overlay follows it each time.
+    ASSERT_EQ(overlay().vertices.size(), 8u);
+    for (Color tint : {Color(1, 0, 0, 0.5f), Color::white(), Color(0, 1, 0, 1)}) {
+        outside->color = tint;
+        Step();
+        EXPECT_EQ(overlay().vertices[4].color, Color32(tint)) << tint.r << " " << tint.g << " " << tint.a;
+    }
+    EXPECT_EQ(outside->builds, 1);
 }
