@@ -99,7 +99,6 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
         !_litFlat.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
         !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
-        !_spriteAtlas.Load(shaderFolder, "sprite", error, kAtlasOnly) ||
         !_overlayAtlas.Load(shaderFolder, "overlay", error, kAtlasOnly) ||
         !_grayscale.Load(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error) ||
         !_stillDepth.Load(shaderFolder, "still", error, "#define DEPTH\n") ||

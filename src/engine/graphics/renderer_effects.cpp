@@ -182,10 +182,8 @@ void Renderer::DrawSprites(const Matrix4x4& viewProjection, const std::vector<Sp
         }
         RestoreDepth();
     }
-    for (Program* program : {&_spriteAtlas, &_sprite}) {
-        UseAtlas(*program);
-        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    }
+    UseAtlas(_sprite);
+    glUniformMatrix4fv(_sprite.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
     glBindVertexArray(_spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, _spriteBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_sprites.size() * sizeof(SpriteVertex)),
@@ -202,7 +200,7 @@ void Renderer::DrawSprites(const Matrix4x4& viewProjection, const std::vector<Sp
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        UseFor(run.texture, _spriteAtlas, _sprite);
+        BindOwn(run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         CountDraw(run.count / 3);
     }

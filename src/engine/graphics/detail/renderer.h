@@ -207,8 +207,9 @@ private:
     /// vertices (a mesh without a texture reads the plain white).
     Program _lit, _litFlat;
     Program _shadow, _sprite, _overlay, _grayscale;
-    /// The sprite and overlay programs for runs without a texture of their own: they read the atlas alone.
-    Program _spriteAtlas, _overlayAtlas;
+    /// The overlay's program for runs without a texture of their own: it reads the atlas alone. (The
+    /// sprites' few pixels are not worth the memory of another program.)
+    Program _overlayAtlas;
     /// The still picture put back, and the moving casters' shadows laid over it.
     Program _still, _stillDepth, _stillShadows;
     GpuTarget _screen;
