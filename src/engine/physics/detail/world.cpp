@@ -24,6 +24,9 @@ constexpr int kContactPool = 512;
 constexpr int kListenersAPair = 16;
 /// Room for the solid and for the trigger colliders of a body.
 constexpr int kCollidersABody = 8;
+/// Room for the records of bodies and colliders that leave at once, kept for those that join later, and for
+/// the shapes they leave behind.
+constexpr int kLeavingRoom = 256;
 /// Lists of contact points made ready, and the points each has room for: a manifold holds up to four, and
 /// a pair of compounds may have two.
 constexpr int kReadyPointLists = 16;
@@ -186,6 +189,9 @@ World::World() {
     for (int i = 0; i < kReadyPointLists; ++i) _pointLists.emplace_back().reserve(kPointsAPair);
     _collisionContacts.reserve(kPointsAPair);
     for (auto& side : _listeners) side.reserve(kListenersAPair);
+    _spareBodies.reserve(kLeavingRoom);
+    _spareColliders.reserve(kLeavingRoom);
+    _retired.reserve(kLeavingRoom);
     s_current = this;
 }
 
