@@ -2,13 +2,16 @@
 // to 30 aircraft. Measured in one run:
 //   - a whole frame of the loop without drawing, beside a bare Bullet step of as many bodies;
 //   - the heap allocations made during frames of steady flight (a replaced global operator new counts
-//     them; with VELMORA_ALLOCATION_TRACE set, the first few print where they come from);
+//     them; with VELMORA_ALLOCATION_TRACE set, the first few print where they come from and each frame
+//     that allocated says so; 600 frames, or as many as VELMORA_ALLOCATION_FRAMES says, of the game
+//     seeded with VELMORA_SEED or 1);
 //   - the draw calls of that busiest frame, drawn offscreen.
 // Lives are topped up between timed frames, so that collisions do not end the run being measured.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,6 +67,7 @@ void CountAllocations(GameFixture& game, int frames) {
         game.Step();
         const long made = velmora::testing::StopCountingAllocations();
         traces = std::max(0, traces - static_cast<int>(made));
+        if (made > 0 && trace) std::fprintf(stderr, "frame %d of the count: %ld allocations\n", f, made);
         total += made;
         framesWith += made > 0;
         most = std::max(most, made);
@@ -83,13 +87,19 @@ void CountDrawCalls() {
                 most.triangles, velmora::AircraftManager::Instance()->ActiveHostageCount());
 }
 
+/// A whole number from the environment, or `otherwise`.
+long FromEnvironment(const char* name, long otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::atol(value) : otherwise;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     int bodies = 0;
     {
-        GameFixture game;
+        GameFixture game(static_cast<std::uint32_t>(FromEnvironment("VELMORA_SEED", 1)));
         if (!StartTheBusiestBossLevel(game)) std::fprintf(stderr, "the boss level did not start\n");
         KeepItBusy();
         game.Step();
@@ -102,7 +112,7 @@ int main(int argc, char** argv) {
             ->Iterations(3000);
         benchmark::RegisterBenchmark("BareBullet", BareBullet)->Arg(bodies)->Unit(benchmark::kMicrosecond);
         benchmark::RunSpecifiedBenchmarks();
-        CountAllocations(game, 600);
+        CountAllocations(game, static_cast<int>(FromEnvironment("VELMORA_ALLOCATION_FRAMES", 600)));
         g_game = nullptr;
     }
     CountDrawCalls();

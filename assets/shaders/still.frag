@@ -1,9 +1,10 @@
 #version 300 es
-// The still surfaces as kept, pixel for pixel. Built without SHADOWS it puts back their colour and depth;
-// with SHADOWS, drawn where moving things may shadow them, it lays those shadows over the colour: each
-// pixel's point in the world comes back from its depth, and where the sun's map has something above it,
-// the sun's share of the colour is taken away as on flat ground. (A colour that the light drove past full
-// was kept as full: its shadow comes out darker than if it were drawn again.)
+// The still surfaces as kept, pixel for pixel. Built plain it puts back their colour; with DEPTH, drawn
+// with the colour masked where moving things are drawn after it, their depth; with SHADOWS, drawn where
+// moving things may shadow them, it lays those shadows over the colour: each pixel's point in the world
+// comes back from its depth, and where the sun's map has something above it, the sun's share of the colour
+// is taken away as on flat ground. (A colour that the light drove past full was kept as full: its shadow
+// comes out darker than if it were drawn again.)
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -22,9 +23,13 @@ out vec4 fragColor;
 
 void main() {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
+#ifdef DEPTH
+    fragColor = vec4(0.0);
+    gl_FragDepth = texelFetch(uDepth, pixel, 0).r;
+#else
     vec4 color = texelFetch(uColor, pixel, 0);
-    float depth = texelFetch(uDepth, pixel, 0).r;
 #ifdef SHADOWS
+    float depth = texelFetch(uDepth, pixel, 0).r;
     vec4 world = uClipToWorld * vec4(gl_FragCoord.xy / uSize * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     vec3 p = (uLightViewProjection * (world / world.w)).xyz * 0.5 + 0.5;
     float sunlit = texture(uShadowMap, vec3(p.xy, p.z - uBias));
@@ -33,6 +38,6 @@ void main() {
     fragColor = vec4(color.rgb * mix(vec3(1.0), uShaded, shade), color.a);
 #else
     fragColor = color;
-    gl_FragDepth = depth;
+#endif
 #endif
 }

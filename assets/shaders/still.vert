@@ -1,6 +1,6 @@
 #version 300 es
-// Rectangles of the target for the kept picture of the still surfaces: all of it, or where the shadows of
-// moving things may fall.
+// Rectangles of the target for the kept picture of the still surfaces: all of it, where moving things are
+// drawn, or where their shadows may fall.
 layout(location = 0) in vec2 aCorner;  // 0..1 across the target
 
 void main() {

@@ -306,6 +306,7 @@ LandingSpot& Pad(World& world, engine::SceneObject& airport, const PadPlan& pad,
     auto& glow = highlight.Add<engine::MeshRenderer>(highlightMesh, material);
     glow.castShadows = false;
     glow.receiveShadows = false;
+    glow.material();  // the pulse tints its own material: made now, not at the first tag in play
     auto& pulse = highlight.Add<engine::Animation>();
     pulse.clip = PulseClip();
     spot.highlight = highlight;

@@ -2,13 +2,15 @@
 // particles, trails and the interface work in storage they keep, and an aircraft joining the sky from its
 // pool finds its room taken at set-up. A frame counts when the scene's cast stays as it was, in it and in
 // the frame before, but for the aircraft spawned in that frame: no other object appeared, vanished or was
-// switched on or off, and no routine started or ended. The game's other events (a pickup, a crash, a coin)
-// may allocate; steady frames and spawns may not. Set VELMORA_ALLOCATION_TRACE to a number to see where the
+// switched on or off, and no routine started or ended. Tags, landings and crashes count too once one of
+// their kind has happened before: the first may take its room, later ones may not. The game's other events
+// (a coin, the end of a landing) may allocate. Set VELMORA_ALLOCATION_TRACE to a number to see where the
 // first allocations come from.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "meta/screens/life_bar.h"
 #include "meta/screens/ui_manager.h"
 #include "support/play/allocation_count.h"
+#include "support/play/autopilot.h"
 #include "support/play/busiest_frame.h"
 #include "support/play/game_fixture.h"
 #include "utility/misc/helper.h"
@@ -35,7 +38,8 @@ namespace {
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kCountedFrames = 300;
-constexpr int kSpawnEvery = 10;  ///< frames between the aircraft spawned in the counted frames
+constexpr int kSpawnEvery = 10;      ///< frames between the aircraft spawned in the counted frames
+constexpr int kPlayedFrames = 3600;  ///< a minute of the busiest level flown by the autopilot
 
 /// Who is on stage: every object with its parent and its active state, and the routines running.
 struct Cast {
@@ -83,6 +87,58 @@ bool OnlySpawned(const Cast& before, const Cast& after,
     return true;
 }
 
+/// The tags, landings and crashes of each frame, and whether one of each kind happened in a frame before.
+class EventKinds {
+public:
+    EventKinds() {
+        _landed = AircraftManager::OnHostageLanded.AddListener(
+            std::function<void(Hostage&)>([this](Hostage&) { _now[kLanding] = true; }));
+        _crashed = AircraftManager::OnHostageCrashed.AddListener(
+            std::function<void(Hostage&)>([this](Hostage&) { _now[kCrash] = true; }));
+    }
+    ~EventKinds() {
+        AircraftManager::OnHostageLanded.RemoveListener(_landed);
+        AircraftManager::OnHostageCrashed.RemoveListener(_crashed);
+    }
+    EventKinds(const EventKinds&) = delete;
+
+    void BeforeFrame() {
+        _now = {};
+        _tagged = TaggedNow();
+    }
+    /// Whether the frame just stepped held any of them, and only kinds seen in earlier frames.
+    bool AfterFrame() {
+        _now[kTag] = TaggedNow() > _tagged;
+        bool any = false, known = true;
+        for (int kind = 0; kind < kKinds; ++kind) {
+            any |= _now[kind];
+            known &= !_now[kind] || _seen[kind];
+        }
+        for (int kind = 0; kind < kKinds; ++kind) {
+            _seen[kind] |= _now[kind];
+            if (any && known && _now[kind]) ++_repeats[kind];
+        }
+        return any && known;
+    }
+    /// The frames so far that held a landing, and only kinds seen before.
+    int repeatedLandings() const { return _repeats[kLanding]; }
+
+private:
+    enum Kind { kTag, kLanding, kCrash, kKinds };
+
+    static int TaggedNow() {
+        int tagged = 0;
+        for (const engine::Ref<Hostage>& h : AircraftManager::Instance()->activeHostages)
+            tagged += h && h->pickedUp ? 1 : 0;
+        return tagged;
+    }
+
+    std::array<bool, kKinds> _now{}, _seen{};
+    std::array<int, kKinds> _repeats{};
+    int _tagged = 0;
+    int _landed = 0, _crashed = 0;
+};
+
 /// Between frames: no new aircraft or missiles are due and lives stay full, so that most frames show the
 /// sky as it flies rather than its events.
 void HoldSteady() {
@@ -102,9 +158,12 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
     GameFixture game;
     ASSERT_TRUE(StartTheBusiestBossLevel(game));
     KeepItBusy();
+    EventKinds events;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         HoldSteady();
+        events.BeforeFrame();
         game.Step();
+        events.AfterFrame();
     }
 
     const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
@@ -118,24 +177,27 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
             if (h.indicator && h.indicator->icon) spawned.push_back(h.indicator->icon.get());  // its arrow
         }));
     long allocations = 0;
-    int steadyFrames = 0, framesWithAny = 0, spawns = 0;
+    int steadyFrames = 0, framesWithAny = 0, spawns = 0, repeatedEvents = 0;
     bool lastSteady = true;
     for (int frame = 0; frame < kCountedFrames; ++frame) {
         HoldSteady();
         const Cast before = CastNow();
         spawned.clear();
+        events.BeforeFrame();
         StartCountingAllocations(traces);
         if (frame % kSpawnEvery == 0) AircraftManager::Instance()->SpawnHostage(kTypes[frame % 3], false);
         game.Step();
         const long made = StopCountingAllocations();
         traces = std::max(0, traces - static_cast<int>(made));
         // The physics takes in what an event changed at its next step, and a frame may run none: the frame
-        // after an event is not counted either.
-        const bool steady = OnlySpawned(before, CastNow(), spawned);
+        // after an unknown event is not counted either.
+        const bool repeated = events.AfterFrame();
+        const bool steady = repeated || OnlySpawned(before, CastNow(), spawned);
         const bool counted = steady && lastSteady;
         lastSteady = steady;
         if (!counted) continue;
         ++steadyFrames;
+        repeatedEvents += repeated ? 1 : 0;
         spawns += spawned.empty() ? 0 : 1;
         allocations += made;
         framesWithAny += made > 0 ? 1 : 0;
@@ -145,8 +207,46 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
     // count would say nothing.
     EXPECT_GE(steadyFrames, kCountedFrames / 2);
     EXPECT_GE(spawns, kCountedFrames / kSpawnEvery / 3);
+    EXPECT_GE(repeatedEvents, 2) << "no tag, landing or crash came again: the count says nothing of them";
     EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " counted frames allocated ("
-                              << spawns << " with a spawn)";
+                              << spawns << " with a spawn, " << repeatedEvents
+                              << " with a tag, landing or crash)";
+}
+
+TEST(SteadyFlight, TagsLandingsAndCrashesOfPlayAllocateNothingOnceEachHasHappened) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "routine frames are not kept under the address sanitizer";
+#endif
+    // The busiest level flown as a player does, missiles and all, with lives kept full: the frames of a
+    // tag, a landing (its smoke handed over, its rising text, its cased caption) or a crash count once one
+    // of each has happened.
+    GameFixture game;
+    ASSERT_TRUE(StartTheBusiestBossLevel(game));
+    KeepItBusy();
+    Autopilot pilot;
+    EventKinds events;
+    const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
+    int traces = trace != nullptr ? std::atoi(trace) : 0;
+    long allocations = 0;
+    int counted = 0, framesWithAny = 0;
+    for (int frame = 0; frame < kPlayedFrames && MissionController::Instance()->enabled(); ++frame) {
+        UIManager::Instance()->LifeBar()->lives(LifeBar::kStartLives);
+        pilot.Fly();
+        events.BeforeFrame();
+        StartCountingAllocations(traces);
+        game.Step();
+        const long made = StopCountingAllocations();
+        if (!MissionController::Instance()->enabled()) break;  // the level's end is no busy flight
+        if (!events.AfterFrame()) continue;
+        traces = std::max(0, traces - static_cast<int>(made));
+        ++counted;
+        allocations += made;
+        framesWithAny += made > 0 ? 1 : 0;
+    }
+    pilot.Lift();
+    EXPECT_GE(events.repeatedLandings(), 3) << "too few landings came again for the count to say much";
+    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << counted << " counted frames allocated ("
+                              << events.repeatedLandings() << " with a landing)";
 }
 
 TEST(SteadyFlight, AnEventsReservedRoomTakesItsListenersWithoutAllocating) {

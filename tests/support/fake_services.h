@@ -150,8 +150,15 @@ public:
 
 class FakeHaptics : public engine::Haptics {
 public:
+    static constexpr std::size_t kRoom = 4096;  ///< so that recording in long runs of play allocates rarely
+
     std::vector<engine::HapticType> feedback;
     std::vector<int> vibrations;
+
+    FakeHaptics() {
+        feedback.reserve(kRoom);
+        vibrations.reserve(kRoom);
+    }
 
     void Feedback(engine::HapticType type) override { feedback.push_back(type); }
     void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }

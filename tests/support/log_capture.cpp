@@ -8,6 +8,8 @@ LogCapture::LogCapture()
     : _handle(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
           _lines.push_back({level, std::string(text)});
       })) {
+    // Room for the lines of a long run of play (a crash logs one), so that keeping them seldom allocates.
+    _lines.reserve(kRoom);
     engine::Log::SetQuiet(true);
 }
 

@@ -15,6 +15,8 @@ public:
         std::string text;
     };
 
+    static constexpr std::size_t kRoom = 1024;  ///< lines kept before the list grows
+
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;

@@ -209,7 +209,8 @@ TEST_F(FieldTest, AHiddenAirportLetsItsGroundGoAndComesBackTheSame) {
 }
 
 /// The field costs a handful of draw calls even with every highlight lit: the ground, the airport's
-/// scenery and its shadow, one a highlight, and in the frame that keeps the still picture, the picture.
+/// scenery and its shadow, one a highlight, and in the frame that keeps the still picture, the picture;
+/// drawn from the picture, its depth under the highlights.
 TEST_F(FieldTest, TheBusiestAirportDrawsInAFewCalls) {
     int most = 0;
     for (std::size_t a = 0; a < environment().airports.size(); ++a) {
@@ -218,7 +219,7 @@ TEST_F(FieldTest, TheBusiestAirportDrawsInAFewCalls) {
         harness->Step();
         most = std::max(most, engine::Loop::Find<engine::GraphicsModule>()->stats().drawCalls);
     }
-    EXPECT_LE(most, 7);
+    EXPECT_LE(most, 8);
 }
 
 TEST(ThemePaint, SceneryColoursReadTheirSwatchAndOtherColoursStay) {

@@ -25,6 +25,7 @@ EffectManager* EffectManager::Instance() {
 void EffectManager::Awake() {
     ResetAtShutdown();
     s_instance = this;
+    risingTextQueue.reserve(kRisingTextRoom);
     engine::Transform& parent = transform();
     explosionPurple.Init(parent);
     explosionRed.Init(parent);
@@ -58,7 +59,7 @@ void EffectManager::Update() {
     const float now = Now();
     if (risingTextQueue.empty() || now - lastRisingText <= risingTextDelay) return;
     RisingTextEntry entry = std::move(risingTextQueue.front());
-    risingTextQueue.pop_front();
+    risingTextQueue.erase(risingTextQueue.begin());
     risingTextPool.Pick().Spawn(entry.Position, std::move(entry.Content), entry.Color);
     lastRisingText = now;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The store of visual effects.
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "core/effects/particle_effect.h"
 #include "core/effects/rising_text.h"
@@ -17,6 +17,8 @@ namespace velmora {
 /// one every risingTextDelay, so that texts asked for together do not overlap.
 class EffectManager : public engine::Component {
 public:
+    static constexpr int kRisingTextRoom = 16;  ///< texts waiting at once before the queue grows
+
     static EffectManager* Instance();  ///< a later one replaces it
 
     ParticleEffect confetti;      ///< a stage won, the tutorial's end
@@ -46,7 +48,9 @@ private:
         engine::Vector3 Position;
     };
 
-    std::deque<RisingTextEntry> risingTextQueue;  ///< first in, first out; nothing clears it
+    /// First in, first out; nothing clears it. A list with its room taken at the start, as so few ever wait
+    /// that moving them up costs less than the blocks a double-ended queue takes and gives back.
+    std::vector<RisingTextEntry> risingTextQueue;
     float lastRisingText = -1000;
 };
 

@@ -11,6 +11,7 @@ namespace velmora {
 
 void RisingText::Awake() {
     mesh = engine::Ref<engine::TextMesh>(GetComponent<engine::TextMesh>());
+    if (mesh) mesh->Reserve(kLongestText);
 }
 
 void RisingText::Spawn(engine::Vector3 position, std::string content) {

@@ -19,6 +19,8 @@ using RisingTextPool = ObjectPool<RisingText>;
 /// Rises along its up axis for riseDuration, fading only in the second half, then returns to its pool.
 class RisingText : public Poolable {
 public:
+    static constexpr int kLongestText = 32;  ///< code points of the longest text it takes room for
+
     float riseSpeed = 20;  ///< units a second
     float riseDuration = 1;
     engine::Ref<engine::TextMesh> mesh;  ///< the 3D text on its object, found when it wakes

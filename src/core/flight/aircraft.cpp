@@ -111,7 +111,8 @@ void Aircraft::Move(float speed, float direction, float rotateCap) {
     const float step = std::min(dt * engine.steerSpeed, rotateCap);
     engine::Vector3 euler = body->rotation().eulerAngles();
     euler.y += step * direction;
-    body->rotation(engine::Quaternion::Euler(euler));
+    // Placed once, with the height, at the end; the body holds the turn normalized, as a placement leaves it.
+    const engine::Quaternion turned = engine::Quaternion::Euler(euler);
     if (!OnAircraftRotatedBy.empty()) OnAircraftRotatedBy.Invoke(step * direction);
 
     if (meshTransform) {
@@ -121,11 +122,11 @@ void Aircraft::Move(float speed, float direction, float rotateCap) {
         meshTransform->localEulerAngles(local);
     }
 
-    body->velocity(body->rotation() * engine::Vector3::forward() * speed * engine.maxSpeed);
+    body->velocity(turned.normalized() * engine::Vector3::forward() * speed * engine.maxSpeed);
     body->angularVelocity(engine::Vector3::zero());
     engine::Vector3 position = body->position();
     position.y = 0;
-    body->position(position);
+    body->SetPositionAndRotation(position, turned);
 }
 
 void Aircraft::RotateTo(float angle, float speed) {

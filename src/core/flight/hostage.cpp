@@ -35,6 +35,15 @@ void Hostage::Awake() {
     }
     if (SideMover* mover = GetComponent<SideMover>())
         mover->onReachedEdge.AddListener(this, &Hostage::OnRelocate);
+    // The trails of its landings are made now, as the pool is built, not as it first lands in busy flight.
+    _spareSmoke.reserve(kSpareSmokes);
+    if (smoke) {
+        for (int i = 0; i < kSpareSmokes; ++i) {
+            auto& spare = engine::Scene::current().Instantiate(*smoke);
+            spare.object().SetActive(false);
+            _spareSmoke.emplace_back(spare);
+        }
+    }
 }
 
 void Hostage::Start() {
@@ -115,18 +124,55 @@ void Hostage::OnStartLanding() {
     if (!smoke) return;
     // The trail already in the air stays where it is and fades fast; a fresh copy goes on with the aircraft.
     engine::ParticleSystem& old = *smoke;
-    const engine::Vector3 localPosition = old.transform().localPosition();
-    engine::ParticleSystem& copy = engine::Scene::current().Instantiate(old, &transform());
-    copy.transform().localPosition(localPosition);
+    engine::ParticleSystem& copy = FreshSmoke(old);
     old.transform().SetParent(nullptr, true);
     old.main.simulationSpeed = kOldSmokeSpeed;
-    engine::Scene::current().Destroy(old.object(), kOldSmokeLifetime);
+    old.StartRoutine(PutAwayWhenFaded(engine::Ref<Hostage>(*this), engine::Ref<engine::ParticleSystem>(old)));
     smoke = engine::Ref<engine::ParticleSystem>(copy);
     copy.Stop();
 }
 
+engine::ParticleSystem& Hostage::FreshSmoke(const engine::ParticleSystem& old) {
+    std::erase_if(_spareSmoke, [](const engine::Ref<engine::ParticleSystem>& spare) { return !spare; });
+    const engine::Transform& from = old.transform();
+    if (_spareSmoke.empty()) {
+        engine::ParticleSystem& copy = engine::Scene::current().Instantiate(old, &transform());
+        copy.transform().localPosition(from.localPosition());
+        return copy;
+    }
+    // Set up as the copy would be, then woken as it would wake.
+    engine::ParticleSystem& spare = *_spareSmoke.back();
+    _spareSmoke.pop_back();
+    spare.CopyFrom(old);
+    engine::Transform& place = spare.transform();
+    place.SetParent(&transform(), false);
+    place.localPosition(from.localPosition());
+    place.localRotation(from.localRotation());
+    place.localScale(from.localScale());
+    spare.object().SetActive(true);
+    return spare;
+}
+
+engine::Routine Hostage::PutAwayWhenFaded(engine::Ref<Hostage> owner,
+                                          engine::Ref<engine::ParticleSystem> trail) {
+    co_await engine::Seconds(kOldSmokeLifetime);
+    co_await engine::EndOfFrame();
+    if (!owner) {
+        engine::Scene::current().Destroy(trail->object());
+        co_return;
+    }
+    owner->_spareSmoke.push_back(trail);
+    trail->object().SetActive(false);  // which ends this routine
+}
+
 void Hostage::OnLanded() {
     object().SetActive(false);
+}
+
+void Hostage::OnDestroy() {
+    // Its spare trails go with it; those still fading go when their time is up.
+    for (const engine::Ref<engine::ParticleSystem>& trail : _spareSmoke)
+        if (trail) engine::Scene::current().Destroy(trail->object());
 }
 
 void Hostage::OnRelocate(engine::Vector3 /*transition*/, engine::Quaternion /*rotation*/) {

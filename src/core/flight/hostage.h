@@ -2,12 +2,14 @@
 // A rescuable aircraft.
 
 #include <optional>
+#include <vector>
 
 #include "core/engine_types.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "game_utility/pool.h"
 
 namespace velmora {
@@ -26,6 +28,7 @@ public:
     static constexpr float kCollisionCooldown = 1;
     static constexpr float kOldSmokeSpeed = 4;  ///< the trail left behind fades fast
     static constexpr float kOldSmokeLifetime = 30;
+    static constexpr int kSpareSmokes = 2;  ///< trails kept for landings that follow within its lifetime
 
     float speed = 0.6f;     ///< speed factor of free flight
     bool pickedUp = false;  ///< tagged
@@ -53,6 +56,20 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerStay(engine::Collider& other) override;  ///< mid-air collisions
+    void OnDestroy() override;
+
+private:
+    /// The trail that goes on with the aircraft as its landing begins: a spare taken up again, or a new copy
+    /// when every trail of its earlier landings is still fading.
+    engine::ParticleSystem& FreshSmoke(const engine::ParticleSystem& old);
+    /// Runs on the trail left in the air: when its time is up, at the end of that frame as a destroyed
+    /// object would go, it is put away for a later landing of `owner` (destroyed when `owner` is gone).
+    static engine::Routine PutAwayWhenFaded(engine::Ref<Hostage> owner,
+                                            engine::Ref<engine::ParticleSystem> trail);
+
+    /// The trails of earlier landings, put away, inactive. They are kept rather than copied and destroyed at
+    /// every landing, so that landings in busy flight allocate nothing.
+    std::vector<engine::Ref<engine::ParticleSystem>> _spareSmoke;
 };
 
 }  // namespace velmora

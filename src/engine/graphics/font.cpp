@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -110,7 +111,8 @@ constexpr int kPageSize = Font::kPageSize;
 constexpr int kPadding = 1;
 constexpr int kMaxPixels = 256;
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr int kSyntheticFace = -1;  ///< the drawn replacement box, for chains without U+FFFD
+constexpr int kSyntheticFace = -1;                  ///< the drawn replacement box, for chains without U+FFFD
+constexpr std::size_t kGlyphRoomBytes = 64 * 1024;  ///< the first block of glyph records: about a thousand
 
 struct Face {
     FT_Face face = nullptr;
@@ -141,8 +143,11 @@ struct State {
     std::map<std::string, std::unique_ptr<Font>> fonts;
     std::vector<std::unique_ptr<Texture2D>> pages;
     int shelfX = kPadding, shelfY = kPadding, shelfHeight = 0;
-    std::map<GlyphKey, float> advances;
-    std::map<GlyphKey, GlyphBitmap> bitmaps;
+    // The glyphs' records never leave before the state does: they are kept in blocks taken a few at a time,
+    // so that a glyph first set in play (a score's new digit) allocates nothing.
+    std::pmr::monotonic_buffer_resource glyphRoom{kGlyphRoomBytes};
+    std::pmr::map<GlyphKey, float> advances{&glyphRoom};
+    std::pmr::map<GlyphKey, GlyphBitmap> bitmaps{&glyphRoom};
     std::string cjkFamily = "Noto Sans CJK SC";
     int languageEpoch = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/mathf.h"
 
 namespace engine {
 
@@ -28,11 +29,36 @@ public:
     Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas)
         : colorKeys(std::move(colors)), alphaKeys(std::move(alphas)) {}
 
-    Color Evaluate(float time) const;
+    /// In line: particles and trails ask it for each of theirs every frame.
+    Color Evaluate(float time) const {
+        time = Mathf::Clamp01(time);
+        Color color =
+            Sample(colorKeys, time, Color::white(), [](const GradientColorKey& k) { return k.color; });
+        color.a = Sample(alphaKeys, time, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
+        return color;
+    }
 
     static Gradient Constant(Color color);
     /// From `from` to `to`, colour and alpha alike.
     static Gradient Blend(Color from, Color to);
+
+private:
+    // Both key kinds are a time and a value; this finds the blend of the two keys around `time`.
+    template <typename Key, typename Value, typename Get>
+    static Value Sample(const std::vector<Key>& keys, float time, Value fallback, Get get) {
+        if (keys.empty()) return fallback;
+        if (time <= keys.front().time) return get(keys.front());
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            if (time <= keys[i].time) {
+                const Key& a = keys[i - 1];
+                const Key& b = keys[i];
+                float span = b.time - a.time;
+                float t = span > 0 ? (time - a.time) / span : 1.0f;
+                return get(a) + (get(b) - get(a)) * t;
+            }
+        }
+        return get(keys.back());
+    }
 };
 
 }  // namespace engine

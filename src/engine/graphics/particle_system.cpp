@@ -140,6 +140,22 @@ void ParticleSystem::Emit(int count) {
     if (count > 0) _playing = true;
 }
 
+void ParticleSystem::CopyFrom(const ParticleSystem& other) {
+    main = other.main;
+    emission = other.emission;
+    shape = other.shape;
+    colorOverLifetime = other.colorOverLifetime;
+    sizeOverLifetime = other.sizeOverLifetime;
+    material = other.material;
+    _particles = other._particles;
+    _time = other._time;
+    _delayLeft = other._delayLeft;
+    _emissionDebt = other._emissionDebt;
+    _playing = other._playing;
+    _paused = other._paused;
+    _emitting = other._emitting;
+}
+
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= main.maxParticles) return;
     ReserveRoom();

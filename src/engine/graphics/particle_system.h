@@ -104,6 +104,9 @@ public:
     void Clear(bool withChildren = true);
     /// Emits `count` particles now, playing or not.
     void Emit(int count);
+    /// Takes `other`'s settings, particles and cycle as a copy of it would have them, in the room this system
+    /// already has: a system kept for reuse stands in for a fresh copy without allocating.
+    void CopyFrom(const ParticleSystem& other);
 
     /// Played and not stopped, or stopped with particles still alive; false while paused.
     bool isPlaying() const { return _playing && !_paused; }

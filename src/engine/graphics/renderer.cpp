@@ -22,6 +22,7 @@ int g_renderers = 0;
 
 constexpr int kSamples = 4;
 constexpr int kDotSize = 64;
+constexpr const char* kAtlasOnly = "#define ATLAS_ONLY\n";
 
 /// The attributes of an AtlasUv at `offset` in the bound vertex buffer: coordinates and layer at 1, the
 /// clamp rectangle at 3.
@@ -98,7 +99,9 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
         !_litFlat.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
         !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
+        !_overlayAtlas.Load(shaderFolder, "overlay", error, kAtlasOnly) ||
         !_grayscale.Load(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error) ||
+        !_stillDepth.Load(shaderFolder, "still", error, "#define DEPTH\n") ||
         !_stillShadows.Load(shaderFolder, "still", error, "#define SHADOWS\n")) {
         return false;
     }
@@ -389,6 +392,7 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     _drawableHeight = drawableHeight;
     EnsureScreen();
     _screenCleared = false;
+    _screenDepthPartial = false;
 }
 
 void Renderer::ClearScreen(bool byCamera) {
@@ -489,6 +493,11 @@ void Renderer::UseAtlas(Program& program) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas.name());
 }
 
+void Renderer::UseFor(GLuint texture, const Program& atlasOnly, const Program& both) {
+    (texture == 0 ? atlasOnly : both).Use();
+    BindOwn(texture);
+}
+
 void Renderer::BindOwn(GLuint texture) {
     if (texture == 0) return;
     glActiveTexture(GL_TEXTURE1);
@@ -549,9 +558,11 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    UseAtlas(_overlay);
-    glUniform2f(_overlay.Uniform("uScreenSize"), static_cast<float>(screen.width),
-                static_cast<float>(screen.height));
+    for (Program* program : {&_overlayAtlas, &_overlay}) {
+        UseAtlas(*program);
+        glUniform2f(program->Uniform("uScreenSize"), static_cast<float>(screen.width),
+                    static_cast<float>(screen.height));
+    }
     glBindVertexArray(_overlayArray);
     glBindBuffer(GL_ARRAY_BUFFER, _overlayBuffer);
     glBufferData(GL_ARRAY_BUFFER,
@@ -569,7 +580,7 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        BindOwn(run.texture);
+        UseFor(run.texture, _overlayAtlas, _overlay);
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstIndex) * sizeof(std::uint32_t)));

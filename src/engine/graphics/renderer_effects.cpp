@@ -172,6 +172,16 @@ void Renderer::DrawEffects(const Camera& camera, const Matrix4x4& viewProjection
 
 void Renderer::DrawSprites(const Matrix4x4& viewProjection, const std::vector<SpriteRun>& runs) {
     if (_sprites.empty() || runs.empty()) return;
+    if (_depthOwed) {
+        // A triangle at a time: one run may hold trails from one side of the screen to the other.
+        for (std::size_t i = 0; i + 2 < _sprites.size(); i += 3) {
+            Bounds box({_sprites[i].x, _sprites[i].y, _sprites[i].z}, Vector3::zero());
+            for (std::size_t k = i + 1; k < i + 3; ++k)
+                box.Encapsulate({_sprites[k].x, _sprites[k].y, _sprites[k].z});
+            AddDepthRect(box, viewProjection);
+        }
+        RestoreDepth();
+    }
     UseAtlas(_sprite);
     glUniformMatrix4fv(_sprite.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
     glBindVertexArray(_spriteArray);
@@ -202,6 +212,10 @@ void Renderer::DrawSprites(const Matrix4x4& viewProjection, const std::vector<Sp
 void Renderer::DrawDebugLines(const Matrix4x4& viewProjection) {
     const auto& lines = debugLines();
     if (lines.empty()) return;
+    if (_depthOwed) {
+        AddDepthEverywhere();
+        RestoreDepth();
+    }
     _sprites.clear();
     Source white = SourceOf(nullptr);
     for (const DebugLine& line : lines) {

@@ -92,9 +92,19 @@ void Renderer::RenderCamera(Camera& camera) {
     std::vector<MeshRenderer*> visible = Visible(camera, viewProjection);
 
     if (&target == &_screen) {
-        bool clearsAll = camera.clearFlags == CameraClearFlags::SolidColor && x <= 0 && y <= 0 &&
-                         x + w >= target.width && y + h >= target.height;
-        ClearScreen(clearsAll);
+        bool whole = x <= 0 && y <= 0 && x + w >= target.width && y + h >= target.height;
+        ClearScreen(whole && camera.clearFlags == CameraClearFlags::SolidColor);
+        // A camera that draws over the screen's depth as an earlier one left it needs all of the picture's.
+        if (_screenDepthPartial && !(whole && camera.clearFlags != CameraClearFlags::Nothing)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+            glViewport(0, 0, target.width, target.height);
+            glDisable(GL_SCISSOR_TEST);
+            _depthOwed = true;
+            AddDepthEverywhere();
+            RestoreDepth();
+            _depthOwed = false;
+        }
+        _screenDepthPartial = false;
     }
 
     // The still renderers are drawn once into their picture and from there in the frames after.
@@ -118,6 +128,8 @@ void Renderer::RenderCamera(Camera& camera) {
     DrawTexts(camera, viewProjection, shadow);
     DrawEffects(camera, viewProjection);
     DrawDebugLines(viewProjection);
+    _screenDepthPartial = _depthOwed;
+    _depthOwed = false;
     glDisable(GL_SCISSOR_TEST);
 
     if (auto* effect = camera.GetComponent<GrayscaleEffect>();
@@ -311,6 +323,10 @@ void Renderer::UseLit(const Matrix4x4& viewProjection, const Shadow& shadow) {
 
 void Renderer::DrawMeshes(const Camera& camera, const std::vector<MeshRenderer*>& visible,
                           const Matrix4x4& viewProjection, const Shadow& shadow) {
+    if (_depthOwed) {
+        for (MeshRenderer* renderer : visible) AddDepthRect(renderer->bounds(), viewProjection);
+        RestoreDepth();
+    }
     std::map<std::tuple<GpuMesh*, GLuint, bool>, std::size_t> keys;
     std::vector<Group> opaque;
     std::vector<std::pair<float, MeshRenderer*>> blended;

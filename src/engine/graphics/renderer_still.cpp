@@ -1,6 +1,7 @@
 // The still renderers' kept picture: what it depends on, copying it out of the screen and drawing it back.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -33,6 +34,22 @@ void Put(std::vector<std::uint32_t>& key, bool value) {
 
 void Put(std::vector<std::uint32_t>& key, const Matrix4x4& matrix) {
     for (int i = 0; i < 16; ++i) Put(key, matrix.data()[i]);
+}
+
+/// Where a point lands across the target, 0..1 each way; false when it lies behind the eye.
+bool Project(Vector3 p, const Matrix4x4& viewProjection, float& u, float& v) {
+    const auto& m = viewProjection.m;
+    float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
+    if (w <= 1e-4f) return false;
+    Vector3 ndc = viewProjection.MultiplyPoint(p);
+    u = (ndc.x + 1) / 2;
+    v = (ndc.y + 1) / 2;
+    return true;
+}
+
+/// Appends a rectangle, 0..1 across the target, as two triangles.
+void AddRect(std::vector<float>& rects, float left, float bottom, float right, float top) {
+    rects.insert(rects.end(), {left, bottom, right, bottom, left, top, left, top, right, bottom, right, top});
 }
 
 }  // namespace
@@ -156,11 +173,13 @@ bool Renderer::KeepStill(GpuTarget& target, const std::vector<MeshRenderer*>& st
 }
 
 void Renderer::DrawStill(const Camera& camera, const Matrix4x4& viewProjection, const Shadow& shadow) {
+    _depthOwed = true;
+    _depthColumns = (_stillPicture.width + kDepthCell - 1) / kDepthCell;
+    _depthRows = (_stillPicture.height + kDepthCell - 1) / kDepthCell;
+    _depthCells.assign(static_cast<std::size_t>(_depthColumns * _depthRows), 0);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
     glActiveTexture(GL_TEXTURE1);
@@ -169,12 +188,88 @@ void Renderer::DrawStill(const Camera& camera, const Matrix4x4& viewProjection, 
     glBindTexture(GL_TEXTURE_2D, _stillPicture.color);
     _still.Use();
     glUniform1i(_still.Uniform("uColor"), 0);
-    glUniform1i(_still.Uniform("uDepth"), 1);
     glBindVertexArray(_quadArray);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     CountDraw(2);
     glBindVertexArray(0);
     if (shadow.on && MovingShadowRects(camera, viewProjection)) DrawMovingShadows(viewProjection, shadow);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::AddDepthRect(const Bounds& box, const Matrix4x4& viewProjection) {
+    float left = 1, bottom = 1, right = 0, top = 0;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner{i & 1 ? box.max().x : box.min().x, i & 2 ? box.max().y : box.min().y,
+                       i & 4 ? box.max().z : box.min().z};
+        float u = 0, v = 0;
+        if (!Project(corner, viewProjection, u, v)) {
+            AddDepthEverywhere();
+            return;
+        }
+        left = std::min(left, u), right = std::max(right, u);
+        bottom = std::min(bottom, v), top = std::max(top, v);
+    }
+    // Out to whole pixels and one more, so that every sample of a pixel the box touches is in.
+    auto width = static_cast<float>(_stillPicture.width), height = static_cast<float>(_stillPicture.height);
+    MarkDepth(static_cast<int>(std::max(std::floor(left * width) - 1, 0.0f)),
+              static_cast<int>(std::max(std::floor(bottom * height) - 1, 0.0f)),
+              static_cast<int>(std::min(std::ceil(right * width) + 1, width)),
+              static_cast<int>(std::min(std::ceil(top * height) + 1, height)));
+}
+
+void Renderer::AddDepthEverywhere() {
+    MarkDepth(0, 0, _stillPicture.width, _stillPicture.height);
+}
+
+void Renderer::MarkDepth(int left, int bottom, int right, int top) {
+    if (left >= right || bottom >= top) return;
+    for (int row = bottom / kDepthCell; row <= (top - 1) / kDepthCell; ++row) {
+        auto* cells = &_depthCells[static_cast<std::size_t>(row * _depthColumns)];
+        for (int column = left / kDepthCell; column <= (right - 1) / kDepthCell; ++column)
+            cells[column] = std::max(cells[column], kDepthWanted);
+    }
+}
+
+void Renderer::RestoreDepth() {
+    if (!_depthOwed) return;
+    // A rectangle for each run of marked cells along a row.
+    _depthRects.clear();
+    auto width = static_cast<float>(_stillPicture.width), height = static_cast<float>(_stillPicture.height);
+    for (int row = 0; row < _depthRows; ++row) {
+        auto* cells = &_depthCells[static_cast<std::size_t>(row * _depthColumns)];
+        for (int column = 0; column < _depthColumns; ++column) {
+            if (cells[column] != kDepthWanted) continue;
+            int end = column;
+            while (end < _depthColumns && cells[end] == kDepthWanted) cells[end++] = kDepthBack;
+            AddRect(_depthRects, static_cast<float>(column * kDepthCell) / width,
+                    static_cast<float>(row * kDepthCell) / height,
+                    std::min(static_cast<float>(end * kDepthCell), width) / width,
+                    std::min(static_cast<float>((row + 1) * kDepthCell), height) / height);
+            column = end;
+        }
+    }
+    if (_depthRects.empty()) return;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _stillPicture.depth);
+    glActiveTexture(GL_TEXTURE0);
+    _stillDepth.Use();
+    glUniform1i(_stillDepth.Uniform("uDepth"), 1);
+    glBindVertexArray(_rectArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _rectBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_depthRects.size() * sizeof(float)),
+                 _depthRects.data(), GL_STREAM_DRAW);
+    auto corners = static_cast<GLsizei>(_depthRects.size() / 2);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    CountDraw(corners / 3);
+    glBindVertexArray(0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
 }
 
@@ -189,7 +284,6 @@ void Renderer::DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& 
         float dim = (&ambient.r)[i] + (&light.r)[i] * facing * (1.0f - shadow.strength);
         shaded[i] = full > 0 ? dim / full : 1.0f;
     }
-    glDepthMask(GL_FALSE);
     _stillShadows.Use();
     glUniform1i(_stillShadows.Uniform("uColor"), 0);
     glUniform1i(_stillShadows.Uniform("uDepth"), 1);
@@ -209,7 +303,6 @@ void Renderer::DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& 
     glDrawArrays(GL_TRIANGLES, 0, corners);
     CountDraw(corners / 3);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
 }
 
 bool Renderer::MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection) {
@@ -237,14 +330,11 @@ bool Renderer::MovingShadowRects(const Camera& camera, const Matrix4x4& viewProj
                            i & 4 ? box.max().z : box.min().z};
             for (float level : {low, high}) {
                 Vector3 p = corner.y > level ? corner + sun * ((corner.y - level) / -sun.y) : corner;
-                const auto& m = viewProjection.m;
-                float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
-                if (w <= 1e-4f) {
+                float u = 0, v = 0;
+                if (!Project(p, viewProjection, u, v)) {
                     behind = true;
                     break;
                 }
-                Vector3 ndc = viewProjection.MultiplyPoint(p);
-                float u = (ndc.x + 1) / 2, v = (ndc.y + 1) / 2;
                 left = std::min(left, u - marginX);
                 right = std::max(right, u + marginX);
                 bottom = std::min(bottom, v - marginY);
@@ -258,11 +348,11 @@ bool Renderer::MovingShadowRects(const Camera& camera, const Matrix4x4& viewProj
         left = std::max(left, 0.0f), bottom = std::max(bottom, 0.0f);
         right = std::min(right, 1.0f), top = std::min(top, 1.0f);
         if (left >= right || bottom >= top) continue;
-        _shadowRects.insert(_shadowRects.end(),
-                            {left, bottom, right, bottom, left, top, left, top, right, bottom, right, top});
+        AddRect(_shadowRects, left, bottom, right, top);
     }
     if (everywhere) {
-        _shadowRects.assign({0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1});
+        _shadowRects.clear();
+        AddRect(_shadowRects, 0, 0, 1, 1);
     }
     return !_shadowRects.empty();
 }

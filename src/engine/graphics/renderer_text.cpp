@@ -59,6 +59,10 @@ void Renderer::DrawTexts(const Camera& camera, const Matrix4x4& viewProjection, 
         if (frustum.Touches(box)) visible.emplace_back(Vector3::Dot(box.center - eye, forward), text);
     }
     if (visible.empty()) return;
+    if (_depthOwed) {
+        for (auto& [distance, text] : visible) AddDepthRect(text->bounds(), viewProjection);
+        RestoreDepth();
+    }
     std::stable_sort(visible.begin(), visible.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
 

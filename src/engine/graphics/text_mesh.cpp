@@ -12,11 +12,21 @@ namespace {
 /// Pixels an em of the atlas glyphs: crisp enough for a text that fills a good part of the screen, small
 /// enough that the texts of a scene share a page.
 constexpr float kGlyphPixels = 64;
+constexpr std::size_t kReservedLines = 4;
+constexpr std::size_t kMostBytesACodePoint = 4;
 
 }  // namespace
 
-TextMesh::Key TextMesh::key() const {
-    return {text, family, fontStyle, fontSize, characterSize, lineSpacing, anchor, alignment};
+TextMesh::Shape TextMesh::shape() const {
+    return {fontStyle, fontSize, characterSize, lineSpacing, anchor, alignment};
+}
+
+void TextMesh::Reserve(std::size_t characters) {
+    _laidText.reserve(characters * kMostBytesACodePoint);
+    _layout.glyphs.reserve(characters);
+    _layout.carets.reserve(characters + 1);
+    _layout.lines.reserve(kReservedLines);
+    _glyphs.reserve(characters);
 }
 
 const std::vector<TextMesh::Glyph>& TextMesh::glyphs() const {
@@ -30,10 +40,12 @@ Rect TextMesh::rect() const {
 }
 
 void TextMesh::Refresh() const {
-    Key now = key();
-    if (_laidOut && now == _key) return;
+    const Shape now = shape();
+    if (_laidOut && now == _laidShape && text == _laidText && family == _laidFamily) return;
     _laidOut = true;
-    _key = std::move(now);
+    _laidShape = now;
+    _laidText = text;
+    _laidFamily = family;
 
     // Set into an empty box, the lines hang from the origin by the anchor's row and align about it by
     // the alignment; the block is then moved sideways to stand by the anchor's column.
@@ -47,7 +59,8 @@ void TextMesh::Refresh() const {
     settings.alignment = static_cast<TextAnchor>(row * 3 + align);
     settings.lineSpacing = lineSpacing;
     settings.wrap = false;
-    TextLayout layout = Font::Layout(text, settings);
+    Font::Layout(text, settings, _layout);
+    const TextLayout& layout = _layout;
 
     float width = layout.extent.x, height = layout.extent.y;
     float laidLeft = -width * 0.5f * static_cast<float>(align);

@@ -45,6 +45,9 @@ public:
         const Texture2D* page = nullptr;
     };
 
+    /// Takes the room of texts of up to `characters` code points on a few lines now, so that a text set
+    /// anew in play (a pooled one's) lays out without allocating.
+    void Reserve(std::size_t characters);
     /// The glyphs as the current settings set them, laid out again only when a setting changed.
     const std::vector<Glyph>& glyphs() const;
     /// The block of lines in the object's space, placed by the anchor.
@@ -59,20 +62,23 @@ public:
     void OnDisable() override;
 
 private:
-    struct Key {
-        std::string text, family;
+    /// What places the glyphs, as of the last layout. The texts are kept in the room of the last ones and
+    /// the layout in its lists, so that a pooled text set again allocates nothing once they have grown.
+    struct Shape {
         FontStyle fontStyle;
         int fontSize;
         float characterSize, lineSpacing;
         TextAnchor anchor;
         TextAlignment alignment;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Shape&) const = default;
     };
-    Key key() const;
+    Shape shape() const;
     void Refresh() const;
 
     mutable bool _laidOut = false;
-    mutable Key _key{};
+    mutable std::string _laidText, _laidFamily;
+    mutable Shape _laidShape{};
+    mutable TextLayout _layout;
     mutable std::vector<Glyph> _glyphs;
     mutable Rect _rect;
 };

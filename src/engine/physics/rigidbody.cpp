@@ -88,6 +88,13 @@ void Rigidbody::rotation(Quaternion value) {
     world.Place(*_record, {_record->current.position, value.normalized()}, Snaps());
 }
 
+void Rigidbody::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    if (_record == nullptr) return transform().SetPositionAndRotation(position, rotation);
+    World& world = *World::current();
+    world.Sync(*_record, Snaps());
+    world.Place(*_record, {position, rotation.normalized()}, Snaps());
+}
+
 Vector3 Rigidbody::velocity() const {
     return _record != nullptr ? FromBullet(_record->body->getLinearVelocity()) : _velocity;
 }

@@ -67,6 +67,8 @@ public:
     void position(Vector3 value);
     Quaternion rotation() const;
     void rotation(Quaternion value);
+    /// Both at once: one placement instead of two, where a step sets both.
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     /// World units per second. A body that leaves the simulation forgets its velocities.
     Vector3 velocity() const;
     void velocity(Vector3 value);

@@ -124,6 +124,8 @@ const std::vector<Graphic::DrawnQuad>& Graphic::DrawnMesh(Color tint) {
     if (_drawnValid && _drawnBuild == _builds && sameTint) return _drawn;
     // A white tint gives every corner its own colour back; most graphics have one.
     const bool tinted = tint.r != 1 || tint.g != 1 || tint.b != 1 || tint.a != 1;
+    // As much room as the screen mesh keeps, so that a mesh growing into its room grows this copy too.
+    _drawn.reserve(screen.capacity());
     _drawn.resize(screen.size());
     for (std::size_t q = 0; q < screen.size(); ++q) {
         const UIMesh::Quad& quad = screen[q];

@@ -113,6 +113,8 @@ void Image::PopulateSliced(UIMesh& mesh, Rect area) const {
                    uv.xMax()};
     float vs[4] = {uv.yMin(), uv.yMin() + sprite.border.bottom / th, uv.yMax() - sprite.border.top / th,
                    uv.yMax()};
+    // Room for all nine cells at once: a bar that widens from nothing keeps its mesh as it gains cells.
+    mesh.quads.reserve(mesh.quads.size() + 9);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !_fillCenter) continue;

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -52,6 +54,8 @@ TextSettings Text::Settings(float pixelsPerUnit) const {
 const TextLayout& Text::layout() {
     TextSettings settings = Settings(PixelScale());
     if (!_layoutValid || !SameSettings(settings, _layoutSettings)) {
+        _layout.glyphs.reserve(kShortText);
+        _layout.carets.reserve(kShortText + 1);
         Font::Layout(_text, settings, _layout);
         _layoutSettings = settings;
         _layoutValid = true;
@@ -76,6 +80,7 @@ float Text::preferredHeight() const {
 void Text::Populate(UIMesh& mesh, float pixelsPerUnit) {
     (void)pixelsPerUnit;  // layout() reads the same scale from the canvas
     Vector2 origin = rectTransform().rect().min();
+    mesh.quads.reserve(mesh.quads.size() + std::max(layout().glyphs.size(), kShortText));
     for (const GlyphQuad& glyph : layout().glyphs) {
         Rect position(glyph.position.position() + origin, glyph.position.size());
         mesh.AddRect(glyph.texture, position, glyph.uv);

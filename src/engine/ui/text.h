@@ -3,6 +3,7 @@
 // truncation, best fit, line spacing. Glyphs are rendered at the canvas's pixel scale, so the text stays
 // crisp however the canvas is scaled.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/graphics/font.h"
@@ -12,6 +13,10 @@ namespace engine {
 
 class Text : public Graphic {
 public:
+    /// Code points every text has room for from its first layout, in its layout and its mesh: a counter
+    /// that gains a digit in play allocates nothing.
+    static constexpr std::size_t kShortText = 8;
+
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 

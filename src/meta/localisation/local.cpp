@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/base/format.h"
 #include "engine/base/json_record.h"
@@ -88,8 +91,40 @@ bool SamePlaceholders(std::string_view original, std::string_view translation) {
     return actual && *actual == *expected;
 }
 
-std::string Cased(std::string_view text, bool uppercase, Local::Language lang) {
-    return uppercase ? engine::ToUpper(text, Local::Tag(lang)) : std::string(text);
+/// Texts as first mapped, by the text they came from: a text asked for again in play (a landing's rising
+/// text) costs no case mapping and no allocation. Entries are never dropped, so that an answer handed out
+/// stays valid; the texts asked for are the game's own, a bounded set.
+class TextMemo {
+public:
+    template <typename Map>
+    const std::string& Get(std::string_view text, Map map) {
+        if (auto known = _known.find(text); known != _known.end()) return known->second;
+        return _known.emplace(std::string(text), map(text)).first->second;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> _known;
+};
+
+const std::string& Key(std::string_view original) {
+    static TextMemo keys;
+    return keys.Get(original, StringLocalizator::Key);
+}
+
+const std::string& Unchanged(std::string_view text) {
+    static TextMemo texts;
+    return texts.Get(text, [](std::string_view same) { return std::string(same); });
+}
+
+const std::string& Cased(std::string_view text, bool uppercase, Local::Language lang) {
+    if (!uppercase) return Unchanged(text);
+    static std::array<TextMemo, kLanguageCount> upper;
+    return upper[static_cast<std::size_t>(lang)].Get(
+        text, [lang](std::string_view same) { return engine::ToUpper(same, Local::Tag(lang)); });
 }
 
 Local::Language FromDevice(engine::SystemLanguage language) {
@@ -179,18 +214,18 @@ void Local::LocalizeAll() {
     for (StringBinding& binding : allTexts) binding.Translate(currentLang);
 }
 
-std::string Local::Localize(std::string_view original) {
+const std::string& Local::Localize(std::string_view original) {
     return Localize(original, currentLang, true);
 }
 
-std::string Local::Localize(std::string_view original, bool uppercase) {
+const std::string& Local::Localize(std::string_view original, bool uppercase) {
     return Localize(original, currentLang, uppercase);
 }
 
-std::string Local::Localize(std::string_view original, Language lang, bool uppercase) {
+const std::string& Local::Localize(std::string_view original, Language lang, bool uppercase) {
     Local* service = main.get();
-    if (service == nullptr || !service->enabled() || service->local == nullptr) return std::string(original);
-    const std::string key = StringLocalizator::Key(original);
+    if (service == nullptr || !service->enabled() || service->local == nullptr) return Unchanged(original);
+    const std::string& key = Key(original);
     if (lang == Language::en) return Cased(original, uppercase, lang);
     const auto& dict = service->local->dict();
     const auto found = dict.find(key);

@@ -50,10 +50,11 @@ public:
 
     void Init();
     static void LocalizeAll();
-    static std::string Localize(std::string_view original);
-    static std::string Localize(std::string_view original, bool uppercase);
+    // The answers stay valid for the whole run: each text is mapped once and kept.
+    static const std::string& Localize(std::string_view original);
+    static const std::string& Localize(std::string_view original, bool uppercase);
     /// `original` unchanged before Init or while the component is disabled.
-    static std::string Localize(std::string_view original, Language lang, bool uppercase);
+    static const std::string& Localize(std::string_view original, Language lang, bool uppercase);
     Language GetSystemLanguage() const;
     static void SwitchLang();
     static void Refresh();                          ///< collects the covers again and hides them in English

@@ -280,9 +280,53 @@ TEST_F(SceneRenderTest, StillRenderersAreDrawnBackFromTheirKeptPictureAndAnyChan
             expectSame(picture(), straight[i], steps[i].first);
         }
         if (i == 0) {
-            EXPECT_EQ(stats().triangles, 12 + 12 + 2 + 2)
-                << "the board, its shadow, the picture and the board's shadow on it are drawn";
+            EXPECT_EQ(stats().triangles, 12 + 12 + 2 + 2 + 2 * 2)
+                << "the board, its shadow, the picture, the board's shadow on it and the kept depth under "
+                   "the board, two rows of cells, are drawn";
         }
+    }
+}
+
+TEST_F(SceneRenderTest, MovingThingsGoBehindTheKeptStillSurfaces) {
+    // A still post stands out of a blue board that moves around it: the post's top must show through,
+    // also where a second camera draws the board over the depth the first one left.
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second ? "a second camera" : "one camera");
+        MeshRenderer* board = nullptr;
+        Boot([&](Scene& scene) {
+            Camera& camera = AddTopCamera(scene);
+            AddSun(scene, {60, 0, 0}).shadows = LightShadows::None;
+            AddMesh(scene, Mesh::Plane(), Color::gray(), Vector3::zero()).still = true;
+            AddMesh(scene, Mesh::Box(), Color::white(), {0, 1, 0}, {1, 2, 1}).still = true;
+            board = &AddMesh(scene, Mesh::Box(), Color(0.1f, 0.1f, 0.9f), {0, 1.5f, 0}, {3, 0.2f, 3});
+            if (second) {
+                constexpr int kBoards = 5;
+                board->object().layer(kBoards);
+                camera.cullingMask.value &= ~LayerMask::Of(kBoards).value;
+                Camera& over = AddTopCamera(scene);
+                over.depth = 1;
+                over.clearFlags = CameraClearFlags::Nothing;
+                over.cullingMask = LayerMask::Of(kBoards);
+            }
+        });
+        auto at = [](Vector3 world) {
+            Vector3 p = Camera::main()->WorldToScreenPoint(world);
+            return std::pair{static_cast<int>(p.x), static_cast<int>(p.y)};
+        };
+        // Over the post first, so that the depth the board leaves there is nearer than the post's; then
+        // around it, moving on while the post stays kept.
+        const Vector3 places[] = {{0, 3, 0}, {0.1f, 3, 0}, {0, 1.5f, 0}, {0.1f, 1.5f, 0}, {0.2f, 1.5f, 0}};
+        for (Vector3 place : places) {
+            board->transform().position(place);
+            Frame();
+            if (place.y > 2) continue;
+            auto [topX, topY] = at({0, 2, 0});
+            auto [boardX, boardY] = at(place + Vector3(1, 0.1f, 0));
+            EXPECT_GT(Pixel(topX, topY).r, 150) << "the post's top, the board at " << place.x;
+            EXPECT_LT(Pixel(boardX, boardY).r, 60) << "the board beside the post at " << place.x;
+            EXPECT_GT(Pixel(boardX, boardY).b, 100) << "the board beside the post at " << place.x;
+        }
+        harness.reset();
     }
 }
 

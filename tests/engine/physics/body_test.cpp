@@ -177,3 +177,66 @@ TEST_F(PhysicsTest, ConstraintsFreezeTheAxesTheyName) {
     ExpectNear(body->angularVelocity(), {0, 0, 3}, 1e-5f);
     EXPECT_FLOAT_EQ(body->position().x, 0);
 }
+
+namespace {
+
+/// Turns its body a little each step and flies it on at height 0, placing pose and height either with
+/// one call or with two.
+struct Steerer : Component {
+    static inline bool together = false;
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody>();
+        Vector3 euler = body->rotation().eulerAngles();
+        euler.y += 3;
+        Quaternion turned = Quaternion::Euler(euler);
+        Vector3 position = body->position();
+        position.y = 0;
+        if (together) {
+            body->velocity(turned.normalized() * Vector3::forward() * 4);
+            body->SetPositionAndRotation(position, turned);
+        } else {
+            body->rotation(turned);
+            body->velocity(body->rotation() * Vector3::forward() * 4);
+            body->position(position);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, PlacingPositionAndRotationAtOnceEndsAsPlacingThemInTurn) {
+    Ref<Rigidbody> body;
+    auto build = [&](Scene& scene) {
+        SceneObject& craft = MakeBall(scene, "craft", {0, 0.5f, 0});
+        auto& sensor = craft.Add<SphereCollider>();
+        sensor.radius(1.5f);
+        sensor.isTrigger(true);
+        craft.Add<Steerer>();
+        body = craft.GetComponent<Rigidbody>();
+        body->useGravity = false;
+        MakeBox(scene, "pad", {3, 0, 0}, {1, 1, 1}, true).Add<ContactLog>();
+    };
+    auto fly = [&](bool together) {
+        Steerer::together = together;
+        ContactLines().clear();
+        Harness game(build, PhysicsModules());
+        std::vector<float> poses;
+        // Frames of 60 a second against 50 steps: the drawn poses lie between steps.
+        for (int frame = 0; frame < 180; ++frame) {
+            game.Step();
+            const Vector3 at = body->position();
+            const Quaternion facing = body->rotation();
+            const Vector3 shown = body->transform().position();
+            poses.insert(poses.end(),
+                         {at.x, at.y, at.z, facing.x, facing.y, facing.z, facing.w, shown.x, shown.z});
+        }
+        return std::pair(poses, ContactLines());
+    };
+    const auto [inTurn, inTurnContacts] = fly(false);
+    const auto [atOnce, atOnceContacts] = fly(true);
+    EXPECT_EQ(atOnce, inTurn) << "every pose, bit for bit";
+    EXPECT_EQ(atOnceContacts, inTurnContacts);
+    // A lap takes 2.4 seconds: the sensor enters the pad in both laps, the ball itself in the first.
+    EXPECT_EQ(CountLines("pad enter craft"), 3);
+    EXPECT_EQ(CountLines("pad exit craft"), 2);
+}

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/bounds.h"
 #include "engine/base/color.h"
 #include "engine/base/matrix4x4.h"
 #include "engine/base/rect.h"
@@ -109,7 +110,10 @@ private:
     /// pixel each, and what it shows. While that stays the same the camera draws the picture back instead
     /// of the renderers, with the shadows of what moves laid over it. A picture that changes is drawn
     /// straight, and kept once it has stayed the same for a frame, so a shaking camera costs no copies.
-    /// Moving things in the picture's frames take no shadow from the still ones.
+    /// Moving things in the picture's frames take no shadow from the still ones. The colour goes back over
+    /// the whole target, the depth only in the cells where moving things are drawn, each cell once, before
+    /// the first thing drawn in it: the depth of every sample of the screen costs nearly half as much
+    /// again as its colour, and nothing reads the depth of the cells left out.
     struct StillPicture {
         unsigned framebuffer = 0, color = 0, depth = 0;
         unsigned format = 0;  ///< of the colour, the screen's
@@ -146,6 +150,8 @@ private:
     void UseAtlas(Program& program);
     /// Binds a texture outside the atlas to unit 1, where those programs read it; 0 binds nothing.
     void BindOwn(GLuint texture);
+    /// Uses the program of a run that reads `texture` (0: the atlas alone) and binds that texture.
+    void UseFor(GLuint texture, const Program& atlasOnly, const Program& both);
     /// Fills the overlay's vertices and runs; false when nothing of it shows.
     bool PrepareOverlay(const OverlayList& overlay);
     GLuint MakeTexture(int width, int height, const void* rgba, bool smooth);
@@ -175,6 +181,15 @@ private:
     bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
     /// Darkens the still picture in `_shadowRects` where the sun's map has a caster above it.
     void DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow);
+    /// Wants the still picture's depth under the part of the target that a world box covers, seen
+    /// through `viewProjection`: all of it when the box reaches behind the eye.
+    void AddDepthRect(const Bounds& box, const Matrix4x4& viewProjection);
+    void AddDepthEverywhere();
+    /// Wants it in the cells that a rectangle of whole pixels touches, unless they have it already.
+    void MarkDepth(int left, int bottom, int right, int top);
+    /// While the still picture's depth is owed, puts it back in the cells that want it, before what is
+    /// drawn there.
+    void RestoreDepth();
     void DrawGroups(std::vector<Group>& groups, bool depthOnly);
     /// Gives the lit programs the camera's view, the sun, the ambient light and the shadow map.
     void UseLit(const Matrix4x4& viewProjection, const Shadow& shadow);
@@ -192,8 +207,11 @@ private:
     /// vertices (a mesh without a texture reads the plain white).
     Program _lit, _litFlat;
     Program _shadow, _sprite, _overlay, _grayscale;
+    /// The overlay's program for runs without a texture of their own: it reads the atlas alone. (The
+    /// sprites' few pixels are not worth the memory of another program.)
+    Program _overlayAtlas;
     /// The still picture put back, and the moving casters' shadows laid over it.
-    Program _still, _stillShadows;
+    Program _still, _stillDepth, _stillShadows;
     GpuTarget _screen;
     StillPicture _stillPicture;
     std::vector<std::uint32_t> _stillKey, _stillKeyBefore;  ///< this camera's, and the one drawn before
@@ -204,6 +222,17 @@ private:
     GLuint _quadArray = 0, _quadBuffer = 0;
     GLuint _rectArray = 0, _rectBuffer = 0;
     std::vector<float> _shadowRects;  ///< corners, 0..1 across the target
+    /// Square cells of the target, kDepthCell pixels a side, row by row: whether the still picture's
+    /// depth is in them (kDepthBack), goes back next (kDepthWanted) or is not needed.
+    static constexpr int kDepthCell = 16;
+    static constexpr std::uint8_t kDepthWanted = 1, kDepthBack = 2;
+    std::vector<std::uint8_t> _depthCells;
+    int _depthColumns = 0, _depthRows = 0;
+    std::vector<float> _depthRects;  ///< the marked cells as rectangles, as `_shadowRects`
+    /// The camera drew the still picture's colour, and its depth goes back only where it is needed.
+    bool _depthOwed = false;
+    /// In this frame: a camera left the screen with the still picture's depth only where it drew.
+    bool _screenDepthPartial = false;
     GLuint _white = 0;
     TextureAtlas _atlas;
     /// The plain white and the default particle's soft dot, as the atlas copies them.

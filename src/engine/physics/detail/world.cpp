@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,9 @@ constexpr int kContactPool = 512;
 constexpr int kListenersAPair = 16;
 /// Room for the solid and for the trigger colliders of a body.
 constexpr int kCollidersABody = 8;
+/// Room for the records of bodies and colliders that leave at once, kept for those that join later, and for
+/// the shapes they leave behind.
+constexpr int kLeavingRoom = 256;
 /// Lists of contact points made ready, and the points each has room for: a manifold holds up to four, and
 /// a pair of compounds may have two.
 constexpr int kReadyPointLists = 16;
@@ -162,6 +166,16 @@ World::World() {
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
     _configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+    // A sphere against a box has an exact closest point, on the box as its margin rounds it; the default
+    // takes the pair to the general convex solver, whose penetration depth costs many times more.
+    for (int swapped = 0; swapped < 2; ++swapped) {
+        auto create = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+        create->m_swapped = swapped == 1;
+        _dispatcher->registerCollisionCreateFunc(swapped ? BOX_SHAPE_PROXYTYPE : SPHERE_SHAPE_PROXYTYPE,
+                                                 swapped ? SPHERE_SHAPE_PROXYTYPE : BOX_SHAPE_PROXYTYPE,
+                                                 create.get());
+        _sphereBox[swapped] = std::move(create);
+    }
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -186,6 +200,9 @@ World::World() {
     for (int i = 0; i < kReadyPointLists; ++i) _pointLists.emplace_back().reserve(kPointsAPair);
     _collisionContacts.reserve(kPointsAPair);
     for (auto& side : _listeners) side.reserve(kListenersAPair);
+    _spareBodies.reserve(kLeavingRoom);
+    _spareColliders.reserve(kLeavingRoom);
+    _retired.reserve(kLeavingRoom);
     s_current = this;
 }
 

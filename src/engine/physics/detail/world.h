@@ -227,6 +227,8 @@ private:
     static inline World* s_current = nullptr;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    /// The exact test of a sphere against a box, for both orders of the pair.
+    std::array<std::unique_ptr<btCollisionAlgorithmCreateFunc>, 2> _sphereBox;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;

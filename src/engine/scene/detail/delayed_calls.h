@@ -12,6 +12,9 @@ namespace engine::detail {
 class DelayedCalls {
 public:
     using Call = void (*)(Component&, const void*);
+    static constexpr std::size_t kRoom = 64;  ///< calls waiting at once before the list grows
+
+    DelayedCalls() { _calls.reserve(kRoom); }
 
     void Add(Component& owner, const void* bits, std::size_t size, Call call, double at, float rate);
     void Cancel(Component& owner, const void* bits, std::size_t size, Call call);
