@@ -261,14 +261,7 @@ void Renderer::RestoreDepth() {
     glActiveTexture(GL_TEXTURE0);
     _stillDepth.Use();
     glUniform1i(_stillDepth.Uniform("uDepth"), 1);
-    glBindVertexArray(_rectArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _rectBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_depthRects.size() * sizeof(float)),
-                 _depthRects.data(), GL_STREAM_DRAW);
-    auto corners = static_cast<GLsizei>(_depthRects.size() / 2);
-    glDrawArrays(GL_TRIANGLES, 0, corners);
-    CountDraw(corners / 3);
-    glBindVertexArray(0);
+    DrawRects(_depthRects);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
 }
@@ -295,11 +288,15 @@ void Renderer::DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& 
                        shadow.viewProjection.data());
     glUniform1f(_stillShadows.Uniform("uBias"), 0.0015f + 0.004f * (1.0f - facing));
     glUniform3f(_stillShadows.Uniform("uShaded"), shaded[0], shaded[1], shaded[2]);
+    DrawRects(_shadowRects);
+}
+
+void Renderer::DrawRects(const std::vector<float>& rects) {
     glBindVertexArray(_rectArray);
     glBindBuffer(GL_ARRAY_BUFFER, _rectBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shadowRects.size() * sizeof(float)),
-                 _shadowRects.data(), GL_STREAM_DRAW);
-    auto corners = static_cast<GLsizei>(_shadowRects.size() / 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rects.size() * sizeof(float)), rects.data(),
+                 GL_STREAM_DRAW);
+    auto corners = static_cast<GLsizei>(rects.size() / 2);
     glDrawArrays(GL_TRIANGLES, 0, corners);
     CountDraw(corners / 3);
     glBindVertexArray(0);

@@ -181,6 +181,8 @@ private:
     bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
     /// Darkens the still picture in `_shadowRects` where the sun's map has a caster above it.
     void DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow);
+    /// Draws rectangles of the target, 0..1 across it, two triangles each, with the program in use.
+    void DrawRects(const std::vector<float>& rects);
     /// Wants the still picture's depth under the part of the target that a world box covers, seen
     /// through `viewProjection`: all of it when the box reaches behind the eye.
     void AddDepthRect(const Bounds& box, const Matrix4x4& viewProjection);
