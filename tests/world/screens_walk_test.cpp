@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/effects/audio_manager.h"
+#include "core/field/camera_controller.h"
 #include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "core/run/operation.h"
@@ -39,6 +40,7 @@
 #include "meta/screens/game_over_screen.h"
 #include "meta/screens/life_bar.h"
 #include "meta/screens/rhomb_button.h"
+#include "meta/screens/screenshot_taker.h"
 #include "meta/screens/settings_ui.h"
 #include "meta/screens/share_panel.h"
 #include "meta/screens/start_menu.h"
@@ -348,12 +350,16 @@ TEST_F(DrawnScreensWalk, TheShareButtonsShareSnapshotsOfTheField) {
                 x, y,
                 screen->GetPixel(static_cast<int>(photo->x) + 1 + x, static_cast<int>(photo->y) + 1 + y));
     EXPECT_TRUE(HoldsAPicture(drawn)) << "the snapshot drawn in the frame";
+    // Between shots the snapshot camera holds no drawing buffers: the next shot makes them anew.
+    const ScreenshotTaker& taker = *GameManager::CamController()->screenShotTaker;
+    EXPECT_EQ(taker.rt->gpu(), nullptr) << "the buffers after the share panel's shot";
     game.Back();
     game.Run(1);
 
     // The game-over screen shares the picture taken as the run failed.
     EndARun(false);
     EXPECT_TRUE(HoldsAPicture(*UIManager::GameOverScreen()->gameOverSnapshot)) << "the failed run's snapshot";
+    EXPECT_EQ(taker.rt->gpu(), nullptr) << "the buffers after the failed run's shot";
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 

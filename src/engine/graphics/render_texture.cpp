@@ -47,6 +47,10 @@ void RenderTexture::gpu(std::unique_ptr<detail::GpuTarget> value) {
     _gpu = std::move(value);
 }
 
+void RenderTexture::Release() {
+    _gpu.reset();
+}
+
 bool ReadPixels(Texture2D& into, const Rect& source, int x, int y) {
     detail::Renderer* renderer = CurrentRenderer();
     if (renderer == nullptr) {

@@ -31,6 +31,8 @@ public:
 
     detail::GpuTarget* gpu() const { return _gpu.get(); }
     void gpu(std::unique_ptr<detail::GpuTarget> value);
+    /// Lets the drawing device's buffers go; the next render into it makes them anew.
+    void Release();
 
 private:
     int _width;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/memory.h"
 #include "engine/base/rect.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_texture.h"
@@ -55,6 +56,11 @@ engine::Routine ScreenshotTaker::SaveScreen(std::shared_ptr<engine::Texture2D> s
     textureHandler(*source);
     actionAfterShot();
     object().SetActive(false);
+    // Shots are rare and the multisampled target large (8 MB at 512 pixels): it goes after each, and the
+    // next shot makes it anew, cleared as any new target is. Its room goes back to the system now or, where
+    // the drawing device holds it a few frames more, at the next hand-back.
+    rt->Release();
+    engine::ReturnFreedMemory();
 }
 
 }  // namespace velmora
