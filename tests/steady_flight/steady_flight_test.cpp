@@ -149,6 +149,32 @@ void HoldSteady() {
     UIManager::Instance()->LifeBar()->lives(LifeBar::kStartLives);
 }
 
+/// The allocations of the frames a test counts, tracing the first ones as VELMORA_ALLOCATION_TRACE asks.
+class FrameTally {
+public:
+    void Start() { StartCountingAllocations(_traces); }
+    /// Ends the frame's count and gives it; it counts towards the total only once `Count` takes it.
+    long Stop() {
+        const long made = StopCountingAllocations();
+        _traces = std::max(0, _traces - static_cast<int>(made));
+        return made;
+    }
+    void Count(long made) {
+        ++frames;
+        allocations += made;
+        framesWithAny += made > 0 ? 1 : 0;
+    }
+
+    long allocations = 0;
+    int frames = 0, framesWithAny = 0;
+
+private:
+    int _traces = [] {
+        const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
+        return trace != nullptr ? std::atoi(trace) : 0;
+    }();
+};
+
 TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     // That build gives every routine frame an allocation of its own, so that it sees one used after its
@@ -166,8 +192,7 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
         events.AfterFrame();
     }
 
-    const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
-    int traces = trace != nullptr ? std::atoi(trace) : 0;
+    FrameTally tally;
     constexpr AircraftType kTypes[] = {AircraftType::Plane, AircraftType::Jet, AircraftType::Helicopter};
     std::vector<const engine::Transform*> spawned;
     spawned.reserve(4);
@@ -176,19 +201,17 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
             spawned.push_back(&h.transform());
             if (h.indicator && h.indicator->icon) spawned.push_back(h.indicator->icon.get());  // its arrow
         }));
-    long allocations = 0;
-    int steadyFrames = 0, framesWithAny = 0, spawns = 0, repeatedEvents = 0;
+    int spawns = 0, repeatedEvents = 0;
     bool lastSteady = true;
     for (int frame = 0; frame < kCountedFrames; ++frame) {
         HoldSteady();
         const Cast before = CastNow();
         spawned.clear();
         events.BeforeFrame();
-        StartCountingAllocations(traces);
+        tally.Start();
         if (frame % kSpawnEvery == 0) AircraftManager::Instance()->SpawnHostage(kTypes[frame % 3], false);
         game.Step();
-        const long made = StopCountingAllocations();
-        traces = std::max(0, traces - static_cast<int>(made));
+        const long made = tally.Stop();
         // The physics takes in what an event changed at its next step, and a frame may run none: the frame
         // after an unknown event is not counted either.
         const bool repeated = events.AfterFrame();
@@ -196,21 +219,19 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
         const bool counted = steady && lastSteady;
         lastSteady = steady;
         if (!counted) continue;
-        ++steadyFrames;
+        tally.Count(made);
         repeatedEvents += repeated ? 1 : 0;
         spawns += spawned.empty() ? 0 : 1;
-        allocations += made;
-        framesWithAny += made > 0 ? 1 : 0;
     }
     AircraftManager::OnHostageSpawned.RemoveListener(listener);
     // Most frames of a full sky are steady, and many spawns go without another event; without them the
     // count would say nothing.
-    EXPECT_GE(steadyFrames, kCountedFrames / 2);
+    EXPECT_GE(tally.frames, kCountedFrames / 2);
     EXPECT_GE(spawns, kCountedFrames / kSpawnEvery / 3);
     EXPECT_GE(repeatedEvents, 2) << "no tag, landing or crash came again: the count says nothing of them";
-    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << steadyFrames << " counted frames allocated ("
-                              << spawns << " with a spawn, " << repeatedEvents
-                              << " with a tag, landing or crash)";
+    EXPECT_EQ(tally.allocations, 0) << tally.framesWithAny << " of " << tally.frames
+                                    << " counted frames allocated (" << spawns << " with a spawn, "
+                                    << repeatedEvents << " with a tag, landing or crash)";
 }
 
 TEST(SteadyFlight, TagsLandingsAndCrashesOfPlayAllocateNothingOnceEachHasHappened) {
@@ -225,28 +246,22 @@ TEST(SteadyFlight, TagsLandingsAndCrashesOfPlayAllocateNothingOnceEachHasHappene
     KeepItBusy();
     Autopilot pilot;
     EventKinds events;
-    const char* trace = std::getenv("VELMORA_ALLOCATION_TRACE");
-    int traces = trace != nullptr ? std::atoi(trace) : 0;
-    long allocations = 0;
-    int counted = 0, framesWithAny = 0;
+    FrameTally tally;
     for (int frame = 0; frame < kPlayedFrames && MissionController::Instance()->enabled(); ++frame) {
         UIManager::Instance()->LifeBar()->lives(LifeBar::kStartLives);
         pilot.Fly();
         events.BeforeFrame();
-        StartCountingAllocations(traces);
+        tally.Start();
         game.Step();
-        const long made = StopCountingAllocations();
+        const long made = tally.Stop();
         if (!MissionController::Instance()->enabled()) break;  // the level's end is no busy flight
-        if (!events.AfterFrame()) continue;
-        traces = std::max(0, traces - static_cast<int>(made));
-        ++counted;
-        allocations += made;
-        framesWithAny += made > 0 ? 1 : 0;
+        if (events.AfterFrame()) tally.Count(made);
     }
     pilot.Lift();
     EXPECT_GE(events.repeatedLandings(), 3) << "too few landings came again for the count to say much";
-    EXPECT_EQ(allocations, 0) << framesWithAny << " of " << counted << " counted frames allocated ("
-                              << events.repeatedLandings() << " with a landing)";
+    EXPECT_EQ(tally.allocations, 0) << tally.framesWithAny << " of " << tally.frames
+                                    << " counted frames allocated (" << events.repeatedLandings()
+                                    << " with a landing)";
 }
 
 TEST(SteadyFlight, AnEventsReservedRoomTakesItsListenersWithoutAllocating) {
