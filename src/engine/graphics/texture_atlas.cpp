@@ -203,21 +203,31 @@ bool TextureAtlas::CopyLayers(GLuint from) {
 }
 
 void TextureAtlas::Copy(Entry& entry, const Texture2D& texture) {
+    // Straight from the texture's rows, its ring as strips of its edge rows, columns and corners, so that
+    // no copy of the texture is made on the way.
     glBindTexture(GL_TEXTURE_2D_ARRAY, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int w = entry.width, h = entry.height;
-    int ringedW = w + 2 * kRing, ringedH = h + 2 * kRing;
-    _ringed.resize(static_cast<std::size_t>(ringedW) * static_cast<std::size_t>(ringedH));
-    const std::vector<Color32>& pixels = texture.pixels();
-    for (int row = 0; row < ringedH; ++row) {
-        int from = std::clamp(row - kRing, 0, h - 1) * w;
-        for (int column = 0; column < ringedW; ++column) {
-            _ringed[static_cast<std::size_t>(row * ringedW + column)] =
-                pixels[static_cast<std::size_t>(from + std::clamp(column - kRing, 0, w - 1))];
+    const int w = entry.width, h = entry.height, x = entry.x, y = entry.y;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
+    const Color32* pixels = texture.pixels().data();
+    auto put = [&](int atX, int atY, int width, int height, int fromX, int fromY) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, atX, atY, entry.layer, width, height, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels + static_cast<std::ptrdiff_t>(fromY) * w + fromX);
+    };
+    put(x, y, w, h, 0, 0);
+    for (int r = 1; r <= kRing; ++r) {
+        put(x - r, y, 1, h, 0, 0);
+        put(x + w - 1 + r, y, 1, h, w - 1, 0);
+        put(x, y - r, w, 1, 0, 0);
+        put(x, y + h - 1 + r, w, 1, 0, h - 1);
+        for (int s = 1; s <= kRing; ++s) {
+            put(x - r, y - s, 1, 1, 0, 0);
+            put(x + w - 1 + r, y - s, 1, 1, w - 1, 0);
+            put(x - r, y + h - 1 + s, 1, 1, 0, h - 1);
+            put(x + w - 1 + r, y + h - 1 + s, 1, 1, w - 1, h - 1);
         }
     }
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, entry.x - kRing, entry.y - kRing, entry.layer, ringedW, ringedH,
-                    1, GL_RGBA, GL_UNSIGNED_BYTE, _ringed.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     entry.revision = texture.revision();
     texture.CopiedToAtlas();
 }

@@ -92,6 +92,40 @@ TEST(TextureAtlasTest, PacksTexturesApartGrowsForMoreAndTakesInOnlyWhatBelongs) 
     atlas.Release();
 }
 
+TEST(TextureAtlasTest, ACopysRingRepeatsItsEdgePixelsAndCorners) {
+    SharedDevice().MakeCurrent();
+    TextureAtlas atlas;
+    auto neighbour = Solid(3, 3, Color32(255, 0, 255, 255));
+    Texture2D texture(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x)
+            texture.SetPixel(
+                x, y, Color32(static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 50), 7, 255));
+    }
+    atlas.Place(*neighbour);
+    const Room room = RoomOf(atlas.Place(texture));
+    const int w = room.x1 - room.x0, h = room.y1 - room.y0;
+    ASSERT_EQ(w, 7 + 2 * TextureAtlas::kRing);
+
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, atlas.name(), 0, room.layer);
+    std::vector<Color32> copied(static_cast<std::size_t>(w * h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(room.x0, room.y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, copied.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            EXPECT_EQ(copied[static_cast<std::size_t>(y * w + x)],
+                      texture.GetPixel(x - TextureAtlas::kRing, y - TextureAtlas::kRing))
+                << "at " << x << ", " << y << " of the copy with its ring";
+        }
+    }
+    atlas.Release();
+}
+
 TEST(TextureAtlasTest, PixelsThatMayGoLeaveForTheCopyAndComeBackFromItAlsoAfterGrowingAndReleasing) {
     SharedDevice().MakeCurrent();
     auto pattern = [](int width, int height, int seed) {

@@ -100,7 +100,6 @@ private:
     GLuint _name = 0;
     std::vector<Layer> _layers;
     std::unordered_map<const Texture2D*, Entry> _entries;
-    std::vector<Color32> _ringed;  ///< a texture with its ring, on its way to the GPU
 };
 
 }  // namespace engine::detail
