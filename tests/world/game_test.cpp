@@ -27,6 +27,7 @@
 #include "engine/base/mathf.h"
 #include "engine/base/ray.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/detail/renderer.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -603,6 +604,33 @@ TEST_F(DrawnGameTest, OnSnowTheCraftsHaloShowsAgainstTheGround) {
     }
     std::nth_element(around.begin(), around.begin() + 18, around.end());
     EXPECT_LT(around[18], 0.6f) << "half the way round the halo has no dark edge";
+}
+
+// The grey theme takes the frame from a plain copy of the screen; the colour themes need none, so the copy
+// goes with the grey and comes back with it.
+TEST_F(DrawnGameTest, TheGreyThemesCopyOfTheFrameGoesWithTheGrey) {
+    game.Run(1.5);
+    EnvironmentManager& environment = *GameManager::Environment();
+    const int grey = static_cast<int>(environment.groundMats.size()) - 1;
+    ASSERT_TRUE(environment.groundMats[grey].grayscale);
+    const engine::detail::Renderer& renderer = GameFixture::OffscreenDevice()->renderer();
+    const auto centre = [] {
+        std::unique_ptr<engine::Texture2D> frame = GameFixture::OffscreenDevice()->ReadFrame();
+        return frame->GetPixel(frame->width() / 2, frame->height() / 3);
+    };
+    std::vector<engine::Color32> toned;
+    for (int round = 0; round < 2; ++round) {
+        environment.ApplyTheme(environment.groundMats[0]);
+        game.Step(2);
+        EXPECT_FALSE(renderer.holdsScreenCopy()) << round;
+        const engine::Color32 coloured = centre();
+        environment.ApplyTheme(environment.groundMats[grey]);
+        game.Step(2);
+        EXPECT_TRUE(renderer.holdsScreenCopy());
+        toned.push_back(centre());
+        EXPECT_NE(toned.back(), coloured) << round;
+    }
+    EXPECT_EQ(toned[0], toned[1]) << "the copy made again tones the frame as the first did";
 }
 
 /// The screen rectangle that a pad's trigger covers.

@@ -74,6 +74,14 @@ void GpuTarget::Release() {
     framebuffer = colorBuffer = depthBuffer = resolveFramebuffer = resolveTexture = 0;
 }
 
+void GpuTarget::ReleaseResolve() {
+    if (g_renderers > 0) {
+        glDeleteFramebuffers(1, &resolveFramebuffer);
+        glDeleteTextures(1, &resolveTexture);
+    }
+    resolveFramebuffer = resolveTexture = 0;
+}
+
 std::unique_ptr<Renderer> Renderer::Create(const std::string& shaderFolder, std::string& error) {
     std::unique_ptr<Renderer> renderer(new Renderer());
     if (!renderer->Init(shaderFolder, error)) return nullptr;
@@ -374,6 +382,7 @@ GpuTarget& Renderer::Target(RenderTexture* texture) {
 
 void Renderer::Resolve(GpuTarget& target) {
     if (target.resolveFramebuffer == 0) MakeResolve(target);
+    if (&target == &_screen) _screenResolved = true;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFramebuffer);
     glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
@@ -391,6 +400,10 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     _drawableWidth = drawableWidth;
     _drawableHeight = drawableHeight;
     EnsureScreen();
+    // A frame drawn in the window needs its copy only for an effect or a read; one that went a whole frame
+    // unread (the greyscale theme left, a picture taken) is let go, and made again at the next read.
+    if (_screen.window && !_screenResolved) _screen.ReleaseResolve();
+    _screenResolved = false;
     _screenCleared = false;
     _screenDepthPartial = false;
 }

@@ -40,6 +40,8 @@ struct GpuTarget {
     bool window = false;
     /// Frees the GL names and forgets the size.
     void Release();
+    /// Frees the resolve pair alone; the next read makes it again.
+    void ReleaseResolve();
     ~GpuTarget() { Release(); }
 };
 

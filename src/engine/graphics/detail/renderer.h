@@ -67,6 +67,8 @@ public:
     Rect Letterbox(int drawableWidth, int drawableHeight) const;
 
     const GraphicsModule::Stats& stats() const { return _stats; }
+    /// Whether the screen's plain copy (what effects and reads take the frame from) is held.
+    bool holdsScreenCopy() const { return _screen.resolveTexture != 0; }
 
 private:
     struct Instance {
@@ -244,7 +246,8 @@ private:
     std::vector<OverlayRun> _overlayRuns;
     std::vector<std::unique_ptr<Mesh>> _textBatches;  ///< reused from frame to frame
     GraphicsModule::Stats _stats;
-    int _windowSamples = 0;  ///< 0: the window's framebuffer cannot take the frame itself
+    int _windowSamples = 0;        ///< 0: the window's framebuffer cannot take the frame itself
+    bool _screenResolved = false;  ///< the screen was resolved since the frame before this one began
     bool _windowAlpha = false;
     int _drawableWidth = 0, _drawableHeight = 0;
     bool _counted = false;
