@@ -355,6 +355,14 @@ TEST_F(DrawnScreensWalk, TheShareButtonsShareSnapshotsOfTheField) {
     EXPECT_EQ(taker.rt->gpu(), nullptr) << "the buffers after the share panel's shot";
     game.Back();
     game.Run(1);
+    // Closed, the panel holds no photo, and the next share shows a new one.
+    EXPECT_EQ(shown->texture->gpuHandle(), 0u);
+    EXPECT_FALSE(HoldsAPicture(*shown->texture)) << "the photo once the panel is closed";
+    ASSERT_TRUE(game.Click("StartMenu/Share"));
+    game.Run(1);
+    EXPECT_TRUE(HoldsAPicture(*UIManager::SharePanelUI()->image->sprite()->texture)) << "the second share";
+    game.Back();
+    game.Run(1);
 
     // The game-over screen shares the picture taken as the run failed.
     EndARun(false);

@@ -177,6 +177,15 @@ void Texture2D::Reinitialize(int width, int height) {
     dirty(true);
 }
 
+void Texture2D::Release() {
+    detail::ReleaseTexture(_gpu);
+    _gpu = 0;
+    detail::ForgetAtlasTexture(this);
+    std::vector<Color32>().swap(_pixels);
+    _pixelsInAtlas = false;
+    dirty(true);
+}
+
 void Texture2D::Apply() {
     dirty(true);
 }

@@ -31,6 +31,9 @@ public:
     void Reinitialize(int width, int height);
     /// Sends the pixels to the GPU (at the next draw when no context exists yet).
     void Apply();
+    /// Lets the pixels and the renderer's copies of them go, for a picture not shown until it is filled
+    /// anew: it keeps its size and reads as transparent black meanwhile.
+    void Release();
 
     bool smooth = true;  ///< bilinear filtering when drawn
     bool repeat = false;

@@ -33,6 +33,7 @@ void SharePanel::Init() {
 
 void SharePanel::ShowPhotoFrame(std::shared_ptr<engine::Texture2D> texture2D) {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) rect->anchoredPosition({0, 0});
+    CancelInvoke(&SharePanel::LetThePhotoGo);
     picture = std::move(texture2D);
     float width = static_cast<float>(picture->width());
     float height = static_cast<float>(picture->height());
@@ -50,6 +51,13 @@ void SharePanel::OnClickShare() {
 
 void SharePanel::HidePhotoFrame() {
     object().SetActive(false);
+    if (picture) Invoke(&SharePanel::LetThePhotoGo, kPhotoGoesAfter);
+}
+
+void SharePanel::LetThePhotoGo() {
+    // The photo is shown and shared from this panel alone, and the next share takes it anew: its 1 MB of
+    // pixels and their copy on the drawing device go while the panel is closed.
+    if (picture && !object().activeSelf()) picture->Release();
 }
 
 void SharePanel::SharePicture(const engine::Texture2D& picture, const std::string& text) {

@@ -32,6 +32,11 @@ public:
     static void SharePicture(const engine::Texture2D& picture, const std::string& text);
 
 private:
+    /// How long after closing the photo goes: the frame that closes the panel may still show it.
+    static constexpr float kPhotoGoesAfter = 0.5f;
+
+    void LetThePhotoGo();
+
     std::shared_ptr<engine::Texture2D> picture;  ///< the texture behind the sprite shown
     std::shared_ptr<engine::Sprite> sprite;      ///< the sprite shown over it
 };
