@@ -2,7 +2,8 @@
 // Triangles to draw: vertex positions with normals, colours and texture coordinates, and indices three a
 // triangle; a skinned mesh also has a bone weight a vertex and a bind pose a bone. A mesh is shared by the
 // renderers that show it; after changing its arrays call Changed() so that the renderer uploads it again. The
-// primitive builders make unit-sized shapes centred on the origin.
+// primitive builders make unit-sized shapes centred on the origin. A mesh that is only ever drawn may let
+// its arrays go once the renderer holds them (keepArrays).
 
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,10 @@ public:
     /// One a bone of the skin that draws this mesh: the bone's world-to-local matrix times the skin object's
     /// local-to-world matrix as they stood when the mesh was bound to the bones.
     std::vector<Matrix4x4> bindposes;
+    /// False for a mesh that nothing reads again once it is drawn (a model, a scenery's ground): the
+    /// renderer then lets the arrays go as it uploads them, and only the bounds stay. A copy keeps its
+    /// arrays whatever this says, as a copy is made to be changed.
+    bool keepArrays = true;
 
     Mesh();
     /// A copy of the arrays; it shares nothing on the GPU.
@@ -58,6 +63,9 @@ public:
     /// Smooth normals: each vertex gets the average of the faces that use it.
     void RecalculateNormals();
     void RecalculateBounds();
+    /// Gives back the arrays' room, leaving the bounds and the revision as they are: what was uploaded of
+    /// them is still drawn.
+    void ReleaseArrays();
     /// Tells the renderer that the arrays changed.
     void Changed() { _revision = detail::NextRevision(); }
     /// Changes with the arrays, and no two meshes of the process share one: a mesh made where another

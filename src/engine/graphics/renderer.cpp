@@ -296,6 +296,7 @@ GpuMesh* Renderer::Upload(Mesh& mesh) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
+    if (!mesh.keepArrays) mesh.ReleaseArrays();
     return gpu;
 }
 

@@ -181,6 +181,31 @@ TEST_F(SceneRenderTest, SharedMeshesDrawInOneCallAndAMaterialTextureIsUploadedAg
     EXPECT_LT(Pixel(kCentre, kCentre).r, 30);
 }
 
+TEST_F(SceneRenderTest, AMeshThatKeepsNoArraysLetsThemGoOnceUploadedAndIsStillDrawn) {
+    std::shared_ptr<Mesh> dropped = Mesh::Box(), kept = Mesh::Box();
+    dropped->keepArrays = false;
+    const Bounds bounds = dropped->bounds;
+    Boot([&](Scene& scene) {
+        AddTopCamera(scene);
+        AddSun(scene, {90, 0, 0}).shadows = LightShadows::None;
+        RenderSettings::ambientLight(Color::white());
+        AddMesh(scene, dropped, Color(1, 0, 0), {-1, 0, 0});
+        AddMesh(scene, kept, Color(0, 1, 0), {1, 0, 0});
+    });
+    EXPECT_TRUE(dropped->vertices.empty() && dropped->triangles.empty() && dropped->normals.empty());
+    EXPECT_EQ(dropped->vertices.capacity(), 0u) << "the room is given back, not only emptied";
+    EXPECT_EQ(dropped->bounds.center, bounds.center);
+    EXPECT_EQ(dropped->bounds.size(), bounds.size()) << "culling and placing still read the bounds";
+    EXPECT_FALSE(kept->vertices.empty());
+
+    Frame(3);
+    const int offset = kSize / 6;
+    EXPECT_GT(Pixel(kCentre - offset, kCentre).r, 200) << "the upload is drawn in every later frame";
+    EXPECT_GT(Pixel(kCentre + offset, kCentre).g, 200);
+    Mesh copy(*dropped);
+    EXPECT_TRUE(copy.keepArrays) << "a copy is made to be changed";
+}
+
 TEST_F(SceneRenderTest, ATextureRunsAcrossAFaceAndAPaletteGivesEachFaceItsTexel) {
     // Two texels side by side; a quad whose corners reach across both, and two quads that each take one.
     auto texture = std::make_shared<Texture2D>(2, 1);
