@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -193,7 +194,9 @@ AudioModule::AudioModule(Options options) : _impl(std::make_unique<Impl>()) {
     Impl& s = *_impl;
     s.device = alcOpenDevice(options.device.empty() ? nullptr : options.device.c_str());
     if (s.device != nullptr) {
-        const ALCint attributes[] = {ALC_MONO_SOURCES, options.voices, ALC_STEREO_SOURCES, 0, 0};
+        // No effect sends: the mix uses none, and each voice of the device would keep room for them.
+        const ALCint attributes[] = {
+            ALC_MONO_SOURCES, options.voices, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         if (s.Start(attributes, options.voices)) return;
     }
     s.Close();
@@ -223,6 +226,8 @@ AudioModule::AudioModule(Loopback loopback) : _impl(std::make_unique<Impl>()) {
                                      ALC_MONO_SOURCES,
                                      loopback.voices,
                                      ALC_STEREO_SOURCES,
+                                     0,
+                                     ALC_MAX_AUXILIARY_SENDS,
                                      0,
                                      0};
         if (s.Start(attributes, loopback.voices)) return;
