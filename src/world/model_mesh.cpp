@@ -82,4 +82,18 @@ std::shared_ptr<Mesh> LoadModel(const std::string& assets, std::string_view name
     return BakeModel(*parsed.model, name, roundSegments);
 }
 
+void BakeWhenDrawn(Mesh& mesh, const std::string& assets, std::string_view name) {
+    mesh.keepArrays = false;
+    mesh.remake = [assets, name = std::string(name)](Mesh& into) {
+        // The arrays are moved in, not assigned: the mesh stays the revision the renderer is uploading.
+        std::shared_ptr<Mesh> baked = LoadModel(assets, name);
+        into.vertices = std::move(baked->vertices);
+        into.normals = std::move(baked->normals);
+        into.colors = std::move(baked->colors);
+        into.uv = std::move(baked->uv);
+        into.triangles = std::move(baked->triangles);
+    };
+    mesh.ReleaseArrays();
+}
+
 }  // namespace velmora::world

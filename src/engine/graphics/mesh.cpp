@@ -28,7 +28,8 @@ Mesh::Mesh(Mesh&& other) noexcept
       bounds(other.bounds),
       boneWeights(std::move(other.boneWeights)),
       bindposes(std::move(other.bindposes)),
-      keepArrays(other.keepArrays) {
+      keepArrays(other.keepArrays),
+      remake(std::move(other.remake)) {
     name = std::move(other.name);
     other.Changed();
 }

@@ -3,9 +3,11 @@
 // triangle; a skinned mesh also has a bone weight a vertex and a bind pose a bone. A mesh is shared by the
 // renderers that show it; after changing its arrays call Changed() so that the renderer uploads it again. The
 // primitive builders make unit-sized shapes centred on the origin. A mesh that is only ever drawn may let
-// its arrays go once the renderer holds them (keepArrays).
+// its arrays go once the renderer holds them (keepArrays), and one that may never be drawn can let them go
+// at once and make them again when it first is (remake).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,10 @@ public:
     /// renderer then lets the arrays go as it uploads them, and only the bounds stay. A copy keeps its
     /// arrays whatever this says, as a copy is made to be changed.
     bool keepArrays = true;
+    /// Sets the arrays again for a mesh that let them go before it was ever drawn (a model that may never
+    /// show in a sitting): the renderer calls it as it uploads a mesh that has no vertices. A copy does
+    /// not take it.
+    std::function<void(Mesh&)> remake;
 
     Mesh();
     /// A copy of the arrays; it shares nothing on the GPU.

@@ -251,6 +251,7 @@ GpuMesh* Renderer::Upload(Mesh& mesh) {
     }
     GpuMesh* gpu = mesh.gpu();
     if (gpu->revision == mesh.revision()) return gpu;
+    if (mesh.vertices.empty() && mesh.remake) mesh.remake(mesh);
     gpu->revision = mesh.revision();
 
     struct Vertex {
