@@ -254,6 +254,11 @@ int AudioModule::frequency() const {
     return _impl->frequency;
 }
 
+void AudioModule::HandOver(AudioClip& clip) {
+    Impl& s = *_impl;
+    if (s.voices.empty() || s.BufferOf(clip) != 0) clip.ReleaseSamples();
+}
+
 int AudioModule::voices() const {
     return static_cast<int>(_impl->voices.size());
 }
