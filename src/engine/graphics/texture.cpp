@@ -103,11 +103,22 @@ SDL_RWops* OpenGrowing(std::vector<unsigned char>& bytes) {
 Texture2D::Texture2D(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {}
 
 std::vector<Color32>& Texture2D::Pixels() const {
+    if (_pixelsInAtlas) {
+        _pixelsInAtlas = false;
+        if (detail::ReadAtlasTexture(this, _pixels)) return _pixels;
+        Log::Error("the pixels of {} could not be read back from the atlas", name);
+    }
     if (_pixels.empty()) {
         _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height),
                        Color32(0, 0, 0, 0));
     }
     return _pixels;
+}
+
+void Texture2D::CopiedToAtlas() const {
+    if (!pixelsMayGo || _pixels.empty()) return;
+    std::vector<Color32>().swap(_pixels);
+    _pixelsInAtlas = true;
 }
 
 Texture2D::~Texture2D() {
@@ -125,8 +136,8 @@ Color32 Texture2D::GetPixel(int x, int y) const {
         x = std::clamp(x, 0, _width - 1);
         y = std::clamp(y, 0, _height - 1);
     }
-    if (_pixels.empty()) return Color32(0, 0, 0, 0);  // not made yet: transparent black
-    return _pixels[static_cast<std::size_t>(y * _width + x)];
+    if (_pixels.empty() && !_pixelsInAtlas) return Color32(0, 0, 0, 0);  // not made yet: transparent black
+    return Pixels()[static_cast<std::size_t>(y * _width + x)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
@@ -154,6 +165,7 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
         return;
     }
     _pixels = pixels;
+    _pixelsInAtlas = false;
     dirty(true);
 }
 
@@ -161,6 +173,7 @@ void Texture2D::Reinitialize(int width, int height) {
     _width = std::max(width, 0);
     _height = std::max(height, 0);
     std::vector<Color32>().swap(_pixels);
+    _pixelsInAtlas = false;
     dirty(true);
 }
 

@@ -34,6 +34,9 @@ public:
 
     bool smooth = true;  ///< bilinear filtering when drawn
     bool repeat = false;
+    /// The pixels may leave the CPU side once the renderer's atlas holds a copy of them, and are read back
+    /// from it when asked for again: for pictures that are drawn but seldom read, such as icons.
+    bool pixelsMayGo = false;
 
     /// PNG or JPG from a file; nullptr (and one log line) when it cannot be read.
     static std::unique_ptr<Texture2D> Load(const std::string& path);
@@ -54,15 +57,20 @@ public:
     /// Changes with the pixels (each Apply, SetPixel...), for copies kept elsewhere, such as the renderer's
     /// atlas; no two textures of the process share one.
     std::uint32_t revision() const { return _revision; }
+    /// Called by the atlas once its copy is up to date: lets the CPU pixels go if they may.
+    void CopiedToAtlas() const;
+    /// Whether the pixels are held by the atlas alone for now.
+    bool pixelsInAtlas() const { return _pixelsInAtlas; }
 
 private:
     /// The pixels, made transparent black on first use: a texture made to be filled later (a snapshot)
-    /// costs no memory until then.
+    /// costs no memory until then. Pixels left to the atlas are read back from it.
     std::vector<Color32>& Pixels() const;
 
     int _width;
     int _height;
     mutable std::vector<Color32> _pixels;
+    mutable bool _pixelsInAtlas = false;
     unsigned _gpu = 0;
     bool _dirty = true;
     std::uint32_t _revision = detail::NextRevision();

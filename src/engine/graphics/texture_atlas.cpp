@@ -27,6 +27,11 @@ void ForgetAtlasTexture(const Texture2D* texture) {
     for (TextureAtlas* atlas : LiveAtlases()) atlas->Forget(texture);
 }
 
+bool ReadAtlasTexture(const Texture2D* texture, std::vector<Color32>& pixels) {
+    return std::ranges::any_of(LiveAtlases(),
+                               [&](TextureAtlas* atlas) { return atlas->Read(texture, pixels); });
+}
+
 TextureAtlas::TextureAtlas() {
     LiveAtlases().push_back(this);
 }
@@ -36,7 +41,13 @@ TextureAtlas::~TextureAtlas() {
 }
 
 void TextureAtlas::Release() {
-    if (_name != 0 && GpuAlive()) glDeleteTextures(1, &_name);
+    if (_name != 0 && GpuAlive()) {
+        // Pixels left to the atlas come back to their textures before it goes.
+        for (const auto& [texture, entry] : _entries) {
+            if (texture->pixelsInAtlas()) texture->pixels();
+        }
+        glDeleteTextures(1, &_name);
+    }
     _name = 0;
     _layers.clear();
     _entries.clear();
@@ -45,7 +56,7 @@ void TextureAtlas::Release() {
 bool TextureAtlas::Belongs(const Texture2D& texture) {
     int w = texture.width(), h = texture.height();
     if (!texture.smooth || texture.repeat || w <= 0 || h <= 0) return false;
-    if (static_cast<int>(texture.pixels().size()) != w * h) return false;
+    if (!texture.pixelsInAtlas() && static_cast<int>(texture.pixels().size()) != w * h) return false;
     return w + 2 * kRing <= kMostPacked && h + 2 * kRing <= kMostPacked;
 }
 
@@ -67,6 +78,27 @@ AtlasPlace TextureAtlas::Place(const Texture2D& texture) {
         Copy(at->second, texture);
     }
     return PlaceOf(at->second);
+}
+
+bool TextureAtlas::Read(const Texture2D* texture, std::vector<Color32>& pixels) {
+    auto at = _entries.find(texture);
+    if (at == _entries.end() || _name == 0 || !GpuAlive()) return false;
+    const Entry& entry = at->second;
+    pixels.resize(static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height));
+    GLint before = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &before);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _name, 0, entry.layer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    bool read = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (read) {
+        glReadPixels(entry.x, entry.y, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(before));
+    glDeleteFramebuffers(1, &framebuffer);
+    return read;
 }
 
 void TextureAtlas::Forget(const Texture2D* texture) {
@@ -126,7 +158,7 @@ bool TextureAtlas::Grow() {
     count = std::min({count, kMostLayers, static_cast<int>(most)});
     if (count <= static_cast<int>(_layers.size())) return false;
 
-    if (_name != 0) glDeleteTextures(1, &_name);
+    GLuint old = _name;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D_ARRAY, _name);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, kLayerSize, kLayerSize, count);
@@ -134,28 +166,70 @@ bool TextureAtlas::Grow() {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (old != 0 && !CopyLayers(old)) {
+        // The device could not copy its own layers: the textures are copied in again from their pixels,
+        // those left to the atlas read back from the old layers first.
+        std::swap(old, _name);
+        for (const auto& [texture, entry] : _entries) {
+            if (texture->pixelsInAtlas()) texture->pixels();
+        }
+        std::swap(old, _name);
+        for (auto& [texture, entry] : _entries) Copy(entry, *texture);
+    }
+    if (old != 0) glDeleteTextures(1, &old);
     _layers.resize(static_cast<std::size_t>(count));
-    for (auto& [texture, entry] : _entries) Copy(entry, *texture);
     return true;
 }
 
+bool TextureAtlas::CopyLayers(GLuint from) {
+    // The old layers are copied over on the device, so that no texture needs its pixels for it.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint before = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &before);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    bool copied = true;
+    for (std::size_t layer = 0; copied && layer < _layers.size(); ++layer) {
+        auto index = static_cast<GLint>(layer);
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from, 0, index);
+        copied = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (copied) glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, index, 0, 0, kLayerSize, kLayerSize);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(before));
+    glDeleteFramebuffers(1, &framebuffer);
+    return copied && glGetError() == GL_NO_ERROR;
+}
+
 void TextureAtlas::Copy(Entry& entry, const Texture2D& texture) {
+    // Straight from the texture's rows, its ring as strips of its edge rows, columns and corners, so that
+    // no copy of the texture is made on the way.
     glBindTexture(GL_TEXTURE_2D_ARRAY, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int w = entry.width, h = entry.height;
-    int ringedW = w + 2 * kRing, ringedH = h + 2 * kRing;
-    _ringed.resize(static_cast<std::size_t>(ringedW) * static_cast<std::size_t>(ringedH));
-    const std::vector<Color32>& pixels = texture.pixels();
-    for (int row = 0; row < ringedH; ++row) {
-        int from = std::clamp(row - kRing, 0, h - 1) * w;
-        for (int column = 0; column < ringedW; ++column) {
-            _ringed[static_cast<std::size_t>(row * ringedW + column)] =
-                pixels[static_cast<std::size_t>(from + std::clamp(column - kRing, 0, w - 1))];
+    const int w = entry.width, h = entry.height, x = entry.x, y = entry.y;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
+    const Color32* pixels = texture.pixels().data();
+    auto put = [&](int atX, int atY, int width, int height, int fromX, int fromY) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, atX, atY, entry.layer, width, height, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels + static_cast<std::ptrdiff_t>(fromY) * w + fromX);
+    };
+    put(x, y, w, h, 0, 0);
+    for (int r = 1; r <= kRing; ++r) {
+        put(x - r, y, 1, h, 0, 0);
+        put(x + w - 1 + r, y, 1, h, w - 1, 0);
+        put(x, y - r, w, 1, 0, 0);
+        put(x, y + h - 1 + r, w, 1, 0, h - 1);
+        for (int s = 1; s <= kRing; ++s) {
+            put(x - r, y - s, 1, 1, 0, 0);
+            put(x + w - 1 + r, y - s, 1, 1, w - 1, 0);
+            put(x - r, y + h - 1 + s, 1, 1, 0, h - 1);
+            put(x + w - 1 + r, y + h - 1 + s, 1, 1, w - 1, h - 1);
         }
     }
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, entry.x - kRing, entry.y - kRing, entry.layer, ringedW, ringedH,
-                    1, GL_RGBA, GL_UNSIGNED_BYTE, _ringed.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     entry.revision = texture.revision();
+    texture.CopiedToAtlas();
 }
 
 void TextureAtlas::Free(const Entry& entry) {

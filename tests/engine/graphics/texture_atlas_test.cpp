@@ -92,6 +92,89 @@ TEST(TextureAtlasTest, PacksTexturesApartGrowsForMoreAndTakesInOnlyWhatBelongs) 
     atlas.Release();
 }
 
+TEST(TextureAtlasTest, ACopysRingRepeatsItsEdgePixelsAndCorners) {
+    SharedDevice().MakeCurrent();
+    TextureAtlas atlas;
+    auto neighbour = Solid(3, 3, Color32(255, 0, 255, 255));
+    Texture2D texture(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x)
+            texture.SetPixel(
+                x, y, Color32(static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 50), 7, 255));
+    }
+    atlas.Place(*neighbour);
+    const Room room = RoomOf(atlas.Place(texture));
+    const int w = room.x1 - room.x0, h = room.y1 - room.y0;
+    ASSERT_EQ(w, 7 + 2 * TextureAtlas::kRing);
+
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, atlas.name(), 0, room.layer);
+    std::vector<Color32> copied(static_cast<std::size_t>(w * h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(room.x0, room.y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, copied.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            EXPECT_EQ(copied[static_cast<std::size_t>(y * w + x)],
+                      texture.GetPixel(x - TextureAtlas::kRing, y - TextureAtlas::kRing))
+                << "at " << x << ", " << y << " of the copy with its ring";
+        }
+    }
+    atlas.Release();
+}
+
+TEST(TextureAtlasTest, PixelsThatMayGoLeaveForTheCopyAndComeBackFromItAlsoAfterGrowingAndReleasing) {
+    SharedDevice().MakeCurrent();
+    auto pattern = [](int width, int height, int seed) {
+        auto texture = std::make_unique<Texture2D>(width, height);
+        for (int i = 0; i < width * height; ++i)
+            texture->pixels()[static_cast<std::size_t>(i)] =
+                Color32(static_cast<std::uint8_t>(i * 7 + seed), static_cast<std::uint8_t>(i / 3),
+                        static_cast<std::uint8_t>(seed), static_cast<std::uint8_t>(255 - i % 200));
+        texture->Apply();
+        return texture;
+    };
+    TextureAtlas atlas;
+    auto icon = pattern(30, 20, 1);
+    icon->pixelsMayGo = true;
+    auto kept = pattern(17, 9, 2);
+    const std::vector<Color32> iconPixels = icon->pixels(), keptPixels = kept->pixels();
+    ASSERT_TRUE(atlas.Place(*icon).inAtlas());
+    ASSERT_TRUE(atlas.Place(*kept).inAtlas());
+    EXPECT_TRUE(icon->pixelsInAtlas()) << "placed, its pixels went";
+    EXPECT_FALSE(kept->pixelsInAtlas()) << "an ordinary texture keeps its own";
+
+    // Enough large ones to grow the atlas twice: the layers are copied over on the device.
+    std::vector<std::unique_ptr<Texture2D>> filler;
+    int layers = 0;
+    while (layers < 3) {
+        filler.push_back(pattern(500, 500, 3));
+        layers = std::max(layers, static_cast<int>(atlas.Place(*filler.back()).layer) + 1);
+    }
+    EXPECT_TRUE(icon->pixelsInAtlas()) << "growing needs no texture's pixels";
+    std::vector<Color32> copy;
+    ASSERT_TRUE(atlas.Read(kept.get(), copy));
+    EXPECT_EQ(copy, keptPixels) << "a copy made before growing is whole after it";
+    EXPECT_EQ(icon->GetPixel(29, 19), iconPixels.back());
+    EXPECT_FALSE(icon->pixelsInAtlas());
+    EXPECT_EQ(icon->pixels(), iconPixels) << "read back";
+
+    // Placed again unchanged, the copy stays and the pixels stay with the texture; once changed, the new
+    // copy takes them again. Releasing the atlas hands them back first.
+    atlas.Place(*icon);
+    EXPECT_FALSE(icon->pixelsInAtlas());
+    icon->SetPixel(0, 0, Color32(9, 8, 7, 6));
+    atlas.Place(*icon);
+    EXPECT_TRUE(icon->pixelsInAtlas());
+    atlas.Release();
+    EXPECT_FALSE(icon->pixelsInAtlas());
+    EXPECT_EQ(icon->GetPixel(0, 0), Color32(9, 8, 7, 6));
+    EXPECT_EQ(icon->GetPixel(29, 19), iconPixels.back());
+}
+
 class AtlasRenderTest : public RenderTest {
 protected:
     void TearDown() override {

@@ -3,6 +3,9 @@
 // this; the objects release their GL names when they go.
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/base/color.h"
 
 namespace engine {
 class Texture2D;
@@ -44,6 +47,9 @@ struct GpuTarget {
 void ReleaseTexture(unsigned name);
 /// Frees the place of a texture's copy in the renderer's atlas; used by Texture2D when it goes.
 void ForgetAtlasTexture(const Texture2D* texture);
+/// Reads a texture's pixels back from the renderer's atlas, for one whose pixels were left to it; false
+/// when no atlas holds them.
+bool ReadAtlasTexture(const Texture2D* texture, std::vector<Color32>& pixels);
 /// False once the drawing context is gone, so that late destructors touch no GL.
 bool GpuAlive();
 

@@ -8,7 +8,8 @@
 // are drawn from their own texture.
 //
 // A copy follows its texture: it is made at the texture's first use, made again whenever the pixels
-// changed, and its room is freed when the texture goes.
+// changed, and its room is freed when the texture goes. Growing copies the layers over on the device, so a
+// texture whose pixels may go (an icon's) lets them go once its copy is made, and reads them back from it.
 
 #include <cstdint>
 #include <unordered_map>
@@ -64,6 +65,8 @@ public:
     /// The place of the texture's copy, made or refreshed as needed; one with no layer when the texture
     /// does not belong in the atlas or the atlas is full.
     AtlasPlace Place(const Texture2D& texture);
+    /// Reads a texture's copy back into `pixels`; false when it has none here.
+    bool Read(const Texture2D* texture, std::vector<Color32>& pixels);
     /// Frees the room of a texture that goes.
     void Forget(const Texture2D* texture);
     /// Frees the GL names, while the drawing context still exists.
@@ -86,8 +89,10 @@ private:
 
     bool Reserve(int width, int height, Entry& entry);
     bool ReserveOnShelf(Layer& layer, int width, int height, Entry& entry);
-    /// Doubles the layers, copying every texture in again; false at the most layers there may be.
+    /// Doubles the layers, copying the old ones over; false at the most layers there may be.
     bool Grow();
+    /// Copies the layers of the array texture `from` into the current one; false if the device cannot.
+    bool CopyLayers(GLuint from);
     void Copy(Entry& entry, const Texture2D& texture);
     void Free(const Entry& entry);
     AtlasPlace PlaceOf(const Entry& entry) const;
@@ -95,7 +100,6 @@ private:
     GLuint _name = 0;
     std::vector<Layer> _layers;
     std::unordered_map<const Texture2D*, Entry> _entries;
-    std::vector<Color32> _ringed;  ///< a texture with its ring, on its way to the GPU
 };
 
 }  // namespace engine::detail
