@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/matrix4x4.h"
 #include "engine/base/memory.h"
@@ -274,6 +275,7 @@ engine::AudioClip* LandSound(World& world) {
     const std::string path = world.assets + "sounds/landing.wav";
     std::unique_ptr<engine::AudioClip> loaded = engine::AudioClip::LoadWav(path);
     if (!loaded) throw DataError(path + ": not a 16-bit PCM WAV file that can be read");
+    if (auto* audio = engine::AudioModule::current()) audio->HandOver(*loaded);
     engine::AudioClip* clip = loaded.get();
     engine::Assets::Add(std::string(kStorePath), std::move(loaded));
     return clip;

@@ -6,6 +6,7 @@
 
 #include "core/effects/audio_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_module.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_object.h"
@@ -56,6 +57,7 @@ void BuildAudio(World& world) {
         const std::string path = world.assets + "sounds/" + std::string(sound.file) + ".wav";
         std::unique_ptr<engine::AudioClip> clip = engine::AudioClip::LoadWav(path);
         if (!clip) throw DataError(path + ": not a 16-bit PCM WAV file that can be read");
+        if (auto* audio = engine::AudioModule::current()) audio->HandOver(*clip);
         manager.audio.push_back({clip.get(), std::string(sound.name)});
         engine::Assets::Add(StorePath(sound.file), std::move(clip));
     }

@@ -83,6 +83,8 @@ void BuildCharacters(World& world, const FlightLook& look) {
         std::shared_ptr<engine::Mesh> mesh = world.Model(name);
         character.model = ModelTemplate(world, name, mesh, look);
         character.preview = Preview(world, name, mesh, look);
+        // A sitting shows a few of the twenty: the others keep only their bounds.
+        BakeWhenDrawn(*mesh, world.assets, name);
         character.lockedMat = look.locked;
     }
     SceneObject& object = world.scene.CreateObject("Characters");

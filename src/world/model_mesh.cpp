@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/base/matrix4x4.h"
 #include "engine/base/quaternion.h"
 
@@ -80,6 +81,28 @@ std::shared_ptr<Mesh> LoadModel(const std::string& assets, std::string_view name
     ModelParseResult parsed = ParseModel(text.str(), path);
     if (!parsed.model) throw DataError(parsed.error);
     return BakeModel(*parsed.model, name, roundSegments);
+}
+
+void BakeWhenDrawn(Mesh& mesh, const std::string& assets, std::string_view name) {
+    mesh.keepArrays = false;
+    mesh.remake = [assets, name = std::string(name)](Mesh& into) {
+        // The file was read as the scene was built; should it be gone since, the model is not drawn
+        // rather than the frame stopping.
+        std::shared_ptr<Mesh> baked;
+        try {
+            baked = LoadModel(assets, name);
+        } catch (const DataError& error) {
+            engine::Log::Error("{}", error.what());
+            return;
+        }
+        // The arrays are moved in, not assigned: the mesh stays the revision the renderer is uploading.
+        into.vertices = std::move(baked->vertices);
+        into.normals = std::move(baked->normals);
+        into.colors = std::move(baked->colors);
+        into.uv = std::move(baked->uv);
+        into.triangles = std::move(baked->triangles);
+    };
+    mesh.ReleaseArrays();
 }
 
 }  // namespace velmora::world

@@ -30,4 +30,8 @@ std::shared_ptr<engine::Mesh> BakeModel(const ModelData& model, std::string_view
 std::shared_ptr<engine::Mesh> LoadModel(const std::string& assets, std::string_view name,
                                         int roundSegments = kRoundSegments);
 
+/// Lets the arrays of the model `name` go until it is first drawn, when they are read and baked again: for
+/// models that may never show in a sitting. The bounds stay.
+void BakeWhenDrawn(engine::Mesh& mesh, const std::string& assets, std::string_view name);
+
 }  // namespace velmora::world

@@ -156,6 +156,9 @@ std::shared_ptr<engine::Mesh> SceneryMesh::Take() {
     auto mesh = std::make_shared<engine::Mesh>(std::move(_mesh));
     _mesh = engine::Mesh();
     mesh->RecalculateBounds();
+    // Scenery is drawn and never read: a ground shown again is painted anew, and themes change its
+    // material, not its colours.
+    mesh->keepArrays = false;
     mesh->Changed();
     return mesh;
 }

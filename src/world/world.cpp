@@ -13,6 +13,9 @@ std::shared_ptr<engine::Mesh> World::Model(std::string_view name) {
     auto found = _models.find(name);
     if (found != _models.end()) return found->second;
     std::shared_ptr<engine::Mesh> mesh = LoadModel(assets, name);
+    // The scene reads a model's bounds, and its arrays only while it is built (the pads' flat copies):
+    // once drawn, the renderer alone holds it.
+    mesh->keepArrays = false;
     _models.emplace(std::string(name), mesh);
     return mesh;
 }

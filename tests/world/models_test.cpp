@@ -12,9 +12,11 @@
 #include <string>
 
 #include "engine/graphics/mesh.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "world/model_mesh.h"
 
+using velmora::world::BakeWhenDrawn;
 using velmora::world::DataError;
 using velmora::world::LoadModel;
 
@@ -117,4 +119,30 @@ TEST(Models, ABrokenFileNamesItselfAndTheLine) {
         EXPECT_EQ(std::string(fault.what()), assets + "models/broken.model:3: sizes must be above 0");
     }
     EXPECT_THROW(LoadModel(assets, "absent"), DataError);
+}
+
+TEST(Models, AModelBakedWhenDrawnKeepsItsBoundsBakesTheSameAgainAndIsLeftOutWhenItsFileIsGone) {
+    velmora::testing::TempFolder folder;
+    std::filesystem::create_directories(folder / "models");
+    std::filesystem::copy_file(kAssets + "models/flight7.model", folder / "models/flight7.model");
+    const std::string assets = folder.path() + "/";
+    std::shared_ptr<engine::Mesh> mesh = LoadModel(assets, "flight7");
+    const engine::Mesh baked = *mesh;
+
+    BakeWhenDrawn(*mesh, assets, "flight7");
+    EXPECT_TRUE(mesh->vertices.empty() && mesh->colors.empty() && mesh->triangles.empty());
+    EXPECT_EQ(mesh->bounds.size(), baked.bounds.size());
+    const std::uint32_t revision = mesh->revision();
+    mesh->remake(*mesh);
+    EXPECT_EQ(mesh->vertices, baked.vertices);
+    EXPECT_EQ(mesh->colors, baked.colors);
+    EXPECT_EQ(mesh->triangles, baked.triangles);
+    EXPECT_EQ(mesh->revision(), revision) << "the upload under way is of these arrays";
+
+    mesh->ReleaseArrays();
+    std::filesystem::remove(folder / "models/flight7.model");
+    velmora::testing::LogCapture log;
+    EXPECT_NO_THROW(mesh->remake(*mesh));
+    EXPECT_TRUE(mesh->vertices.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "flight7.model"));
 }

@@ -68,9 +68,10 @@ std::optional<WavFormat> ReadFormat(std::string_view chunk, std::string& why) {
 }  // namespace
 
 AudioClip::AudioClip(std::string clipName, std::vector<std::int16_t> samples, int channels, int frequency)
-    : _samples(std::move(samples)), _channels(channels), _frequency(frequency) {
+    : _samples(std::move(samples)), _frames(0), _channels(channels), _frequency(frequency) {
     if (!ValidShape(channels, frequency) || _samples.size() % static_cast<std::size_t>(channels) != 0)
         Fatal("an audio clip is mono or stereo at 1000 to 192000 Hz, in whole sample frames");
+    _frames = static_cast<int>(_samples.size()) / channels;
     name = std::move(clipName);
 }
 

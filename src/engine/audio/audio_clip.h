@@ -1,6 +1,7 @@
 #pragma once
 // A sound: 16-bit PCM samples, mono or stereo, read from a WAV file or made in code. A clip is an asset and
-// never changes; the audio module copies it to the sound device the first time it is played.
+// never changes; the audio module copies it to the sound device the first time it is played, or as it is
+// handed over (AudioModule::HandOver), which lets the clip's own samples go.
 
 #include <cstdint>
 #include <memory>
@@ -35,16 +36,21 @@ public:
     /// Sample frames per second.
     int frequency() const { return _frequency; }
     /// Sample frames: samples per channel.
-    int samples() const { return static_cast<int>(_samples.size()) / _channels; }
+    int samples() const { return _frames; }
     /// Seconds.
     float length() const { return static_cast<float>(samples()) / static_cast<float>(_frequency); }
+    /// Empty once the samples are let go.
     const std::vector<std::int16_t>& data() const { return _samples; }
+    /// Gives back the samples' room; the length stays. Only the audio module calls it, once the sound
+    /// device holds its own copy or when there is no device to play it.
+    void ReleaseSamples() { std::vector<std::int16_t>().swap(_samples); }
 
     static constexpr int kMinFrequency = 1000;
     static constexpr int kMaxFrequency = 192000;
 
 private:
     std::vector<std::int16_t> _samples;
+    int _frames;
     int _channels;
     int _frequency;
 };

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -193,7 +194,9 @@ AudioModule::AudioModule(Options options) : _impl(std::make_unique<Impl>()) {
     Impl& s = *_impl;
     s.device = alcOpenDevice(options.device.empty() ? nullptr : options.device.c_str());
     if (s.device != nullptr) {
-        const ALCint attributes[] = {ALC_MONO_SOURCES, options.voices, ALC_STEREO_SOURCES, 0, 0};
+        // No effect sends: the mix uses none, and each voice of the device would keep room for them.
+        const ALCint attributes[] = {
+            ALC_MONO_SOURCES, options.voices, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         if (s.Start(attributes, options.voices)) return;
     }
     s.Close();
@@ -224,6 +227,8 @@ AudioModule::AudioModule(Loopback loopback) : _impl(std::make_unique<Impl>()) {
                                      loopback.voices,
                                      ALC_STEREO_SOURCES,
                                      0,
+                                     ALC_MAX_AUXILIARY_SENDS,
+                                     0,
                                      0};
         if (s.Start(attributes, loopback.voices)) return;
     }
@@ -247,6 +252,11 @@ bool AudioModule::hasDevice() const {
 
 int AudioModule::frequency() const {
     return _impl->frequency;
+}
+
+void AudioModule::HandOver(AudioClip& clip) {
+    Impl& s = *_impl;
+    if (s.voices.empty() || s.BufferOf(clip) != 0) clip.ReleaseSamples();
 }
 
 int AudioModule::voices() const {

@@ -46,6 +46,10 @@ public:
     int frequency() const;
     /// Voices in the pool (0 without a device).
     int voices() const;
+    /// Makes the sound device's copy of `clip` now and lets the clip's own samples go, so that a sound is
+    /// held once and its first play copies nothing; without a device the samples go at once, as nothing
+    /// plays them. A copy the device refuses leaves the clip as it was.
+    void HandOver(AudioClip& clip);
     /// Loopback only: mixes the next `frames` sample frames, stereo interleaved in -1..1. Empty otherwise.
     std::vector<float> Render(int frames);
 

@@ -27,7 +27,9 @@ Mesh::Mesh(Mesh&& other) noexcept
       triangles(std::move(other.triangles)),
       bounds(other.bounds),
       boneWeights(std::move(other.boneWeights)),
-      bindposes(std::move(other.bindposes)) {
+      bindposes(std::move(other.bindposes)),
+      keepArrays(other.keepArrays),
+      remake(std::move(other.remake)) {
     name = std::move(other.name);
     other.Changed();
 }
@@ -96,6 +98,17 @@ void Mesh::RecalculateNormals() {
     }
     for (Vector3& n : normals) n = n.normalized();
     Changed();
+}
+
+void Mesh::ReleaseArrays() {
+    // Assigning an empty list would keep the room; swapping with new vectors gives it back.
+    std::vector<Vector3>().swap(vertices);
+    std::vector<Vector3>().swap(normals);
+    std::vector<Color32>().swap(colors);
+    std::vector<Vector2>().swap(uv);
+    std::vector<std::uint32_t>().swap(triangles);
+    std::vector<BoneWeight>().swap(boneWeights);
+    std::vector<Matrix4x4>().swap(bindposes);
 }
 
 void Mesh::RecalculateBounds() {

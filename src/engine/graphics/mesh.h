@@ -2,9 +2,12 @@
 // Triangles to draw: vertex positions with normals, colours and texture coordinates, and indices three a
 // triangle; a skinned mesh also has a bone weight a vertex and a bind pose a bone. A mesh is shared by the
 // renderers that show it; after changing its arrays call Changed() so that the renderer uploads it again. The
-// primitive builders make unit-sized shapes centred on the origin.
+// primitive builders make unit-sized shapes centred on the origin. A mesh that is only ever drawn may let
+// its arrays go once the renderer holds them (keepArrays), and one that may never be drawn can let them go
+// at once and make them again when it first is (remake).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +49,14 @@ public:
     /// One a bone of the skin that draws this mesh: the bone's world-to-local matrix times the skin object's
     /// local-to-world matrix as they stood when the mesh was bound to the bones.
     std::vector<Matrix4x4> bindposes;
+    /// False for a mesh that nothing reads again once it is drawn (a model, a scenery's ground): the
+    /// renderer then lets the arrays go as it uploads them, and only the bounds stay. A copy keeps its
+    /// arrays whatever this says, as a copy is made to be changed.
+    bool keepArrays = true;
+    /// Sets the arrays again for a mesh that let them go before it was ever drawn (a model that may never
+    /// show in a sitting): the renderer calls it as it uploads a mesh that has no vertices. A copy does
+    /// not take it.
+    std::function<void(Mesh&)> remake;
 
     Mesh();
     /// A copy of the arrays; it shares nothing on the GPU.
@@ -58,6 +69,9 @@ public:
     /// Smooth normals: each vertex gets the average of the faces that use it.
     void RecalculateNormals();
     void RecalculateBounds();
+    /// Gives back the arrays' room, leaving the bounds and the revision as they are: what was uploaded of
+    /// them is still drawn.
+    void ReleaseArrays();
     /// Tells the renderer that the arrays changed.
     void Changed() { _revision = detail::NextRevision(); }
     /// Changes with the arrays, and no two meshes of the process share one: a mesh made where another

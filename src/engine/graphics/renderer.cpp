@@ -251,6 +251,7 @@ GpuMesh* Renderer::Upload(Mesh& mesh) {
     }
     GpuMesh* gpu = mesh.gpu();
     if (gpu->revision == mesh.revision()) return gpu;
+    if (mesh.vertices.empty() && mesh.remake) mesh.remake(mesh);
     gpu->revision = mesh.revision();
 
     struct Vertex {
@@ -296,6 +297,7 @@ GpuMesh* Renderer::Upload(Mesh& mesh) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glBindVertexArray(0);
+    if (!mesh.keepArrays) mesh.ReleaseArrays();
     return gpu;
 }
 

@@ -92,6 +92,24 @@ TEST_F(AudioTest, AWavClipIsHeardInItsOwnChannelsWhilePlaying) {
     EXPECT_LT(Peak(Listen()), kSilent);
 }
 
+TEST_F(AudioTest, AClipHandedOverIsHeldByTheDeviceAloneAndASilentGameKeepsNoSamples) {
+    AudioModule::current()->HandOver(*a440);
+    EXPECT_TRUE(a440->data().empty() && a440->data().capacity() == 0);
+    EXPECT_EQ(a440->samples(), kRate) << "the length stays";
+    AudioSource& source = Speaker(a440.get(), false);
+    source.Play();
+    std::vector<float> mix = Listen(2);
+    EXPECT_GT(Last(mix, 440), 0.2) << "it plays from the device's copy";
+    EXPECT_NEAR(source.time(), 0.2, 0.03);
+
+    game.reset();
+    AudioModule silent(AudioModule::Options{.device = "no such device"});
+    ASSERT_FALSE(silent.hasDevice());
+    silent.HandOver(*e660);
+    EXPECT_TRUE(e660->data().empty());
+    EXPECT_FLOAT_EQ(e660->length(), 1.0f);
+}
+
 TEST_F(AudioTest, VolumePitchAndMuteShapeTheToneAgainstAPlainOne) {
     struct Case {
         const char* what;

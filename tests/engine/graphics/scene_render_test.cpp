@@ -181,6 +181,47 @@ TEST_F(SceneRenderTest, SharedMeshesDrawInOneCallAndAMaterialTextureIsUploadedAg
     EXPECT_LT(Pixel(kCentre, kCentre).r, 30);
 }
 
+TEST_F(SceneRenderTest, AMeshThatKeepsNoArraysLetsThemGoOnceUploadedAndIsStillDrawn) {
+    std::shared_ptr<Mesh> dropped = Mesh::Box(), kept = Mesh::Box(), remade = Mesh::Box();
+    dropped->keepArrays = false;
+    const Bounds bounds = dropped->bounds;
+    // One that may never show lets its arrays go at once and makes them again when first drawn.
+    int remakes = 0;
+    remade->keepArrays = false;
+    remade->remake = [&](Mesh& mesh) {
+        ++remakes;
+        Mesh box = *Mesh::Box();
+        mesh.vertices = std::move(box.vertices);
+        mesh.normals = std::move(box.normals);
+        mesh.triangles = std::move(box.triangles);
+    };
+    remade->ReleaseArrays();
+    Boot([&](Scene& scene) {
+        AddTopCamera(scene);
+        AddSun(scene, {90, 0, 0}).shadows = LightShadows::None;
+        RenderSettings::ambientLight(Color::white());
+        AddMesh(scene, dropped, Color(1, 0, 0), {-2, 0, 0});
+        AddMesh(scene, kept, Color(0, 1, 0), {0, 0, 0});
+        AddMesh(scene, remade, Color(0, 0, 1), {2, 0, 0});
+    });
+    for (const auto& mesh : {dropped, remade}) {
+        EXPECT_TRUE(mesh->vertices.empty() && mesh->triangles.empty() && mesh->normals.empty());
+        EXPECT_EQ(mesh->vertices.capacity(), 0u) << "the room is given back, not only emptied";
+        EXPECT_EQ(mesh->bounds.center, bounds.center);
+        EXPECT_EQ(mesh->bounds.size(), bounds.size()) << "culling and placing still read the bounds";
+    }
+    EXPECT_FALSE(kept->vertices.empty());
+
+    Frame(3);
+    const int offset = kSize / 3;
+    EXPECT_GT(Pixel(kCentre - offset, kCentre).r, 200) << "the upload is drawn in every later frame";
+    EXPECT_GT(Pixel(kCentre, kCentre).g, 200);
+    EXPECT_GT(Pixel(kCentre + offset, kCentre).b, 200);
+    EXPECT_EQ(remakes, 1) << "made again for its first upload only";
+    Mesh copy(*dropped);
+    EXPECT_TRUE(copy.keepArrays && !copy.remake) << "a copy is made to be changed";
+}
+
 TEST_F(SceneRenderTest, ATextureRunsAcrossAFaceAndAPaletteGivesEachFaceItsTexel) {
     // Two texels side by side; a quad whose corners reach across both, and two quads that each take one.
     auto texture = std::make_shared<Texture2D>(2, 1);
