@@ -38,6 +38,17 @@ public:
         return color;
     }
 
+    /// Whether every colour key holds one colour (alpha aside). Any two keys of one colour blend to exactly
+    /// that colour, so such a gradient needs a search of its alpha keys only: see EvaluateSteady.
+    bool SteadyColor() const;
+    /// The same as Evaluate for a gradient whose colour is steady.
+    Color EvaluateSteady(float time) const {
+        time = Mathf::Clamp01(time);
+        Color color = colorKeys.front().color;
+        color.a = Sample(alphaKeys, time, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
+        return color;
+    }
+
     static Gradient Constant(Color color);
     /// From `from` to `to`, colour and alpha alike.
     static Gradient Blend(Color from, Color to);

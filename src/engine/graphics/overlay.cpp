@@ -1,5 +1,7 @@
 #include "engine/graphics/overlay.h"
 
+#include <iterator>
+
 namespace engine {
 
 void OverlayList::Clear() {
@@ -14,14 +16,16 @@ void OverlayList::AddQuad(const Texture2D* texture, const OverlayVertex (&corner
         return;  // invisible quads cost nothing
     }
     auto base = static_cast<std::uint32_t>(vertices.size());
-    for (const OverlayVertex& corner : corners) vertices.push_back(corner);
+    // Appended four and six at a time: the interface adds hundreds of quads a frame.
+    vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
     bool clipped = clip != nullptr;
     Rect area = clipped ? *clip : Rect();
     if (commands.empty() || commands.back().texture != texture || commands.back().clipped != clipped ||
         (clipped && !(commands.back().clip == area))) {
         commands.push_back({texture, area, clipped, static_cast<std::uint32_t>(indices.size()), 0});
     }
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    const std::uint32_t corner[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices.insert(indices.end(), std::begin(corner), std::end(corner));
     commands.back().indexCount += 6;
 }
 

@@ -223,16 +223,29 @@ void ParticleSystem::Advance(float gameSeconds, float realSeconds) {
     Vector3 gravity = Vector3::down() * (main.gravityModifier * kGravity);
     if (main.simulationSpace == ParticleSimulationSpace::Local)
         gravity = transform().InverseTransformDirection(gravity);
-    for (Particle& p : _particles) {
+    // One pass ages the particles and closes the gaps of those that die, in their order; a dying particle
+    // is never drawn, so its look is not worked out.
+    const Vector3 fall = gravity * dt;
+    const bool steadyColor = colorOverLifetime.enabled && colorOverLifetime.color.SteadyColor();
+    auto kept = _particles.begin();
+    for (auto at = _particles.begin(); at != _particles.end(); ++at) {
+        Particle& p = *at;
         p.age += dt;
-        p.velocity += gravity * dt;
+        if (p.age >= p.lifetime) continue;
+        p.velocity += fall;
         p.position += p.velocity * dt;
         float t = p.age / p.lifetime;
-        p.color =
-            colorOverLifetime.enabled ? p.startColor * colorOverLifetime.color.Evaluate(t) : p.startColor;
+        if (steadyColor)
+            p.color = p.startColor * colorOverLifetime.color.EvaluateSteady(t);
+        else if (colorOverLifetime.enabled)
+            p.color = p.startColor * colorOverLifetime.color.Evaluate(t);
+        else
+            p.color = p.startColor;
         p.size = sizeOverLifetime.enabled ? p.startSize * sizeOverLifetime.size.Evaluate(t) : p.startSize;
+        if (kept != at) *kept = p;
+        ++kept;
     }
-    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    _particles.erase(kept, _particles.end());
 
     if (_emitting) {
         float left = dt;

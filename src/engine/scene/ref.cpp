@@ -32,10 +32,6 @@ std::string Demangle(const std::type_info& type) {
 
 }  // namespace
 
-Entity* Resolve(Handle handle) {
-    return Registry::Resolve(handle);
-}
-
 Handle CopyHandle(Handle handle) {
     return Registry::Copy(handle);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -33,8 +34,29 @@ private:
 };
 
 namespace detail {
+/// The table of entity slots behind every Ref. The registry fills it; Refs read it here, in line, since the
+/// game follows thousands of them a frame.
+class SlotTable {
+public:
+    /// The live entity in a slot, or nullptr.
+    static Entity* Resolve(Handle handle) {
+        if (handle.index == 0 || handle.index >= s_slots.size()) return nullptr;
+        const Slot& slot = s_slots[handle.index];
+        return slot.generation == handle.generation ? slot.entity : nullptr;
+    }
+
+protected:
+    struct Slot {
+        Entity* entity = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot> s_slots;  ///< [0] stays empty: index 0 is no slot
+};
+
 /// The live entity in a slot, or nullptr.
-Entity* Resolve(Handle handle);
+inline Entity* Resolve(Handle handle) {
+    return SlotTable::Resolve(handle);
+}
 /// Copying a handle while Instantiate runs redirects handles into the copied subtree to their copies.
 Handle CopyHandle(Handle handle);
 [[noreturn]] void FollowedEmptyRef(const std::type_info& type);

@@ -29,29 +29,17 @@ void Transform::localScale(Vector3 value) {
     MarkChanged();
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (_dirty) {
-        Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-        _localToWorld = _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
-        _worldRotation =
-            _parent != nullptr ? (_parent->rotation() * _localRotation).normalized() : _localRotation;
-        _dirty = false;
-    }
-    return _localToWorld;
-}
-
-Vector3 Transform::position() const {
-    return localToWorldMatrix().GetPosition();
+void Transform::Refresh() const {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _localToWorld = _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+    _worldRotation =
+        _parent != nullptr ? (_parent->rotation() * _localRotation).normalized() : _localRotation;
+    _dirty = false;
 }
 
 void Transform::position(Vector3 value) {
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(value) : value;
     MarkChanged();
-}
-
-Quaternion Transform::rotation() const {
-    localToWorldMatrix();
-    return _worldRotation;
 }
 
 void Transform::rotation(Quaternion value) {

@@ -31,9 +31,12 @@ public:
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void localEulerAngles(Vector3 value) { localRotation(Quaternion::Euler(value)); }
 
-    Vector3 position() const;
+    Vector3 position() const { return localToWorldMatrix().GetPosition(); }
     void position(Vector3 value);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        localToWorldMatrix();
+        return _worldRotation;
+    }
     void rotation(Quaternion value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(Vector3 value) { rotation(Quaternion::Euler(value)); }
@@ -46,7 +49,11 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     void forward(Vector3 value) { rotation(Quaternion::LookRotation(value)); }
 
-    const Matrix4x4& localToWorldMatrix() const;
+    /// In line while the placement is unchanged: the game asks for positions hundreds of times a frame.
+    const Matrix4x4& localToWorldMatrix() const {
+        if (_dirty) Refresh();
+        return _localToWorld;
+    }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
     Vector3 InverseTransformPoint(Vector3 point) const {
@@ -87,6 +94,8 @@ private:
     friend class SceneObject;
     void MarkChanged();
     void MarkSubtreeDirty();
+    /// Works out the world matrix and rotation again after a change here or above.
+    void Refresh() const;
     void Unlink();
     void Link(Transform* parent, int index);
 

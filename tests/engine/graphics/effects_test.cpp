@@ -253,3 +253,50 @@ TEST_F(EffectsTest, AClipPlaysByNameDrivesItsPathsAndEndsOnItsLastPose) {
     EXPECT_TRUE(animation->IsPlaying("ArrowsPop")) << "an unknown name changes nothing";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "ArrowsLeave"));
 }
+
+TEST_F(EffectsTest, AParticleThatDiesLeavesTheOthersAsTheyWere) {
+    ParticleSystem* system = nullptr;
+    Boot([&](Scene& scene) {
+        system = &AddSystem(scene, "sparks");
+        system->shape.enabled = false;  // from the centre, straight ahead
+        system->main.startSpeed = 2;
+        system->main.startLifetime = 1;
+        system->sizeOverLifetime.enabled = true;
+        system->sizeOverLifetime.size = AnimationCurve::Linear(0, 1, 1, 3);
+    });
+    system->Emit(1);
+    game->Step(30);
+    system->Emit(2);
+    game->Step(36);  // the first is gone, the two after it are 0.6 s old
+    ASSERT_EQ(system->particleCount(), 2);
+    for (const Particle& p : system->particles()) {
+        EXPECT_NEAR(p.age, 0.6f, 0.02f);
+        EXPECT_NEAR(p.size, 1 + 2 * p.age / p.lifetime, 1e-4f);
+        EXPECT_NEAR(p.position.magnitude(), 2 * p.age, 0.05f) << "each keeps its own flight";
+    }
+}
+
+TEST(GradientTest, AGradientOfOneColourBlendsToExactlyThatColourAtEveryTime) {
+    const Color warm(1, 0.7f, 0.5f, 1);
+    struct Case {
+        Gradient gradient;
+        bool steady;
+    };
+    const Case cases[] = {
+        {Gradient({{warm, 0}, {warm, 1}}, {{1, 0}, {1, 0.35f}, {0, 1}}), true},
+        {Gradient({{warm, 0}, {Color(1, 0.7f, 0.5f, 0), 0.4f}, {warm, 1}}, {{0, 0}, {1, 1}}), true},
+        {Gradient::Constant(warm), true},
+        {Gradient::Blend(Color::white(), warm), false},
+        {Gradient({{warm, 0}, {Color(1, 0.7f, 0.6f, 1), 1}}, {}), false},
+        {Gradient({}, {{1, 0}, {0, 1}}), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.gradient.SteadyColor(), c.steady);
+        if (!c.steady) continue;
+        for (float t = -0.25f; t <= 1.25f; t += 1.0f / 64) {
+            const Color steady = c.gradient.EvaluateSteady(t), full = c.gradient.Evaluate(t);
+            EXPECT_TRUE(steady.r == full.r && steady.g == full.g && steady.b == full.b && steady.a == full.a)
+                << "at " << t;
+        }
+    }
+}

@@ -4,7 +4,7 @@
 
 namespace engine::detail {
 
-std::vector<Registry::Slot> Registry::s_slots(1);
+std::vector<SlotTable::Slot> SlotTable::s_slots(1);
 std::vector<std::uint32_t> Registry::s_free;
 Handle Registry::s_pending;
 const std::unordered_map<std::uint32_t, Handle>* Registry::s_remap = nullptr;

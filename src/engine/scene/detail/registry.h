@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide table of entity slots behind Ref. Generations only grow, so a handle from an earlier boot
-// never resolves to an entity of a later one.
+// Keeps the process-wide table of entity slots behind Ref, which reads it in line. Generations only grow, so
+// a handle from an earlier boot never resolves to an entity of a later one.
 
 #include <cstdint>
 #include <unordered_map>
@@ -10,16 +10,11 @@
 
 namespace engine::detail {
 
-class Registry {
+class Registry : public SlotTable {
 public:
     /// A slot for a new entity: the one reserved by an active Instantiate, else a free one.
     static Handle Acquire(Entity* entity);
     static void Release(Handle handle);
-    static Entity* Resolve(Handle handle) {
-        if (handle.index == 0 || handle.index >= s_slots.size()) return nullptr;
-        const Slot& slot = s_slots[handle.index];
-        return slot.generation == handle.generation ? slot.entity : nullptr;
-    }
     static Handle Copy(Handle handle) {
         return s_remap != nullptr && handle.index != 0 ? Remap(handle) : handle;
     }
@@ -32,13 +27,8 @@ public:
     static void SetRemap(const std::unordered_map<std::uint32_t, Handle>* remap) { s_remap = remap; }
 
 private:
-    struct Slot {
-        Entity* entity = nullptr;
-        std::uint32_t generation = 1;
-    };
     static Handle Remap(Handle handle);
 
-    static std::vector<Slot> s_slots;  ///< [0] stays empty: index 0 is no slot
     static std::vector<std::uint32_t> s_free;
     static Handle s_pending;
     static const std::unordered_map<std::uint32_t, Handle>* s_remap;
