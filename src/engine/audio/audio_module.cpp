@@ -32,6 +32,9 @@ struct Voice {
     bool main = false;         ///< plays the owner's `clip`; otherwise a one-shot
     float volumeScale = 1;     ///< of a one-shot
     std::uint64_t serial = 0;  ///< start order: the oldest one-shot gives way when the pool is full
+    /// Playing or paused, as the last look or hold left it. A looping voice cannot end by itself, so the
+    /// frame's look at the device, which takes its lock, is spared for it.
+    ALint state = AL_INITIAL;
     /// The settings last handed to the device voice: every frame hands over only those that changed,
     /// since each call takes the device's lock and queues an update for its mixer.
     struct Given {
@@ -170,8 +173,20 @@ struct AudioModule::Impl {
             alSourcefv(voice.source, AL_POSITION, position);
         }
         bool hold = owner.paused() || held();
-        if (hold && state == AL_PLAYING) alSourcePause(voice.source);
-        if (!hold && state == AL_PAUSED) alSourcePlay(voice.source);
+        if (hold && state == AL_PLAYING) {
+            alSourcePause(voice.source);
+            state = AL_PAUSED;
+        } else if (!hold && state == AL_PAUSED) {
+            alSourcePlay(voice.source);
+            state = AL_PLAYING;
+        }
+        voice.state = state;
+    }
+
+    /// The voice's state now: asked of the device unless the voice loops, whose state only a hold or its
+    /// release changes while it has an owner, and both go through Apply.
+    static ALint StateNow(const Voice& voice) {
+        return voice.given.known && voice.given.looping == AL_TRUE ? voice.state : StateOf(voice);
     }
 
     void PlaceListener() {
@@ -276,7 +291,7 @@ void AudioModule::EndFrame() {
     s.PlaceListener();
     for (Voice& voice : s.voices) {
         if (voice.owner == nullptr) continue;
-        const ALint state = StateOf(voice);
+        const ALint state = Impl::StateNow(voice);
         if (state == AL_STOPPED)
             s.Free(voice);
         else

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -253,22 +254,27 @@ TEST_F(AudioTest, PausesHoldTheSoundWhereItIs) {
         {"the listener's pause", [](AudioSource&, bool h) { AudioListener::pause(h); }, true},
         {"the application's pause", [](AudioSource&, bool h) { Loop::ApplicationPause(h); }, true},
     };
-    for (const Case& c : cases) {
-        Boot();
-        AudioSource& source = Speaker(a440.get(), false);
-        source.Play();
-        source.PlayOneShot(e660.get());
-        Listen(2);
-        c.hold(source, true);
-        float heldAt = source.time();
-        EXPECT_LT(Peak(Listen(3), kWindow), kSilent) << c.what;
-        EXPECT_FLOAT_EQ(source.time(), heldAt) << c.what;
-        EXPECT_EQ(source.isPlaying(), c.playingWhileHeld) << c.what;
-        c.hold(source, false);
-        std::vector<float> mix = Listen(2);
-        EXPECT_GT(Last(mix, 440), 0.2) << c.what;
-        EXPECT_GT(Last(mix, 660), 0.2) << c.what << ": one-shots are held and released too";
-        EXPECT_NEAR(source.time(), heldAt + 0.2, 0.03) << c.what;
+    // A looping clip is held and released as a clip that ends is, though the device is not asked for its
+    // state each frame.
+    for (bool loop : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (loop ? ", looping" : "");
+            Boot();
+            AudioSource& source = Speaker(a440.get(), loop);
+            source.Play();
+            source.PlayOneShot(e660.get());
+            Listen(2);
+            c.hold(source, true);
+            float heldAt = source.time();
+            EXPECT_LT(Peak(Listen(3), kWindow), kSilent) << what;
+            EXPECT_FLOAT_EQ(source.time(), heldAt) << what;
+            EXPECT_EQ(source.isPlaying(), c.playingWhileHeld) << what;
+            c.hold(source, false);
+            std::vector<float> mix = Listen(2);
+            EXPECT_GT(Last(mix, 440), 0.2) << what;
+            EXPECT_GT(Last(mix, 660), 0.2) << what << ": one-shots are held and released too";
+            EXPECT_NEAR(source.time(), heldAt + 0.2, 0.03) << what;
+        }
     }
     AudioListener::pause(true);
     AudioSource& late = Speaker(a880.get());
