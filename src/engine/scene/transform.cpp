@@ -181,7 +181,11 @@ void Transform::MarkChanged() {
 void Transform::MarkSubtreeDirty() {
     _dirty = true;
     OnTransformChanged();
-    for (Transform* child : _children) child->MarkSubtreeDirty();
+    // A child still dirty from an earlier change has a dirty subtree already: unless something in it
+    // hears every change, there is nothing to tell it. A moving aircraft is marked several times a frame.
+    for (Transform* child : _children) {
+        if (!child->_dirty || child->_heardBelow) child->MarkSubtreeDirty();
+    }
 }
 
 void Transform::Unlink() {
@@ -195,6 +199,10 @@ void Transform::Unlink() {
 
 void Transform::Link(Transform* parent, int index) {
     _parent = parent;
+    if (_heardBelow) {
+        for (Transform* at = parent; at != nullptr && !at->_heardBelow; at = at->_parent)
+            at->_heardBelow = true;
+    }
     if (parent == nullptr) {
         if (!object().isTemplate()) object().scene().AddRoot(*this, index);
         return;

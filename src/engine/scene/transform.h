@@ -86,8 +86,10 @@ public:
     std::uint32_t revision() const { return _revision; }
 
 protected:
-    /// Called after this transform or an ancestor changed; layouts override it to follow.
+    /// Called after this transform or an ancestor changed; layouts override it to follow. A transform that
+    /// overrides it calls HearAncestorsChanges() as it is made, so that every change above reaches it.
     virtual void OnTransformChanged() {}
+    void HearAncestorsChanges() { _heardBelow = true; }
 
 private:
     friend class Scene;
@@ -106,7 +108,12 @@ private:
     std::vector<Transform*> _children;
     mutable Matrix4x4 _localToWorld;
     mutable Quaternion _worldRotation;
+    /// Whether the world matrix must be worked out again. A dirty transform's whole subtree is dirty, as
+    /// working a matrix out works out its ancestors' first.
     mutable bool _dirty = true;
+    /// Whether this transform or one below it hears its ancestors' changes: never cleared, so that a
+    /// subtree is passed over only when nothing in it listens.
+    bool _heardBelow = false;
     std::uint32_t _revision = 0;
 };
 

@@ -15,7 +15,9 @@ RectTransform::RectTransform(const RectTransform& other)
       _pivot(other._pivot),
       _anchoredPosition(other._anchoredPosition),
       _sizeDelta(other._sizeDelta),
-      _syncedLocal(other.localPosition()) {}
+      _syncedLocal(other.localPosition()) {
+    HearAncestorsChanges();
+}
 
 void RectTransform::anchorMin(Vector2 value) {
     _anchorMin = value;

@@ -18,7 +18,7 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { HearAncestorsChanges(); }
     RectTransform(const RectTransform& other);
 
     Vector2 anchorMin() const { return _anchorMin; }
