@@ -146,3 +146,25 @@ TEST_F(Layout, AScreenResizeReachesTheCanvasAndPivotsAndInsetsPlaceTheRectangle)
     bar->pivot({0, 1});
     EXPECT_EQ(bar->rect().position(), Vector2(0, -50));
 }
+
+TEST_F(Layout, MovesAboveReachARectangleUnderPlainTransformsAndEveryPlacementBeforeAnyRead) {
+    Transform* holder = nullptr;
+    Transform* arm = nullptr;
+    Transform* tip = nullptr;
+    RectTransform* tag = nullptr;
+    Boot([&](Scene& scene, RectTransform&) {
+        holder = &scene.CreateObject("Holder").transform();
+        arm = &scene.CreateObject("Arm", holder).transform();
+        tip = &scene.CreateObject("Tip", arm).transform();
+        tag = &static_cast<RectTransform&>(scene.CreateObjectWith<RectTransform>("Tag", arm).transform());
+    });
+    EXPECT_EQ(tip->position(), Vector3(0, 0, 0));
+    const std::uint32_t version = tag->layoutVersion();
+    // The arm is still dirty from its own move when the holder moves, twice, with nothing read between.
+    arm->localPosition({0, 10, 0});
+    holder->localPosition({5, 0, 0});
+    holder->localPosition({7, 0, 0});
+    EXPECT_EQ(tag->layoutVersion(), version + 3) << "the rectangle hears every move above it";
+    EXPECT_EQ(tip->position(), Vector3(7, 10, 0));
+    EXPECT_EQ(tag->position(), Vector3(7, 10, 0));
+}
