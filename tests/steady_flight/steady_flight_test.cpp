@@ -175,15 +175,23 @@ private:
     }();
 };
 
-TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
+/// The busiest boss level, its sky full, for the tests that count its allocations.
+class CountedFlight : public ::testing::Test {
+protected:
+    void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
-    // That build gives every routine frame an allocation of its own, so that it sees one used after its
-    // routine ended; the count belongs to the builds that keep them.
-    GTEST_SKIP() << "routine frames are not kept under the address sanitizer";
+        // That build gives every routine frame an allocation of its own, so that it sees one used after its
+        // routine ended; the count belongs to the builds that keep them.
+        GTEST_SKIP() << "routine frames are not kept under the address sanitizer";
 #endif
+        ASSERT_TRUE(StartTheBusiestBossLevel(game));
+        KeepItBusy();
+    }
+
     GameFixture game;
-    ASSERT_TRUE(StartTheBusiestBossLevel(game));
-    KeepItBusy();
+};
+
+TEST_F(CountedFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
     EventKinds events;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         HoldSteady();
@@ -234,16 +242,10 @@ TEST(SteadyFlight, SteadyFramesAndSpawnsOfTheBusiestLevelAllocateNothing) {
                                     << repeatedEvents << " with a tag, landing or crash)";
 }
 
-TEST(SteadyFlight, TagsLandingsAndCrashesOfPlayAllocateNothingOnceEachHasHappened) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "routine frames are not kept under the address sanitizer";
-#endif
+TEST_F(CountedFlight, TagsLandingsAndCrashesOfPlayAllocateNothingOnceEachHasHappened) {
     // The busiest level flown as a player does, missiles and all, with lives kept full: the frames of a
     // tag, a landing (its smoke handed over, its rising text, its cased caption) or a crash count once one
     // of each has happened.
-    GameFixture game;
-    ASSERT_TRUE(StartTheBusiestBossLevel(game));
-    KeepItBusy();
     Autopilot pilot;
     EventKinds events;
     FrameTally tally;
