@@ -24,7 +24,7 @@ std::size_t ResidentBytes();
 /// grown by `slack` since the last hand-back. Steady play frees nothing, so it never hands back then.
 class FreedMemoryWatch {
 public:
-    static constexpr double kPeriod = 1.0;                 ///< seconds
+    static constexpr double kPeriod = 1.0;              ///< seconds
     static constexpr std::size_t kSlack = 1024 * 1024;  ///< bytes
 
     explicit FreedMemoryWatch(double period = kPeriod, std::size_t slack = kSlack);
