@@ -11,7 +11,12 @@
 // one frame in four and prints the memory every minute of the clock. (benchmarks/monkey_memory.sh presses
 // at random over the real window instead.)
 //
-//     build/release/benchmarks/scenery_memory [MINUTES]
+// Given `shots` and a count, it takes that many pictures with the failed run's snapshot camera after the
+// screen walk instead of the airports' rounds, a second of frames after each, and prints the memory after
+// each: the camera lets its multisampled target go after every shot, and this shows what of it the drawing
+// driver still holds.
+//
+//     build/release/benchmarks/scenery_memory [MINUTES | shots COUNT]
 
 #include <malloc.h>
 
@@ -21,12 +26,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/field/camera_controller.h"
 #include "core/field/environment_manager.h"
+#include "core/game_manager.h"
 #include "core/run/mission_controller.h"
 #include "engine/base/memory.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
+#include "meta/screens/screenshot_taker.h"
 #include "support/play/game_fixture.h"
 #include "support/play/play_through.h"
 #include "support/play/screen_tour.h"
@@ -108,6 +117,20 @@ void EveryAirportInEveryTheme(GameFixture& game, int round) {
     }
 }
 
+/// Takes `count` pictures with the failed run's snapshot camera, each followed by a second of frames.
+void Shots(GameFixture& game, int count) {
+    velmora::CameraController* cameras = velmora::GameManager::CamController();
+    velmora::ScreenshotTaker* taker = cameras ? cameras->screenShotTaker.get() : nullptr;
+    if (taker == nullptr) return;
+    for (int shot = 1; shot <= count; ++shot) {
+        taker->TakeScreen(
+            taker->CreateSnapShot(), [](engine::Texture2D&) {}, [taker] { taker->object().SetActive(true); },
+            [taker] { taker->object().SetActive(false); });
+        game.Step(30);
+        Print("shot " + std::to_string(shot));
+    }
+}
+
 /// What the game shows now: stage, airport and theme.
 std::string Showing() {
     auto* mission = velmora::MissionController::Instance();
@@ -162,7 +185,8 @@ void PlayFor(double minutes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
+    const bool shots = argc > 2 && std::string(argv[1]) == "shots";
+    if (argc > 1 && !shots) {
         PlayFor(std::atof(argv[1]));
         return 0;
     }
@@ -177,6 +201,10 @@ int main(int argc, char** argv) {
     engine::Loop::Find<engine::GraphicsModule>()->device(device);
     game.Step(30);
     Print("after the screens");
+    if (shots) {
+        Shots(game, std::atoi(argv[2]));
+        return 0;
+    }
     for (int round = 1; round <= 2; ++round) EveryAirportInEveryTheme(game, round);
     return 0;
 }
