@@ -417,18 +417,62 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
 
 void Renderer::PlanOverlay(const OverlayList& overlay, bool alone) {
     _overlayMatch = Overlaid::None;
-    bool steady = OverlayKey(overlay, _overlayKey) && _overlayKey == _overlayKeyBefore;
+    _overlayPatches.clear();
+    // Steady: laid out as in the frame before, its quads perhaps moved or recoloured.
+    bool steady = OverlayKey(overlay, _overlayKey) && SameLayout(_overlayKey, _overlayKeyBefore);
     _overlayKeyBefore.swap(_overlayKey);
     if (!alone || !steady || _stillPicture.key.empty() || _stillPicture.failed) return;
     // Prepared now, the overlay places nothing new in the atlas: it placed all of it the frame before.
     _overlayPrepared = PrepareOverlay(overlay);
     if (!_overlayPrepared) return;
     _overlayShown = &overlay;
-    bool same = _overlaid.overlayKey == _overlayKeyBefore &&
-                _overlaid.vertices.size() == _overlayVertices.size() &&
-                std::memcmp(_overlaid.vertices.data(), _overlayVertices.data(),
-                            _overlayVertices.size() * sizeof(OverlayDrawVertex)) == 0;
-    _overlayMatch = same ? Overlaid::Kept : Overlaid::Keep;
+    _overlayMatch = PatchOverlaid(overlay) ? Overlaid::Kept : Overlaid::Keep;
+}
+
+bool Renderer::SameLayout(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.empty() || a.size() != b.size() || a[0] != b[0]) return false;
+    std::size_t vertices = 1 + std::size_t{a[0]} * kVertexWords;
+    return std::equal(a.begin() + static_cast<std::ptrdiff_t>(vertices), a.end(),
+                      b.begin() + static_cast<std::ptrdiff_t>(vertices));
+}
+
+bool Renderer::PatchOverlaid(const OverlayList& overlay) {
+    const std::vector<std::uint32_t>& now = _overlayKeyBefore;
+    const std::vector<std::uint32_t>& then = _overlaid.overlayKey;
+    if (!SameLayout(now, then) || _overlaid.vertices.size() != _overlayVertices.size()) return false;
+    auto changed = [&](std::uint32_t vertex) {
+        std::size_t at = 1 + std::size_t{vertex} * kVertexWords;
+        return !std::equal(now.begin() + static_cast<std::ptrdiff_t>(at),
+                           now.begin() + static_cast<std::ptrdiff_t>(at + kVertexWords),
+                           then.begin() + static_cast<std::ptrdiff_t>(at)) ||
+               std::memcmp(&_overlaid.vertices[vertex], &_overlayVertices[vertex],
+                           sizeof(OverlayDrawVertex)) != 0;
+    };
+    // Where a triangle with a changed corner lay in the picture and lies now, in whole pixels and one more.
+    auto patch = [&](const std::vector<std::uint32_t>& key, const std::uint32_t* corners) {
+        float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+        for (int i = 0; i < 3; ++i) {
+            float x = 0, y = 0;
+            std::memcpy(&x, &key[1 + std::size_t{corners[i]} * kVertexWords], sizeof(float));
+            std::memcpy(&y, &key[2 + std::size_t{corners[i]} * kVertexWords], sizeof(float));
+            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y),
+            top = std::max(top, y);
+        }
+        auto width = static_cast<float>(_screen.width), height = static_cast<float>(_screen.height);
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::floor(left) - 1, 0.0f, width)));
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::floor(bottom) - 1, 0.0f, height)));
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::ceil(right) + 1, 0.0f, width)));
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::ceil(top) + 1, 0.0f, height)));
+    };
+    for (std::size_t i = 0; i + 2 < overlay.indices.size(); i += 3) {
+        const std::uint32_t* corners = &overlay.indices[i];
+        if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
+        // Many changes: a picture taken again costs less than putting them all right.
+        if (_overlayPatches.size() >= kOverlayPatches * 8) return false;
+        patch(then, corners);
+        patch(now, corners);
+    }
+    return true;
 }
 
 void Renderer::ClearScreen(bool byCamera) {

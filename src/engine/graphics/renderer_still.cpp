@@ -83,8 +83,10 @@ void Renderer::OverlaidPicture::Release() {
 }
 
 bool Renderer::OverlayKey(const OverlayList& overlay, std::vector<std::uint32_t>& key) {
+    static_assert(sizeof(OverlayVertex) == kVertexWords * sizeof(std::uint32_t));
     key.clear();
     if (overlay.empty()) return false;
+    key.push_back(static_cast<std::uint32_t>(overlay.vertices.size()));
     for (const OverlayVertex& vertex : overlay.vertices) Put(key, vertex);
     key.insert(key.end(), overlay.indices.begin(), overlay.indices.end());
     for (const OverlayCommand& command : overlay.commands) {
@@ -252,23 +254,29 @@ void Renderer::DrawStill(const Camera& camera, const Matrix4x4& viewProjection, 
     }
     _overlaidPlan = overlaid ? Overlaid::Kept : Overlaid::None;
     _colorOwed = overlaid;
-    if (shadow.on && MovingShadowRects(camera, viewProjection)) {
-        if (_colorOwed) {
-            // The shadows are laid over the still picture itself, and the overlay again over them.
-            auto width = static_cast<float>(_stillPicture.width),
-                 height = static_cast<float>(_stillPicture.height);
-            for (std::size_t i = 0; i + 11 < _shadowRects.size(); i += 12) {
-                MarkDepth(static_cast<int>(std::max(std::floor(_shadowRects[i] * width) - 1, 0.0f)),
-                          static_cast<int>(std::max(std::floor(_shadowRects[i + 1] * height) - 1, 0.0f)),
-                          static_cast<int>(std::min(std::ceil(_shadowRects[i + 2] * width) + 1, width)),
-                          static_cast<int>(std::min(std::ceil(_shadowRects[i + 5] * height) + 1, height)));
+    bool shadows = shadow.on && MovingShadowRects(camera, viewProjection);
+    if (_colorOwed) {
+        // Where the overlay changed since its picture, and where the shadows are laid over the still
+        // picture itself, the still picture goes back, and the overlay again over it.
+        if (_overlayMatch == Overlaid::Kept) {
+            for (std::size_t i = 0; i + 3 < _overlayPatches.size(); i += 4) {
+                MarkDepth(_overlayPatches[i], _overlayPatches[i + 1], _overlayPatches[i + 2],
+                          _overlayPatches[i + 3]);
             }
-            RestoreDepth();
-            glDisable(GL_DEPTH_TEST);
-            BindStillTextures(_stillPicture.color);
         }
-        DrawMovingShadows(viewProjection, shadow);
+        auto width = static_cast<float>(_stillPicture.width),
+             height = static_cast<float>(_stillPicture.height);
+        for (std::size_t i = 0; shadows && i + 11 < _shadowRects.size(); i += 12) {
+            MarkDepth(static_cast<int>(std::max(std::floor(_shadowRects[i] * width) - 1, 0.0f)),
+                      static_cast<int>(std::max(std::floor(_shadowRects[i + 1] * height) - 1, 0.0f)),
+                      static_cast<int>(std::min(std::ceil(_shadowRects[i + 2] * width) + 1, width)),
+                      static_cast<int>(std::min(std::ceil(_shadowRects[i + 5] * height) + 1, height)));
+        }
+        RestoreDepth();
+        glDisable(GL_DEPTH_TEST);
+        BindStillTextures(_stillPicture.color);
     }
+    if (shadows) DrawMovingShadows(viewProjection, shadow);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 }

@@ -331,10 +331,10 @@ TEST_F(SceneRenderTest, StillRenderersAreDrawnBackFromTheirKeptPictureAndAnyChan
 }
 
 TEST_F(SceneRenderTest, AnOverlayKeptOverStillSurfacesShowsAsOneDrawnOverThemEveryFrame) {
-    // A shade over the top half and a panel, and a board that moves under their edges with its shadow:
-    // over the kept still ground the overlay is drawn again only where the board is. An overlay that
-    // changes in every frame, by a quad off the screen, is never kept, and the two runs must show the
-    // same, sample for sample.
+    // A shade over the top half, a panel and a marker that moves in every frame, and a board that moves
+    // under their edges with its shadow: over the kept still ground the overlay is drawn again only where
+    // the board and the marker are and were. An overlay laid out anew in every frame, by a quad off the
+    // screen now and then, is never kept, and the two runs must show the same, sample for sample.
     auto shade = [](bool changing, int frame) {
         OverlayList& overlay = Overlay::current();
         overlay.Clear();
@@ -347,8 +347,9 @@ TEST_F(SceneRenderTest, AnOverlayKeptOverStillSurfacesShowsAsOneDrawnOverThemEve
         };
         quad(0, kSize / 2, kSize, kSize, Color32(20, 30, 60, 120));
         quad(kSize / 3.0f + 0.5f, kSize / 4.0f, kSize * 2 / 3.0f, kSize * 3 / 4.0f, Color32(200, 40, 40, 90));
-        // Off the screen: in every frame somewhere else while it changes.
-        quad(changing ? -4.0f - static_cast<float>(frame % 2) : -4.0f, 0, -2, 1, Color32(0, 0, 0, 255));
+        const float marker = 10.5f + static_cast<float>(frame % 4) * 9;
+        quad(marker, 60, marker + 6, 70, Color32(250, 250, 80, 200));
+        if (changing && frame % 2 == 1) quad(-4, 0, -2, 1, Color32(0, 0, 0, 255));
     };
     std::vector<std::vector<Color32>> shown[2];
     for (bool kept : {false, true}) {

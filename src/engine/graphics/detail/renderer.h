@@ -213,8 +213,14 @@ private:
     bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
     /// Darkens the still picture in `_shadowRects` where the sun's map has a caster above it.
     void DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow);
-    /// Writes into `key` what the overlay's picture depends on; false when it shows nothing.
+    /// Writes into `key` what the overlay's picture depends on: the count of its vertices, the vertices,
+    /// then its layout (indices and commands); false when it shows nothing.
     static bool OverlayKey(const OverlayList& overlay, std::vector<std::uint32_t>& key);
+    /// Whether two overlays' keys have the same layout, whatever their vertices hold.
+    static bool SameLayout(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+    /// Fills `_overlayPatches` with where the overlay differs from the overlaid picture's; false when the
+    /// picture cannot be put right so.
+    bool PatchOverlaid(const OverlayList& overlay);
     /// Copies the screen, the still picture with the overlay drawn over it, into the overlaid picture.
     bool KeepOverlaid(GpuTarget& target);
     /// Draws the prepared overlay's runs, each within its clip and `box` (left, bottom, right, top in
@@ -281,6 +287,11 @@ private:
     };
     static constexpr std::size_t kOverlayBands = 6;
     std::vector<Band> _overlayBands;
+    static constexpr std::size_t kVertexWords = 5;      ///< of an overlay vertex in its key
+    static constexpr std::size_t kOverlayPatches = 64;  ///< changed triangles put right at most
+    /// Rectangles of whole pixels (left, bottom, right, top) where this frame's overlay differs from the
+    /// overlaid picture's: the still picture goes back there, and the overlay is drawn again.
+    std::vector<int> _overlayPatches;
     std::vector<std::uint8_t> _depthCells;
     int _depthColumns = 0, _depthRows = 0;
     std::vector<float> _depthRects;  ///< the marked cells as rectangles, as `_shadowRects`
