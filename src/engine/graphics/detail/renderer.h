@@ -136,10 +136,11 @@ private:
     };
 
     /// The still picture with the overlay over it, as a frame showed them before anything moving was drawn.
-    /// While the still picture and the overlay stay the same the camera draws this back instead of the
-    /// still picture, puts the still picture's colour back with its depth only in the cells where moving
-    /// things are drawn, and the overlay is drawn again over those cells alone: blending the overlay's
-    /// large shades over every sample of the screen cost as much as drawing the picture itself.
+    /// While the still picture stays and the overlay keeps its layout the camera draws this back instead of
+    /// the still picture, puts the still picture's colour back with its depth only in the cells where
+    /// moving things are drawn or the overlay's quads have changed since, and the overlay is drawn again
+    /// over those cells alone: drawing the overlay's large shades over every sample of the screen cost the
+    /// software rasteriser as much as the picture itself.
     struct OverlaidPicture {
         unsigned framebuffer = 0, color = 0;
         std::vector<std::uint32_t> stillKey, overlayKey;  ///< what it holds; empty: nothing
