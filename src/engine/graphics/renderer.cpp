@@ -663,6 +663,20 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
     // The marks keep the overlay to the cells; a scissor around each band of rows with cells in it spares
     // the rasteriser the rest of the screen. Bands a row apart or more do not overlap, even with the
     // half cell more around each that leaves the marks, not the scissor's edge, to decide every sample.
+    FindOverlayBands();
+    constexpr int kHalf = kDepthCell / 2;
+    for (const Band& band : _overlayBands) {
+        const int box[4] = {band.left * kDepthCell - kHalf, band.bottom * kDepthCell - kHalf,
+                            band.right * kDepthCell + kHalf, band.top * kDepthCell + kHalf};
+        DrawOverlayRuns(box);
+    }
+    glDepthRangef(0, 1);
+    FinishOverlay();
+    MaskCells(1);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::FindOverlayBands() {
     _overlayBands.clear();
     for (int row = 0; row < _depthRows; ++row) {
         const auto* cells = &_depthCells[static_cast<std::size_t>(row * _depthColumns)];
@@ -681,7 +695,7 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
             _overlayBands.push_back({left, row, right, row + 1});
         }
     }
-    // Each band is a call a run that it holds: the two nearest bands are joined while there are too many.
+    // Each band costs a call for each run it holds: while there are too many, the two nearest are joined.
     while (_overlayBands.size() > kOverlayBands) {
         std::size_t nearest = 0;
         for (std::size_t i = 1; i + 1 < _overlayBands.size(); ++i) {
@@ -695,16 +709,6 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
         low = {std::min(low.left, high.left), low.bottom, std::max(low.right, high.right), high.top};
         _overlayBands.erase(_overlayBands.begin() + static_cast<std::ptrdiff_t>(nearest) + 1);
     }
-    constexpr int kHalf = kDepthCell / 2;
-    for (const Band& band : _overlayBands) {
-        const int box[4] = {band.left * kDepthCell - kHalf, band.bottom * kDepthCell - kHalf,
-                            band.right * kDepthCell + kHalf, band.top * kDepthCell + kHalf};
-        DrawOverlayRuns(box);
-    }
-    glDepthRangef(0, 1);
-    FinishOverlay();
-    MaskCells(1);
-    glDepthFunc(GL_LEQUAL);
 }
 
 void Renderer::StartOverlay(const OverlayList& overlay) {

@@ -227,6 +227,8 @@ private:
     /// Draws the prepared overlay's runs, each within its clip and `box` (left, bottom, right, top in
     /// pixels) when there is one; those that miss the box are passed over.
     void DrawOverlayRuns(const int* box);
+    /// Fills `_overlayBands` with the runs of rows that hold cells put back, at most kOverlayBands.
+    void FindOverlayBands();
     /// Binds the screen for the prepared overlay and hands it its vertices; FinishOverlay undoes the state.
     void StartOverlay(const OverlayList& overlay);
     void FinishOverlay();
