@@ -221,7 +221,8 @@ void ParticleSystem::Advance(float gameSeconds, float realSeconds) {
     if (dt <= 0) return;
 
     Vector3 gravity = Vector3::down() * (main.gravityModifier * kGravity);
-    if (main.simulationSpace == ParticleSimulationSpace::Local)
+    // No gravity is no gravity in any space: most systems have none, and the turn costs a transform's walk.
+    if (main.simulationSpace == ParticleSimulationSpace::Local && main.gravityModifier != 0)
         gravity = transform().InverseTransformDirection(gravity);
     // One pass ages the particles and closes the gaps of those that die, in their order; a dying particle
     // is never drawn, so its look is not worked out.

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_module.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/graphics/overlay.h"
 #include "engine/input/input.h"
@@ -26,6 +28,28 @@ bool Handles(const SceneObject& object) {
         if (component->isActiveAndEnabled() && component->As<H>() != nullptr) return true;
     }
     return false;
+}
+
+/// What the walks ask of a component: whether it is a graphic, a canvas group or a mask. Learned once for
+/// each component type and kept, so that a component costs the walks one look-up instead of three casts.
+enum Role : std::uint8_t { kUnlearned = 0, kPlain = 1, kGraphic = 2, kGroup = 4, kMask = 8 };
+
+std::array<std::uint8_t, 1024> s_roles{};
+
+[[gnu::noinline]] std::uint8_t LearnRole(Component& component, std::size_t type) {
+    std::uint8_t role = kPlain;
+    if (component.As<Graphic>() != nullptr) role |= kGraphic;
+    if (component.As<CanvasGroup>() != nullptr) role |= kGroup;
+    if (component.As<RectMask2D>() != nullptr) role |= kMask;
+    if (type < s_roles.size()) s_roles[type] = role;
+    return role;
+}
+
+inline std::uint8_t RoleOf(Component& component) {
+    // Every component on an object has its type's record.
+    const auto type = static_cast<std::size_t>(component.info().index);
+    if (type < s_roles.size() && s_roles[type] != kUnlearned) return s_roles[type];
+    return LearnRole(component, type);
 }
 
 /// Calls every active handler of type H on the object; handlers may destroy or deactivate anything.
@@ -110,10 +134,12 @@ void UIModule::WalkObject(Transform& at, Context context, F& visit) {
     if (rect != nullptr) rect->EnsureLayout(context.parentSize);
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;
-        if (auto* group = component->As<CanvasGroup>()) {
+        const std::uint8_t role = RoleOf(*component);
+        if (role & kGroup) {
+            auto* group = component->As<CanvasGroup>();
             context.alpha = group->ignoreParentGroups ? group->alpha() : context.alpha * group->alpha();
             context.blocks = group->blocksRaycasts && (group->ignoreParentGroups || context.blocks);
-        } else if (component->As<RectMask2D>() != nullptr) {
+        } else if (role & kMask) {
             if (rect != nullptr) {
                 Rect area = rect->worldRect();
                 if (context.clipped) {
@@ -130,8 +156,8 @@ void UIModule::WalkObject(Transform& at, Context context, F& visit) {
         }
     }
     for (const auto& component : object.components()) {
-        if (auto* graphic = component->As<Graphic>(); graphic != nullptr && graphic->isActiveAndEnabled())
-            visit(*graphic, context);
+        if ((RoleOf(*component) & kGraphic) == 0) continue;
+        if (auto* graphic = component->As<Graphic>(); graphic->isActiveAndEnabled()) visit(*graphic, context);
     }
     // Taken after the visits: a mesh built for one of them may have resized its rectangle.
     context.parentSize = rect != nullptr ? rect->SizeIn(context.parentSize) : Vector2();
