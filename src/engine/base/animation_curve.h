@@ -30,9 +30,10 @@ public:
         if (time >= keys.back().time) return keys.back().value;
         // Between the ends of a curve of two keys lies its only segment: most curves have two, and the
         // search would find the second key.
-        auto next = keys.size() == 2 ? keys.begin() + 1
-                                     : std::upper_bound(keys.begin(), keys.end(), time,
-                                                        [](float t, const Keyframe& key) { return t < key.time; });
+        auto next = keys.size() == 2
+                        ? keys.begin() + 1
+                        : std::upper_bound(keys.begin(), keys.end(), time,
+                                           [](float t, const Keyframe& key) { return t < key.time; });
         const Keyframe& a = *(next - 1);
         const Keyframe& b = *next;
         float span = b.time - a.time;
