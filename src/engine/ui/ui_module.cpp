@@ -122,19 +122,28 @@ void UIModule::Walk(F&& visit) {
         canvas->Refresh();
         Context context;
         if (auto* rect = canvas->transform().As<RectTransform>()) context.parentSize = rect->parentSize();
-        WalkObject(canvas->transform(), context, visit);
+        if (canvas->object().activeInHierarchy()) WalkObject(canvas->transform(), context, visit);
     }
 }
 
 template <typename F>
 void UIModule::WalkObject(Transform& at, Context context, F& visit) {
+    // Called for active objects only: the walk asks before it steps down.
     SceneObject& object = at.object();
-    if (!object.activeInHierarchy()) return;
     auto* rect = at.As<RectTransform>();
     if (rect != nullptr) rect->EnsureLayout(context.parentSize);
+    // One pass notes the graphics and takes the groups and masks; the graphics are visited after it, with
+    // the context that all of them make. An object has one or two graphics at most, as a rule.
+    constexpr int kNoted = 4;
+    Graphic* graphics[kNoted];
+    int noted = 0, found = 0;
     for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled()) continue;
         const std::uint8_t role = RoleOf(*component);
+        if (role & kGraphic) {
+            if (noted < kNoted) graphics[noted++] = component->As<Graphic>();
+            ++found;
+        }
+        if (!component->isActiveAndEnabled()) continue;
         if (role & kGroup) {
             auto* group = component->As<CanvasGroup>();
             context.alpha = group->ignoreParentGroups ? group->alpha() : context.alpha * group->alpha();
@@ -155,13 +164,23 @@ void UIModule::WalkObject(Transform& at, Context context, F& visit) {
             }
         }
     }
-    for (const auto& component : object.components()) {
-        if ((RoleOf(*component) & kGraphic) == 0) continue;
-        if (auto* graphic = component->As<Graphic>(); graphic->isActiveAndEnabled()) visit(*graphic, context);
+    // Whether each takes part is asked as it is visited: a visit before it may have changed that.
+    for (int i = 0; i < noted; ++i) {
+        if (graphics[i]->isActiveAndEnabled()) visit(*graphics[i], context);
+    }
+    if (found > noted) {
+        int passed = 0;
+        for (const auto& component : object.components()) {
+            if ((RoleOf(*component) & kGraphic) == 0 || passed++ < kNoted) continue;
+            if (auto* graphic = component->As<Graphic>(); graphic->isActiveAndEnabled())
+                visit(*graphic, context);
+        }
     }
     // Taken after the visits: a mesh built for one of them may have resized its rectangle.
     context.parentSize = rect != nullptr ? rect->SizeIn(context.parentSize) : Vector2();
-    for (Transform* child : at.children()) WalkObject(*child, context, visit);
+    for (Transform* child : at.children()) {
+        if (child->object().activeInHierarchy()) WalkObject(*child, context, visit);
+    }
 }
 
 SceneObject* UIModule::RaycastTop(Vector2 point) {
