@@ -10,7 +10,32 @@ namespace engine {
 /// go of much at once.
 void ReturnFreedMemory();
 
+/// The bytes that lie free inside the heap: room the allocator holds for later blocks, given back to the
+/// system or not. 0 where the allocator does not tell.
+std::size_t HeapFreeBytes();
+
 /// The process's resident size in bytes; 0 where it cannot be read.
 std::size_t ResidentBytes();
+
+/// Hands the heap's free room back now and then, without a caller having to know when much was let go.
+/// A screen shown the first time, a scene part put away and the drawing driver's work of a frame free many
+/// small blocks; the allocator keeps their room, and over an evening it adds up to megabytes held for
+/// nothing. Once every `period` of real time this looks at the free room, and hands it back when it has
+/// grown by `slack` since the last hand-back. Steady play frees nothing, so it never hands back then.
+class FreedMemoryWatch {
+public:
+    static constexpr double kPeriod = 1.0;              ///< seconds
+    static constexpr std::size_t kSlack = 1024 * 1024;  ///< bytes
+
+    explicit FreedMemoryWatch(double period = kPeriod, std::size_t slack = kSlack);
+    /// Call once a frame with the frame's real time. True when it handed room back.
+    bool Tick(double realSeconds);
+
+private:
+    double _period;
+    std::size_t _slack;
+    double _sinceLook = 0;
+    std::size_t _freeAfterReturn = 0;
+};
 
 }  // namespace engine

@@ -19,20 +19,40 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-/// Copies a surface into a texture, turning SDL's top-down rows into the texture's bottom-up ones.
-std::unique_ptr<Texture2D> FromSurface(SDL_Surface* loaded) {
+/// Copies a surface's rows into pixels of its size, turning SDL's top-down rows into the texture's bottom-up
+/// ones; false when the surface cannot be converted.
+bool CopyRows(SDL_Surface* loaded, std::vector<Color32>& pixels) {
     Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-    if (rgba == nullptr) return nullptr;
-    auto texture = std::make_unique<Texture2D>(rgba->w, rgba->h);
+    if (rgba == nullptr) return false;
+    pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba.get());
     const auto* bytes = static_cast<const unsigned char*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(&texture->pixels()[static_cast<std::size_t>((rgba->h - 1 - row) * rgba->w)],
+        std::memcpy(&pixels[static_cast<std::size_t>((rgba->h - 1 - row) * rgba->w)],
                     bytes + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * sizeof(Color32));
     }
     SDL_UnlockSurface(rgba.get());
+    return true;
+}
+
+std::unique_ptr<Texture2D> FromSurface(SDL_Surface* loaded) {
+    auto texture = std::make_unique<Texture2D>(loaded->w, loaded->h);
+    if (!CopyRows(loaded, texture->pixels())) return nullptr;
     return texture;
+}
+
+/// An SVG file rasterised to fit the given size; nullptr (and one log line) when it cannot be.
+Surface RasteriseSvg(const std::string& path, int width, int height) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        Log::Error("cannot open the icon {}: {}", path, SDL_GetError());
+        return nullptr;
+    }
+    Surface loaded(IMG_LoadSizedSVG_RW(file, std::max(width, 1), std::max(height, 1)));
+    SDL_RWclose(file);
+    if (loaded == nullptr) Log::Error("cannot rasterise the icon {}: {}", path, IMG_GetError());
+    return loaded;
 }
 
 /// A surface over a top-down copy of the pixels, for the encoders.
@@ -102,11 +122,23 @@ SDL_RWops* OpenGrowing(std::vector<unsigned char>& bytes) {
 
 Texture2D::Texture2D(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {}
 
+std::vector<Color32>& Texture2D::pixels() {
+    std::vector<Color32>& pixels = Pixels();
+    _svg = {};
+    return pixels;
+}
+
 std::vector<Color32>& Texture2D::Pixels() const {
     if (_pixelsInAtlas) {
         _pixelsInAtlas = false;
         if (detail::ReadAtlasTexture(this, _pixels)) return _pixels;
         Log::Error("the pixels of {} could not be read back from the atlas", name);
+    }
+    if (_pixelsInFile) {
+        _pixelsInFile = false;
+        if (RasteriseAgain()) return _pixels;
+        Log::Error("the pixels of {} could not be made again from its file", name);
+        _pixels.clear();
     }
     if (_pixels.empty()) {
         _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height),
@@ -136,13 +168,14 @@ Color32 Texture2D::GetPixel(int x, int y) const {
         x = std::clamp(x, 0, _width - 1);
         y = std::clamp(y, 0, _height - 1);
     }
-    if (_pixels.empty() && !_pixelsInAtlas) return Color32(0, 0, 0, 0);  // not made yet: transparent black
+    // Not made yet: transparent black.
+    if (_pixels.empty() && !_pixelsInAtlas && !_pixelsInFile) return Color32(0, 0, 0, 0);
     return Pixels()[static_cast<std::size_t>(y * _width + x)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-    Pixels()[static_cast<std::size_t>(y * _width + x)] = color;
+    pixels()[static_cast<std::size_t>(y * _width + x)] = color;
     dirty(true);
 }
 
@@ -165,7 +198,8 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
         return;
     }
     _pixels = pixels;
-    _pixelsInAtlas = false;
+    _pixelsInAtlas = _pixelsInFile = false;
+    _svg = {};
     dirty(true);
 }
 
@@ -173,7 +207,8 @@ void Texture2D::Reinitialize(int width, int height) {
     _width = std::max(width, 0);
     _height = std::max(height, 0);
     std::vector<Color32>().swap(_pixels);
-    _pixelsInAtlas = false;
+    _pixelsInAtlas = _pixelsInFile = false;
+    _svg = {};
     dirty(true);
 }
 
@@ -182,7 +217,7 @@ void Texture2D::Release() {
     _gpu = 0;
     detail::ForgetAtlasTexture(this);
     std::vector<Color32>().swap(_pixels);
-    _pixelsInAtlas = false;
+    _pixelsInAtlas = _pixelsInFile = false;
     dirty(true);
 }
 
@@ -203,20 +238,25 @@ std::unique_ptr<Texture2D> Texture2D::Load(const std::string& path) {
 }
 
 std::unique_ptr<Texture2D> Texture2D::LoadSvg(const std::string& path, int width, int height) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) {
-        Log::Error("cannot open the icon {}: {}", path, SDL_GetError());
-        return nullptr;
-    }
-    Surface loaded(IMG_LoadSizedSVG_RW(file, std::max(width, 1), std::max(height, 1)));
-    SDL_RWclose(file);
-    if (loaded == nullptr) {
-        Log::Error("cannot rasterise the icon {}: {}", path, IMG_GetError());
-        return nullptr;
-    }
+    Surface loaded = RasteriseSvg(path, width, height);
+    if (loaded == nullptr) return nullptr;
     auto texture = FromSurface(loaded.get());
-    if (texture != nullptr) texture->name = path;
+    if (texture == nullptr) return nullptr;
+    texture->name = path;
+    texture->_svg = {path, width, height};
     return texture;
+}
+
+void Texture2D::LeavePixelsToFile() const {
+    if (_svg.path.empty() || _pixels.empty()) return;
+    std::vector<Color32>().swap(_pixels);
+    _pixelsInFile = true;
+}
+
+bool Texture2D::RasteriseAgain() const {
+    Surface loaded = RasteriseSvg(_svg.path, _svg.width, _svg.height);
+    return loaded != nullptr && loaded->w == _width && loaded->h == _height &&
+           CopyRows(loaded.get(), _pixels);
 }
 
 std::vector<unsigned char> Texture2D::EncodeToJPG(int quality) const {

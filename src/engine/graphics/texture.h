@@ -21,7 +21,8 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     const std::vector<Color32>& pixels() const { return Pixels(); }
-    std::vector<Color32>& pixels() { return Pixels(); }
+    /// Writable pixels: once written through they are the texture's own, no longer its file's.
+    std::vector<Color32>& pixels();
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
     /// Bilinear sample at texture coordinates 0..1.
@@ -64,16 +65,30 @@ public:
     void CopiedToAtlas() const;
     /// Whether the pixels are held by the atlas alone for now.
     bool pixelsInAtlas() const { return _pixelsInAtlas; }
+    /// Lets the pixels of a texture loaded from an SVG file go until they are next asked for, when they are
+    /// rasterised again from the file: for pictures that may wait long to be shown, or never are, such as the
+    /// icons of screens not open. Other textures keep theirs.
+    void LeavePixelsToFile() const;
 
 private:
     /// The pixels, made transparent black on first use: a texture made to be filled later (a snapshot)
     /// costs no memory until then. Pixels left to the atlas are read back from it.
     std::vector<Color32>& Pixels() const;
+    bool RasteriseAgain() const;
+
+    /// The SVG file and size a texture was rasterised from; no path for other textures.
+    struct SvgSource {
+        std::string path;
+        int width = 0;
+        int height = 0;
+    };
 
     int _width;
     int _height;
     mutable std::vector<Color32> _pixels;
     mutable bool _pixelsInAtlas = false;
+    mutable bool _pixelsInFile = false;
+    SvgSource _svg;
     unsigned _gpu = 0;
     bool _dirty = true;
     std::uint32_t _revision = detail::NextRevision();

@@ -5,6 +5,7 @@
 
 #include "engine/base/file.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/base/random.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/detail/clock.h"
@@ -22,6 +23,7 @@ struct State {
     std::string dataFolder;
     double stepDebt = 0;
     bool quitRequested = false;
+    FreedMemoryWatch freedMemory;
 };
 
 State& state() {
@@ -126,6 +128,7 @@ void Frame(double realSeconds) {
     scene.RunEndOfFrame();
     scene.RunDestruction();
     EachModule([](Module& m) { m.EndFrame(); });
+    s.freedMemory.Tick(realSeconds);
 }
 
 void ApplicationPause(bool paused) {

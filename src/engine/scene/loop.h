@@ -4,7 +4,8 @@
 //
 // A frame: modules' BeginFrame (input, services, pointer events); start calls; physics steps of
 // fixedDeltaTime (step callbacks, simulation and contacts, step waits); frame callbacks; routines and delayed
-// calls; Animate (clips, particles, trails); late callbacks; Draw; end-of-frame routines; destruction.
+// calls; Animate (clips, particles, trails); late callbacks; Draw; end-of-frame routines; destruction; the
+// modules' EndFrame; and, now and then, the heap's free room handed back (FreedMemoryWatch).
 
 #include <cstdint>
 #include <functional>

@@ -21,7 +21,10 @@ std::unique_ptr<Sprite> Sprite::Create(const Texture2D* texture, Rect rect, Vect
 std::unique_ptr<Sprite> Sprite::LoadSvg(const std::string& path, int width, int height, Border border) {
     std::unique_ptr<Texture2D> texture = Texture2D::LoadSvg(path, width, height);
     if (texture == nullptr) return nullptr;
-    texture->pixelsMayGo = true;  // others see it as const: it is only drawn once made
+    // Others see it as const: it is only drawn once made. An icon may wait long for its screen, or never
+    // show: until it is drawn its pixels stay in its file.
+    texture->pixelsMayGo = true;
+    texture->LeavePixelsToFile();
     Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     auto sprite = Create(texture.get(), whole, whole.size() * 0.5f, 100, border);
     sprite->_owned = std::move(texture);

@@ -101,3 +101,40 @@ TEST(Texture, SvgRasterisesAtTheAskedSizeAndMissingFilesLogOnce) {
     EXPECT_EQ(Texture2D::LoadSvg("/nonexistent/icon.svg", 8, 8), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
+
+TEST(Texture, SvgPixelsLeftToTheFileComeBackTheSameAndAGoneFileReadsTransparentWithOneLine) {
+    const char* svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
+        "<circle cx='5' cy='5' r='4' fill='#30c060'/><rect x='12' y='2' width='6' height='3' "
+        "fill='#2040f0'/></svg>";
+    auto path = TempFile("left.svg");
+    WriteFile(path, svg, std::strlen(svg));
+    auto texture = Texture2D::LoadSvg(path.string(), 40, 20);
+    ASSERT_NE(texture, nullptr);
+    const std::vector<Color32> made = texture->pixels();
+    texture->LeavePixelsToFile();
+    EXPECT_EQ(texture->GetPixel(10, 10), made[10 * 40 + 10]) << "read again from the file";
+    EXPECT_EQ(texture->pixels(), made);
+
+    // Once written, the pixels are the texture's own: asked to leave them again, it keeps them.
+    texture->LeavePixelsToFile();
+    texture->SetPixel(1, 1, Color32(1, 2, 3, 4));
+    texture->LeavePixelsToFile();
+    EXPECT_EQ(texture->GetPixel(1, 1), Color32(1, 2, 3, 4));
+    EXPECT_EQ(texture->GetPixel(30, 13), made[13 * 40 + 30]);
+
+    // A texture of its own making has no file to leave its pixels to.
+    Texture2D plain(2, 2);
+    plain.SetPixel(0, 0, Color32(9, 9, 9, 9));
+    plain.LeavePixelsToFile();
+    EXPECT_EQ(plain.GetPixel(0, 0), Color32(9, 9, 9, 9));
+
+    auto gone = Texture2D::LoadSvg(path.string(), 40, 20);
+    ASSERT_NE(gone, nullptr);
+    gone->LeavePixelsToFile();
+    std::filesystem::remove(path);
+    velmora::testing::LogCapture log;
+    EXPECT_EQ(gone->GetPixel(10, 10), Color32(0, 0, 0, 0));
+    EXPECT_EQ(gone->pixels().size(), made.size());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "the file, then the texture's pixels";
+}
