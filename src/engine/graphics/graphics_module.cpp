@@ -51,7 +51,13 @@ void GraphicsModule::Draw() {
         detail::Renderer& renderer = _device->renderer();
         Vector2 drawable = _device->drawableSize();
         renderer.BeginFrame(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
-        for (Camera* camera : Camera::allCameras()) renderer.RenderCamera(*camera);
+        const std::vector<Camera*> cameras = Camera::allCameras();
+        // The last cameras, should they leave the screen as it is, are passed over: only what they would
+        // draw reads the depth they clear.
+        std::size_t drawing = cameras.size();
+        while (drawing > 0 && renderer.LeavesScreen(*cameras[drawing - 1])) --drawing;
+        renderer.PlanOverlay(Overlay::current(), drawing == 1 && cameras.front()->targetTexture == nullptr);
+        for (std::size_t i = 0; i < drawing; ++i) renderer.RenderCamera(*cameras[i]);
         renderer.DrawOverlay(Overlay::current());
     }
     for (detail::DebugLine& line : detail::debugLines()) line.drawn = true;

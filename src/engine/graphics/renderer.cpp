@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/graphics/mesh.h"
@@ -91,6 +93,7 @@ std::unique_ptr<Renderer> Renderer::Create(const std::string& shaderFolder, std:
 Renderer::~Renderer() {
     _screen.Release();
     _stillPicture.Release();
+    _overlaid.Release();
     GLuint buffers[] = {_instanceBuffer, _spriteBuffer, _overlayBuffer,
                         _overlayIndices, _quadBuffer,   _rectBuffer};
     glDeleteBuffers(6, buffers);
@@ -408,6 +411,68 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     _screenResolved = false;
     _screenCleared = false;
     _screenDepthPartial = false;
+    _overlayMatch = _overlaidPlan = Overlaid::None;
+    _overlayPrepared = false;
+}
+
+void Renderer::PlanOverlay(const OverlayList& overlay, bool alone) {
+    _overlayMatch = Overlaid::None;
+    _overlayPatches.clear();
+    // Steady: laid out as in the frame before, its quads perhaps moved or recoloured.
+    bool steady = OverlayKey(overlay, _overlayKey) && SameLayout(_overlayKey, _overlayKeyBefore);
+    _overlayKeyBefore.swap(_overlayKey);
+    if (!alone || !steady || _stillPicture.key.empty() || _stillPicture.failed) return;
+    // Prepared now, the overlay places nothing new in the atlas: it placed all of it the frame before.
+    _overlayPrepared = PrepareOverlay(overlay);
+    if (!_overlayPrepared) return;
+    _overlayShown = &overlay;
+    _overlayMatch = PatchOverlaid(overlay) ? Overlaid::Kept : Overlaid::Keep;
+}
+
+bool Renderer::SameLayout(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.empty() || a.size() != b.size() || a[0] != b[0]) return false;
+    std::size_t vertices = 1 + std::size_t{a[0]} * kVertexWords;
+    return std::equal(a.begin() + static_cast<std::ptrdiff_t>(vertices), a.end(),
+                      b.begin() + static_cast<std::ptrdiff_t>(vertices));
+}
+
+bool Renderer::PatchOverlaid(const OverlayList& overlay) {
+    const std::vector<std::uint32_t>& now = _overlayKeyBefore;
+    const std::vector<std::uint32_t>& then = _overlaid.overlayKey;
+    if (!SameLayout(now, then) || _overlaid.vertices.size() != _overlayVertices.size()) return false;
+    auto changed = [&](std::uint32_t vertex) {
+        std::size_t at = 1 + std::size_t{vertex} * kVertexWords;
+        return !std::equal(now.begin() + static_cast<std::ptrdiff_t>(at),
+                           now.begin() + static_cast<std::ptrdiff_t>(at + kVertexWords),
+                           then.begin() + static_cast<std::ptrdiff_t>(at)) ||
+               std::memcmp(&_overlaid.vertices[vertex], &_overlayVertices[vertex],
+                           sizeof(OverlayDrawVertex)) != 0;
+    };
+    // Where a triangle with a changed corner lay in the picture and lies now, in whole pixels and one more.
+    auto patch = [&](const std::vector<std::uint32_t>& key, const std::uint32_t* corners) {
+        float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+        for (int i = 0; i < 3; ++i) {
+            float x = 0, y = 0;
+            std::memcpy(&x, &key[1 + std::size_t{corners[i]} * kVertexWords], sizeof(float));
+            std::memcpy(&y, &key[2 + std::size_t{corners[i]} * kVertexWords], sizeof(float));
+            left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y),
+            top = std::max(top, y);
+        }
+        auto width = static_cast<float>(_screen.width), height = static_cast<float>(_screen.height);
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::floor(left) - 1, 0.0f, width)));
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::floor(bottom) - 1, 0.0f, height)));
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::ceil(right) + 1, 0.0f, width)));
+        _overlayPatches.push_back(static_cast<int>(std::clamp(std::ceil(top) + 1, 0.0f, height)));
+    };
+    for (std::size_t i = 0; i + 2 < overlay.indices.size(); i += 3) {
+        const std::uint32_t* corners = &overlay.indices[i];
+        if (!changed(corners[0]) && !changed(corners[1]) && !changed(corners[2])) continue;
+        // Many changes: a picture taken again costs less than putting them all right.
+        if (_overlayPatches.size() >= kOverlayPatches * 8) return false;
+        patch(then, corners);
+        patch(now, corners);
+    }
+    return true;
 }
 
 void Renderer::ClearScreen(bool byCamera) {
@@ -539,11 +604,14 @@ bool Renderer::PrepareOverlay(const OverlayList& overlay) {
         if (!inRange || !visible) continue;
 
         Source source = SourceOf(command.texture);
+        float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
         for (std::uint32_t i = first; i < end; ++i) {
             std::uint32_t index = overlay.indices[i];
             const OverlayVertex& vertex = overlay.vertices[index];
             _overlayVertices[index] = {vertex.position.x, vertex.position.y, source.place.At(vertex.uv),
                                        vertex.color};
+            left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
+            bottom = std::min(bottom, vertex.position.y), top = std::max(top, vertex.position.y);
         }
 
         // Commands follow one another in the index list, so a run that takes this one grows over it.
@@ -554,17 +622,96 @@ bool Renderer::PrepareOverlay(const OverlayList& overlay) {
             if (last.firstIndex + last.indexCount == first && sameClip && sameTexture) {
                 last.indexCount += command.indexCount;
                 if (source.own != 0) last.texture = source.own;
+                last.left = std::min(last.left, left), last.bottom = std::min(last.bottom, bottom);
+                last.right = std::max(last.right, right), last.top = std::max(last.top, top);
                 continue;
             }
         }
-        _overlayRuns.push_back({source.own, command.clipped, command.clip, first, command.indexCount});
+        _overlayRuns.push_back(
+            {source.own, command.clipped, command.clip, first, command.indexCount, left, bottom, right, top});
     }
     return !_overlayRuns.empty();
 }
 
 void Renderer::DrawOverlay(const OverlayList& overlay) {
-    if (overlay.empty() || !PrepareOverlay(overlay)) return;
+    bool prepared = std::exchange(_overlayPrepared, false);
+    Overlaid plan = std::exchange(_overlaidPlan, Overlaid::None);
+    _overlayMatch = Overlaid::None;
+    if (overlay.empty() || !(prepared || PrepareOverlay(overlay))) return;
+    bool overlaid = plan == Overlaid::Kept;
+    if (overlaid) {
+        // Over the overlaid picture the overlay is drawn again only in the cells where the still picture
+        // went back. Their samples, and those alone, are marked in the depth with the same rectangles that
+        // put its colour back (a scissor's edge falls on other samples), the overlay is drawn on the marks,
+        // and the marks are taken away.
+        CellRects(kDepthBack, kDepthBack);
+        if (_depthRects.empty()) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, _screen.framebuffer);
+        glViewport(0, 0, _screen.width, _screen.height);
+        MaskCells(0);
+    }
+    StartOverlay(overlay);
+    if (!overlaid) {
+        DrawOverlayRuns(nullptr);
+        FinishOverlay();
+        return;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_EQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRangef(0, 0);
+    // The marks keep the overlay to the cells; a scissor around each band of rows with cells in it spares
+    // the rasteriser the rest of the screen. Bands a row apart or more do not overlap, even with the
+    // half cell more around each that leaves the marks, not the scissor's edge, to decide every sample.
+    FindOverlayBands();
+    constexpr int kHalf = kDepthCell / 2;
+    for (const Band& band : _overlayBands) {
+        const int box[4] = {band.left * kDepthCell - kHalf, band.bottom * kDepthCell - kHalf,
+                            band.right * kDepthCell + kHalf, band.top * kDepthCell + kHalf};
+        DrawOverlayRuns(box);
+    }
+    glDepthRangef(0, 1);
+    FinishOverlay();
+    MaskCells(1);
+    glDepthFunc(GL_LEQUAL);
+}
 
+void Renderer::FindOverlayBands() {
+    _overlayBands.clear();
+    for (int row = 0; row < _depthRows; ++row) {
+        const auto* cells = &_depthCells[static_cast<std::size_t>(row * _depthColumns)];
+        int left = _depthColumns, right = 0;
+        for (int column = 0; column < _depthColumns; ++column) {
+            if (cells[column] != kDepthBack) continue;
+            left = std::min(left, column);
+            right = column + 1;
+        }
+        if (left >= right) continue;
+        if (!_overlayBands.empty() && _overlayBands.back().top == row) {
+            Band& band = _overlayBands.back();
+            band.top = row + 1, band.left = std::min(band.left, left),
+            band.right = std::max(band.right, right);
+        } else {
+            _overlayBands.push_back({left, row, right, row + 1});
+        }
+    }
+    // Each band costs a call for each run it holds: while there are too many, the two nearest are joined.
+    while (_overlayBands.size() > kOverlayBands) {
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i + 1 < _overlayBands.size(); ++i) {
+            if (_overlayBands[i + 1].bottom - _overlayBands[i].top <
+                _overlayBands[nearest + 1].bottom - _overlayBands[nearest].top) {
+                nearest = i;
+            }
+        }
+        Band& low = _overlayBands[nearest];
+        const Band& high = _overlayBands[nearest + 1];
+        low = {std::min(low.left, high.left), low.bottom, std::max(low.right, high.right), high.top};
+        _overlayBands.erase(_overlayBands.begin() + static_cast<std::ptrdiff_t>(nearest) + 1);
+    }
+}
+
+void Renderer::StartOverlay(const OverlayList& overlay) {
     GpuTarget& screen = Target(nullptr);
     ClearScreen();
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
@@ -586,14 +733,32 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(overlay.indices.size() * sizeof(std::uint32_t)),
                  overlay.indices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::DrawOverlayRuns(const int* box) {
     for (const OverlayRun& run : _overlayRuns) {
+        // Within the run's clip and the box (left, bottom, right, top in pixels), when there is one.
+        int left = 0, bottom = 0, right = _screen.width, top = _screen.height;
         if (run.clipped) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(run.clip.x)), static_cast<GLint>(std::floor(run.clip.y)),
-                      static_cast<GLsizei>(std::ceil(std::max(0.0f, run.clip.width))),
-                      static_cast<GLsizei>(std::ceil(std::max(0.0f, run.clip.height))));
-        } else {
+            left = static_cast<int>(std::floor(run.clip.x));
+            bottom = static_cast<int>(std::floor(run.clip.y));
+            right = left + static_cast<int>(std::ceil(std::max(0.0f, run.clip.width)));
+            top = bottom + static_cast<int>(std::ceil(std::max(0.0f, run.clip.height)));
+        }
+        if (box != nullptr) {
+            left = std::max(left, box[0]), bottom = std::max(bottom, box[1]);
+            right = std::min(right, box[2]), top = std::min(top, box[3]);
+            if (left >= right || bottom >= top || run.right < static_cast<float>(left) ||
+                run.left > static_cast<float>(right) || run.top < static_cast<float>(bottom) ||
+                run.bottom > static_cast<float>(top)) {
+                continue;
+            }
+        }
+        if (box == nullptr && !run.clipped) {
             glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
         }
         UseFor(run.texture, _overlayAtlas, _overlay);
         glDrawElements(
@@ -601,6 +766,9 @@ void Renderer::DrawOverlay(const OverlayList& overlay) {
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstIndex) * sizeof(std::uint32_t)));
         CountDraw(static_cast<int>(run.indexCount / 3));
     }
+}
+
+void Renderer::FinishOverlay() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

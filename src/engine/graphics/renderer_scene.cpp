@@ -8,13 +8,18 @@
 #include "engine/base/mathf.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_shake.h"
+#include "engine/graphics/detail/debug_lines.h"
 #include "engine/graphics/detail/frustum.h"
 #include "engine/graphics/detail/registry.h"
 #include "engine/graphics/detail/renderer.h"
 #include "engine/graphics/grayscale_effect.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/graphics/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -123,24 +128,49 @@ void Renderer::RenderCamera(Camera& camera) {
     Shadow shadow =
         ShadowPass(camera, visible, viewProjection, still == Still::Kept ? Casters::Moving : Casters::All);
     BeginCamera(camera, target, x, y, w, h, !cleared && still != Still::Kept);
+    auto* grey = camera.GetComponent<GrayscaleEffect>();
+    bool greyed = grey != nullptr && grey->isActiveAndEnabled();
+    if (still != Still::Kept || greyed) {
+        _overlayMatch = Overlaid::None;
+    } else if (_overlayMatch == Overlaid::Kept && _overlaid.stillKey != _stillPicture.key) {
+        _overlayMatch = Overlaid::Keep;
+    }
     if (still == Still::Kept) DrawStill(camera, viewProjection, shadow);
     DrawMeshes(camera, drawn, viewProjection, shadow);
     DrawTexts(camera, viewProjection, shadow);
     DrawEffects(camera, viewProjection);
     DrawDebugLines(viewProjection);
     _screenDepthPartial = _depthOwed;
-    _depthOwed = false;
+    _depthOwed = _colorOwed = false;
+    _overlayMatch = Overlaid::None;
     glDisable(GL_SCISSOR_TEST);
 
-    if (auto* effect = camera.GetComponent<GrayscaleEffect>();
-        effect != nullptr && effect->isActiveAndEnabled()) {
+    if (greyed) {
         ApplyGrayscale(
             target,
             Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)),
-            effect->textureRamp, effect->rampOffset);
+            grey->textureRamp, grey->rampOffset);
     }
     ++_stats.cameras;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Renderer::LeavesScreen(const Camera& camera) const {
+    if (camera.targetTexture != nullptr || camera.clearFlags == CameraClearFlags::SolidColor ||
+        !debugLines().empty()) {
+        return false;
+    }
+    if (auto* grey = camera.GetComponent<GrayscaleEffect>(); grey != nullptr && grey->isActiveAndEnabled())
+        return false;
+    auto shows = [&](const auto& items) {
+        return std::any_of(items.begin(), items.end(), [&](const auto* item) {
+            return camera.cullingMask.Contains(item->object().layer());
+        });
+    };
+    const auto& registry = graphics();
+    return !shows(registry.renderers.items()) && !shows(registry.texts.items()) &&
+           !shows(registry.particles.items()) && !shows(registry.trails.items()) &&
+           !shows(registry.lines.items());
 }
 
 void Renderer::BeginCamera(const Camera& camera, GpuTarget& target, int x, int y, int w, int h, bool clear) {

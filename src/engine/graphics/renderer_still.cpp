@@ -11,6 +11,7 @@
 #include "engine/graphics/detail/renderer.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/overlay.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -68,6 +69,71 @@ void Renderer::StillPicture::Release() {
     framebuffer = color = depth = format = 0;
     width = height = 0;
     key.clear();
+}
+
+void Renderer::OverlaidPicture::Release() {
+    if (GpuAlive()) {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &color);
+    }
+    framebuffer = color = 0;
+    stillKey.clear();
+    overlayKey.clear();
+    vertices.clear();
+}
+
+bool Renderer::OverlayKey(const OverlayList& overlay, std::vector<std::uint32_t>& key) {
+    static_assert(sizeof(OverlayVertex) == kVertexWords * sizeof(std::uint32_t));
+    key.clear();
+    if (overlay.empty()) return false;
+    key.push_back(static_cast<std::uint32_t>(overlay.vertices.size()));
+    for (const OverlayVertex& vertex : overlay.vertices) Put(key, vertex);
+    key.insert(key.end(), overlay.indices.begin(), overlay.indices.end());
+    for (const OverlayCommand& command : overlay.commands) {
+        Put(key, command.texture);
+        Put(key, command.texture != nullptr ? command.texture->revision() : 0u);
+        Put(key, command.clip);
+        Put(key, command.clipped);
+        Put(key, command.firstIndex);
+        Put(key, command.indexCount);
+    }
+    return true;
+}
+
+bool Renderer::KeepOverlaid(GpuTarget& target) {
+    OverlaidPicture& picture = _overlaid;
+    if (picture.failed) return false;
+    if (picture.color == 0) {
+        glGenTextures(1, &picture.color);
+        glBindTexture(GL_TEXTURE_2D, picture.color);
+        glTexStorage2D(GL_TEXTURE_2D, 1, _stillPicture.format, _stillPicture.width, _stillPicture.height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenFramebuffers(1, &picture.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.color, 0);
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
+    bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    bool copied = complete && glGetError() == GL_NO_ERROR;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (!copied) {
+        Log::Warning("the driver cannot copy the screen; the overlay is drawn over all of it every frame");
+        picture.Release();
+        picture.failed = true;
+        return false;
+    }
+    picture.stillKey = _stillPicture.key;
+    picture.overlayKey = _overlayKeyBefore;
+    picture.vertices = _overlayVertices;
+    return true;
 }
 
 Renderer::Still Renderer::PlanStill(const Camera& camera, const GpuTarget& target, int x, int y, int w, int h,
@@ -177,24 +243,64 @@ void Renderer::DrawStill(const Camera& camera, const Matrix4x4& viewProjection, 
     _depthColumns = (_stillPicture.width + kDepthCell - 1) / kDepthCell;
     _depthRows = (_stillPicture.height + kDepthCell - 1) / kDepthCell;
     _depthCells.assign(static_cast<std::size_t>(_depthColumns * _depthRows), 0);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
+    DrawStillQuad(_overlayMatch == Overlaid::Kept ? _overlaid.color : _stillPicture.color);
+    bool overlaid = _overlayMatch == Overlaid::Kept;
+    if (_overlayMatch == Overlaid::Keep) {
+        StartOverlay(*_overlayShown);
+        DrawOverlayRuns(nullptr);
+        FinishOverlay();
+        overlaid = KeepOverlaid(_screen);
+        if (!overlaid) DrawStillQuad(_stillPicture.color);
+    }
+    _overlaidPlan = overlaid ? Overlaid::Kept : Overlaid::None;
+    _colorOwed = overlaid;
+    bool shadows = shadow.on && MovingShadowRects(camera, viewProjection);
+    if (_colorOwed) {
+        // Where the overlay changed since its picture, and where the shadows are laid over the still
+        // picture itself, the still picture goes back, and the overlay again over it.
+        if (_overlayMatch == Overlaid::Kept) {
+            for (std::size_t i = 0; i + 3 < _overlayPatches.size(); i += 4) {
+                MarkDepth(_overlayPatches[i], _overlayPatches[i + 1], _overlayPatches[i + 2],
+                          _overlayPatches[i + 3]);
+            }
+        }
+        auto width = static_cast<float>(_stillPicture.width),
+             height = static_cast<float>(_stillPicture.height);
+        for (std::size_t i = 0; shadows && i + 11 < _shadowRects.size(); i += 12) {
+            MarkDepth(static_cast<int>(std::max(std::floor(_shadowRects[i] * width) - 1, 0.0f)),
+                      static_cast<int>(std::max(std::floor(_shadowRects[i + 1] * height) - 1, 0.0f)),
+                      static_cast<int>(std::min(std::ceil(_shadowRects[i + 2] * width) + 1, width)),
+                      static_cast<int>(std::min(std::ceil(_shadowRects[i + 5] * height) + 1, height)));
+        }
+        RestoreDepth();
+        glDisable(GL_DEPTH_TEST);
+        BindStillTextures(_stillPicture.color);
+    }
+    if (shadows) DrawMovingShadows(viewProjection, shadow);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::BindStillTextures(GLuint color) {
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _stillPicture.depth);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _stillPicture.color);
+    glBindTexture(GL_TEXTURE_2D, color);
+}
+
+void Renderer::DrawStillQuad(GLuint color) {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    BindStillTextures(color);
     _still.Use();
     glUniform1i(_still.Uniform("uColor"), 0);
     glBindVertexArray(_quadArray);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     CountDraw(2);
     glBindVertexArray(0);
-    if (shadow.on && MovingShadowRects(camera, viewProjection)) DrawMovingShadows(viewProjection, shadow);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
 }
 
 void Renderer::AddDepthRect(const Bounds& box, const Matrix4x4& viewProjection) {
@@ -231,17 +337,16 @@ void Renderer::MarkDepth(int left, int bottom, int right, int top) {
     }
 }
 
-void Renderer::RestoreDepth() {
-    if (!_depthOwed) return;
-    // A rectangle for each run of marked cells along a row.
+void Renderer::CellRects(std::uint8_t state, std::uint8_t next) {
+    // A rectangle for each run of such cells along a row.
     _depthRects.clear();
     auto width = static_cast<float>(_stillPicture.width), height = static_cast<float>(_stillPicture.height);
     for (int row = 0; row < _depthRows; ++row) {
         auto* cells = &_depthCells[static_cast<std::size_t>(row * _depthColumns)];
         for (int column = 0; column < _depthColumns; ++column) {
-            if (cells[column] != kDepthWanted) continue;
+            if (cells[column] != state) continue;
             int end = column;
-            while (end < _depthColumns && cells[end] == kDepthWanted) cells[end++] = kDepthBack;
+            while (end < _depthColumns && cells[end] == state) cells[end++] = next;
             AddRect(_depthRects, static_cast<float>(column * kDepthCell) / width,
                     static_cast<float>(row * kDepthCell) / height,
                     std::min(static_cast<float>(end * kDepthCell), width) / width,
@@ -249,7 +354,35 @@ void Renderer::RestoreDepth() {
             column = end;
         }
     }
+}
+
+void Renderer::MaskCells(float depth) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDepthRangef(depth, depth);
+    _still.Use();
+    DrawRects(_depthRects);
+    glDepthRangef(0, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer::RestoreDepth() {
+    if (!_depthOwed) return;
+    CellRects(kDepthWanted, kDepthBack);
     if (_depthRects.empty()) return;
+    if (_colorOwed) {
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _stillPicture.color);
+        _still.Use();
+        glUniform1i(_still.Uniform("uColor"), 0);
+        DrawRects(_depthRects);
+    }
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

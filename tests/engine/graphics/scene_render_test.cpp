@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graphics/detail/renderer.h"
+#include "engine/graphics/overlay.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene_object.h"
@@ -325,6 +327,66 @@ TEST_F(SceneRenderTest, StillRenderersAreDrawnBackFromTheirKeptPictureAndAnyChan
                 << "the board, its shadow, the picture, the board's shadow on it and the kept depth under "
                    "the board, two rows of cells, are drawn";
         }
+    }
+}
+
+TEST_F(SceneRenderTest, AnOverlayKeptOverStillSurfacesShowsAsOneDrawnOverThemEveryFrame) {
+    // A shade over the top half, a panel and a marker that moves in every frame, and a board that moves
+    // under their edges with its shadow: over the kept still ground the overlay is drawn again only where
+    // the board and the marker are and were. An overlay laid out anew in every frame, by a quad off the
+    // screen now and then, is never kept, and the two runs must show the same, sample for sample.
+    auto shade = [](bool changing, int frame) {
+        OverlayList& overlay = Overlay::current();
+        overlay.Clear();
+        auto quad = [&](float left, float bottom, float right, float top, Color32 color) {
+            const OverlayVertex corners[] = {{{left, bottom}, {0, 0}, color},
+                                             {{left, top}, {0, 1}, color},
+                                             {{right, top}, {1, 1}, color},
+                                             {{right, bottom}, {1, 0}, color}};
+            overlay.AddQuad(nullptr, corners);
+        };
+        quad(0, kSize / 2, kSize, kSize, Color32(20, 30, 60, 120));
+        quad(kSize / 3.0f + 0.5f, kSize / 4.0f, kSize * 2 / 3.0f, kSize * 3 / 4.0f, Color32(200, 40, 40, 90));
+        const float marker = 10.5f + static_cast<float>(frame % 4) * 9;
+        quad(marker, 60, marker + 6, 70, Color32(250, 250, 80, 200));
+        if (changing && frame % 2 == 1) quad(-4, 0, -2, 1, Color32(0, 0, 0, 255));
+    };
+    std::vector<std::vector<Color32>> shown[2];
+    for (bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "changing");
+        MeshRenderer* board = nullptr;
+        int frames = 0;
+        shade(!kept, frames);
+        Boot([&](Scene& scene) {
+            AddTopCamera(scene);
+            AddSun(scene, {60, 0, 0});
+            MeshRenderer& ground = AddMesh(scene, Mesh::Plane(), Color::gray(), Vector3::zero());
+            ground.still = true;
+            ground.castShadows = false;
+            AddMesh(scene, Mesh::Box(), Color::white(), {2, 1, -2}, {0.6f, 2, 0.6f}).still = true;
+            board = &AddMesh(scene, Mesh::Box(), Color(0.2f, 0.8f, 0.3f), {-1, 3, 0}, {1.2f, 0.2f, 1.2f});
+        });
+        for (Vector3 place : {Vector3(-1, 3, 0), Vector3(-0.6f, 3, 0.3f), Vector3(0.7f, 3, -0.2f)}) {
+            board->transform().position(place);
+            for (int frame = 0; frame < 3; ++frame) {  // straight, then kept, then drawn back
+                shade(!kept, ++frames);
+                Frame();
+                std::vector<Color32> pixels;
+                for (int y = 0; y < kSize; ++y)
+                    for (int x = 0; x < kSize; ++x) pixels.push_back(Pixel(x, y));
+                shown[kept].push_back(std::move(pixels));
+            }
+        }
+        EXPECT_EQ(SharedDevice().renderer().keepsOverlaid(), kept);
+        harness.reset();
+    }
+    Overlay::current().Clear();
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+        int differ = 0;
+        for (std::size_t p = 0; p < shown[0][i].size(); ++p)
+            differ += shown[0][i][p] != shown[1][i][p] ? 1 : 0;
+        EXPECT_EQ(differ, 0) << "frame " << i;
     }
 }
 

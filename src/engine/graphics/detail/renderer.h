@@ -56,7 +56,13 @@ public:
     /// Starts a frame for a window drawable of that size: the screen target follows the screen's
     /// resolution and starts black.
     void BeginFrame(int drawableWidth, int drawableHeight);
+    /// Sees, before the cameras draw, whether the overlay is the one of the frame before; `alone`: one
+    /// camera draws this frame, over the screen. (See OverlaidPicture.)
+    void PlanOverlay(const OverlayList& overlay, bool alone);
     void RenderCamera(Camera& camera);
+    /// Whether a camera would leave the screen as it is, but for its depth: it draws onto the screen,
+    /// clears no colour, and nothing on its layers could show.
+    bool LeavesScreen(const Camera& camera) const;
     void DrawOverlay(const OverlayList& overlay);
     /// Copies a rectangle of a target (nullptr: the screen, as drawn since the frame began; a frame drawn
     /// in the window is gone once shown) into `out`, rows from the bottom.
@@ -67,6 +73,8 @@ public:
     Rect Letterbox(int drawableWidth, int drawableHeight) const;
 
     const GraphicsModule::Stats& stats() const { return _stats; }
+    /// Whether the still picture with the overlay over it is kept (see OverlaidPicture).
+    bool keepsOverlaid() const { return !_overlaid.overlayKey.empty(); }
     /// Whether the screen's plain copy (what effects and reads take the frame from) is held.
     bool holdsScreenCopy() const { return _screen.resolveTexture != 0; }
 
@@ -97,6 +105,7 @@ private:
         bool clipped;
         Rect clip;
         std::uint32_t firstIndex, indexCount;
+        float left, bottom, right, top;  ///< around its vertices, in pixels
     };
     struct Shadow {
         bool on = false;
@@ -125,6 +134,23 @@ private:
         std::vector<std::uint32_t> key;  ///< what it holds; empty: nothing
         void Release();
     };
+
+    /// The still picture with the overlay over it, as a frame showed them before anything moving was drawn.
+    /// While the still picture stays and the overlay keeps its layout the camera draws this back instead of
+    /// the still picture, puts the still picture's colour back with its depth only in the cells where
+    /// moving things are drawn or the overlay's quads have changed since, and the overlay is drawn again
+    /// over those cells alone: drawing the overlay's large shades over every sample of the screen cost the
+    /// software rasteriser as much as the picture itself.
+    struct OverlaidPicture {
+        unsigned framebuffer = 0, color = 0;
+        std::vector<std::uint32_t> stillKey, overlayKey;  ///< what it holds; empty: nothing
+        std::vector<OverlayDrawVertex> vertices;          ///< the overlay as drawn into it
+        bool failed = false;  ///< the driver would not copy the screen into it: it is not used again
+        void Release();
+    };
+    /// How a frame draws the overlay: over all of the screen; into the overlaid picture with the still
+    /// picture, then as kept; or as kept.
+    enum class Overlaid { None, Keep, Kept };
 
     /// The sun's depth map, portrait as the screen: the sun's view turns with the camera, so that the
     /// camera's view fills the map with little waste.
@@ -176,13 +202,36 @@ private:
     /// Copies the screen as drawn so far into the still picture, of this frame's key; false when the
     /// driver refuses.
     bool KeepStill(GpuTarget& target, const std::vector<MeshRenderer*>& stills);
-    /// Draws the still picture back over the whole target, and the shadows of the moving casters on it.
+    /// Draws the still picture (or the overlaid one) back over the whole target, and the shadows of the
+    /// moving casters on it.
     void DrawStill(const Camera& camera, const Matrix4x4& viewProjection, const Shadow& shadow);
+    /// Draws a picture's colour over the whole target, with the still picture's textures bound.
+    void DrawStillQuad(GLuint color);
+    /// Binds the sun's map, the still picture's depth and `color` where the still programs read them.
+    void BindStillTextures(GLuint color);
     /// Fills `_shadowRects` with the parts of the target where the moving casters' shadows may fall on
     /// the still surfaces, two triangles each; false when there are none.
     bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
     /// Darkens the still picture in `_shadowRects` where the sun's map has a caster above it.
     void DrawMovingShadows(const Matrix4x4& viewProjection, const Shadow& shadow);
+    /// Writes into `key` what the overlay's picture depends on: the count of its vertices, the vertices,
+    /// then its layout (indices and commands); false when it shows nothing.
+    static bool OverlayKey(const OverlayList& overlay, std::vector<std::uint32_t>& key);
+    /// Whether two overlays' keys have the same layout, whatever their vertices hold.
+    static bool SameLayout(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+    /// Fills `_overlayPatches` with where the overlay differs from the overlaid picture's; false when the
+    /// picture cannot be put right so.
+    bool PatchOverlaid(const OverlayList& overlay);
+    /// Copies the screen, the still picture with the overlay drawn over it, into the overlaid picture.
+    bool KeepOverlaid(GpuTarget& target);
+    /// Draws the prepared overlay's runs, each within its clip and `box` (left, bottom, right, top in
+    /// pixels) when there is one; those that miss the box are passed over.
+    void DrawOverlayRuns(const int* box);
+    /// Fills `_overlayBands` with the runs of rows that hold cells put back, at most kOverlayBands.
+    void FindOverlayBands();
+    /// Binds the screen for the prepared overlay and hands it its vertices; FinishOverlay undoes the state.
+    void StartOverlay(const OverlayList& overlay);
+    void FinishOverlay();
     /// Draws rectangles of the target, 0..1 across it, two triangles each, with the program in use.
     void DrawRects(const std::vector<float>& rects);
     /// Wants the still picture's depth under the part of the target that a world box covers, seen
@@ -191,6 +240,11 @@ private:
     void AddDepthEverywhere();
     /// Wants it in the cells that a rectangle of whole pixels touches, unless they have it already.
     void MarkDepth(int left, int bottom, int right, int top);
+    /// Fills `_depthRects` with the cells in `state`, a rectangle for each run along a row, and puts them
+    /// in `next`.
+    void CellRects(std::uint8_t state, std::uint8_t next);
+    /// Writes `depth` into every sample of `_depthRects`, and nothing else.
+    void MaskCells(float depth);
     /// While the still picture's depth is owed, puts it back in the cells that want it, before what is
     /// drawn there.
     void RestoreDepth();
@@ -230,11 +284,32 @@ private:
     /// depth is in them (kDepthBack), goes back next (kDepthWanted) or is not needed.
     static constexpr int kDepthCell = 16;
     static constexpr std::uint8_t kDepthWanted = 1, kDepthBack = 2;
+    /// Rows of cells with cells put back in them, in cells, for the overlay drawn again over them.
+    struct Band {
+        int left, bottom, right, top;
+    };
+    static constexpr std::size_t kOverlayBands = 6;
+    std::vector<Band> _overlayBands;
+    static constexpr std::size_t kVertexWords = 5;      ///< of an overlay vertex in its key
+    static constexpr std::size_t kOverlayPatches = 64;  ///< changed triangles put right at most
+    /// Rectangles of whole pixels (left, bottom, right, top) where this frame's overlay differs from the
+    /// overlaid picture's: the still picture goes back there, and the overlay is drawn again.
+    std::vector<int> _overlayPatches;
     std::vector<std::uint8_t> _depthCells;
     int _depthColumns = 0, _depthRows = 0;
     std::vector<float> _depthRects;  ///< the marked cells as rectangles, as `_shadowRects`
     /// The camera drew the still picture's colour, and its depth goes back only where it is needed.
     bool _depthOwed = false;
+    /// The camera drew the overlaid picture: the still picture's colour goes back with its depth.
+    bool _colorOwed = false;
+    OverlaidPicture _overlaid;
+    /// What the overlay allows this frame, seen before the cameras; what the camera drew.
+    Overlaid _overlayMatch = Overlaid::None, _overlaidPlan = Overlaid::None;
+    /// The overlay's key of this frame and of the frame before.
+    std::vector<std::uint32_t> _overlayKey, _overlayKeyBefore;
+    /// The frame's overlay was prepared before the cameras drew; it is this one.
+    bool _overlayPrepared = false;
+    const OverlayList* _overlayShown = nullptr;
     /// In this frame: a camera left the screen with the still picture's depth only where it drew.
     bool _screenDepthPartial = false;
     GLuint _white = 0;
