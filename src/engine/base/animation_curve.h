@@ -28,8 +28,12 @@ public:
         if (keys.empty()) return 0;
         if (time <= keys.front().time) return keys.front().value;
         if (time >= keys.back().time) return keys.back().value;
-        auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Keyframe& key) { return t < key.time; });
+        // Between the ends of a curve of two keys lies its only segment: most curves have two, and the
+        // search would find the second key.
+        auto next = keys.size() == 2
+                        ? keys.begin() + 1
+                        : std::upper_bound(keys.begin(), keys.end(), time,
+                                           [](float t, const Keyframe& key) { return t < key.time; });
         const Keyframe& a = *(next - 1);
         const Keyframe& b = *next;
         float span = b.time - a.time;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool Gradient::SteadyColor() const {
+bool Gradient::SteadyColors() const {
     if (colorKeys.empty()) return false;
     const Color& first = colorKeys.front().color;
     return std::all_of(colorKeys.begin(), colorKeys.end(), [&](const GradientColorKey& key) {

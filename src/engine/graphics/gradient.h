@@ -40,7 +40,7 @@ public:
 
     /// Whether every colour key holds one colour (alpha aside). Any two keys of one colour blend to exactly
     /// that colour, so such a gradient needs a search of its alpha keys only: see EvaluateSteady.
-    bool SteadyColor() const;
+    bool SteadyColor() const { return colorKeys.size() == 1 || SteadyColors(); }
     /// The same as Evaluate for a gradient whose colour is steady.
     Color EvaluateSteady(float time) const {
         time = Mathf::Clamp01(time);
@@ -54,6 +54,8 @@ public:
     static Gradient Blend(Color from, Color to);
 
 private:
+    /// SteadyColor for more keys than one, or none.
+    bool SteadyColors() const;
     // Both key kinds are a time and a value; this finds the blend of the two keys around `time`.
     template <typename Key, typename Value, typename Get>
     static Value Sample(const std::vector<Key>& keys, float time, Value fallback, Get get) {

@@ -215,18 +215,10 @@ void ParticleSystem::RunEmission(float from, float to, float seconds) {
     }
 }
 
-void ParticleSystem::Advance(float gameSeconds, float realSeconds) {
-    if (_paused || (!_playing && _particles.empty())) return;
-    float dt = (main.useUnscaledTime ? realSeconds : gameSeconds) * main.simulationSpeed;
-    if (dt <= 0) return;
-
-    Vector3 gravity = Vector3::down() * (main.gravityModifier * kGravity);
-    if (main.simulationSpace == ParticleSimulationSpace::Local)
-        gravity = transform().InverseTransformDirection(gravity);
+template <ParticleSystem::Tint kTint, bool kSized>
+void ParticleSystem::Age(float dt, Vector3 fall) {
     // One pass ages the particles and closes the gaps of those that die, in their order; a dying particle
     // is never drawn, so its look is not worked out.
-    const Vector3 fall = gravity * dt;
-    const bool steadyColor = colorOverLifetime.enabled && colorOverLifetime.color.SteadyColor();
     auto kept = _particles.begin();
     for (auto at = _particles.begin(); at != _particles.end(); ++at) {
         Particle& p = *at;
@@ -234,18 +226,40 @@ void ParticleSystem::Advance(float gameSeconds, float realSeconds) {
         if (p.age >= p.lifetime) continue;
         p.velocity += fall;
         p.position += p.velocity * dt;
-        float t = p.age / p.lifetime;
-        if (steadyColor)
+        const float t = p.age / p.lifetime;
+        if constexpr (kTint == Tint::Steady)
             p.color = p.startColor * colorOverLifetime.color.EvaluateSteady(t);
-        else if (colorOverLifetime.enabled)
+        else if constexpr (kTint == Tint::Full)
             p.color = p.startColor * colorOverLifetime.color.Evaluate(t);
         else
             p.color = p.startColor;
-        p.size = sizeOverLifetime.enabled ? p.startSize * sizeOverLifetime.size.Evaluate(t) : p.startSize;
+        if constexpr (kSized)
+            p.size = p.startSize * sizeOverLifetime.size.Evaluate(t);
+        else
+            p.size = p.startSize;
         if (kept != at) *kept = p;
         ++kept;
     }
     _particles.erase(kept, _particles.end());
+}
+
+void ParticleSystem::Advance(float gameSeconds, float realSeconds) {
+    if (_paused || (!_playing && _particles.empty())) return;
+    float dt = (main.useUnscaledTime ? realSeconds : gameSeconds) * main.simulationSpeed;
+    if (dt <= 0) return;
+
+    Vector3 gravity = Vector3::down() * (main.gravityModifier * kGravity);
+    // No gravity is no gravity in any space: most systems have none, and the turn costs a transform's walk.
+    if (main.simulationSpace == ParticleSimulationSpace::Local && main.gravityModifier != 0)
+        gravity = transform().InverseTransformDirection(gravity);
+    const Vector3 fall = gravity * dt;
+    const bool sized = sizeOverLifetime.enabled;
+    if (!colorOverLifetime.enabled)
+        sized ? Age<Tint::None, true>(dt, fall) : Age<Tint::None, false>(dt, fall);
+    else if (colorOverLifetime.color.SteadyColor())
+        sized ? Age<Tint::Steady, true>(dt, fall) : Age<Tint::Steady, false>(dt, fall);
+    else
+        sized ? Age<Tint::Full, true>(dt, fall) : Age<Tint::Full, false>(dt, fall);
 
     if (_emitting) {
         float left = dt;

@@ -134,6 +134,13 @@ private:
     /// The most particles alive at once as the system is set up: what its emission brings within one
     /// lifetime, and never more than maxParticles.
     std::size_t MostAlive() const;
+    /// How the particles take their colour by age: not at all, by the alpha of a gradient of one colour, or
+    /// by the whole gradient.
+    enum class Tint { None, Steady, Full };
+    /// Ages the particles by `dt` and gives them their look; made once for each kind of look, so that the
+    /// loop asks nothing of the modules per particle.
+    template <Tint kTint, bool kSized>
+    void Age(float dt, Vector3 fall);
     void EmitOne();
     void RunEmission(float from, float to, float seconds);
 

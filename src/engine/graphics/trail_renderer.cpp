@@ -1,5 +1,6 @@
 #include "engine/graphics/trail_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/detail/registry.h"
@@ -16,12 +17,19 @@ constexpr int kUnpacedFrameRate = 60;
 }  // namespace
 
 void TrailRenderer::Advance(double now) {
-    std::erase_if(_points, [&](const Point& p) { return now - p.time >= time; });
+    const auto faded = [&](const Point& p) { return now - p.time >= time; };
+    // In time order the faded points are the first ones, found without asking the rest; a clock set back
+    // (a new run) leaves them out of order, and then each is asked.
+    if (_ordered)
+        _points.erase(_points.begin(), std::find_if_not(_points.begin(), _points.end(), faded));
+    else
+        std::erase_if(_points, faded);
     if (!emitting) return;
     Vector3 here = transform().position();
     if (_points.empty() ||
         (here - _points.back().position).sqrMagnitude() >= minVertexDistance * minVertexDistance) {
         Reserve();
+        _ordered = _points.empty() || (_ordered && now >= _points.back().time);
         _points.push_back({here, now});
     }
 }

@@ -44,6 +44,9 @@ private:
     void Reserve();
 
     std::vector<Point> _points;
+    /// Whether the points stand in the order of their times, as a clock that only goes on drops them: then
+    /// the faded ones lead the list.
+    bool _ordered = true;
 };
 
 }  // namespace engine

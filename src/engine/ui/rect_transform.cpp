@@ -187,7 +187,7 @@ void RectTransform::EnsureLayout() {
     EnsureLayout(parentSize());
 }
 
-void RectTransform::EnsureLayout(Vector2 parentSize) {
+void RectTransform::Relayout(Vector2 parentSize) {
     if (!_synced || parent() != _syncedParent) {
         OnTransformChanged();
         return;

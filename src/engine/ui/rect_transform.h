@@ -69,7 +69,12 @@ private:
     friend class UIModule;
     /// EnsureLayout as the interface's walk calls it, knowing the parent's size already: working it out
     /// here would climb to the root again for every rectangle.
-    void EnsureLayout(Vector2 parentSize);
+    /// In line: the walks ask it of every rectangle in every frame, and most stand as they were.
+    void EnsureLayout(Vector2 parentSize) {
+        if (!_synced || parent() != _syncedParent || !(parentSize == _parentSizeSeen)) Relayout(parentSize);
+    }
+    /// EnsureLayout's work, where the parent or its size changed or nothing was laid out yet.
+    void Relayout(Vector2 parentSize);
     /// The size this rectangle has inside a parent of `parentSize`.
     Vector2 SizeIn(Vector2 parentSize) const;
     Vector2 size() const;

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_module.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/graphics/overlay.h"
 #include "engine/input/input.h"
@@ -26,6 +28,28 @@ bool Handles(const SceneObject& object) {
         if (component->isActiveAndEnabled() && component->As<H>() != nullptr) return true;
     }
     return false;
+}
+
+/// What the walks ask of a component: whether it is a graphic, a canvas group or a mask. Learned once for
+/// each component type and kept, so that a component costs the walks one look-up instead of three casts.
+enum Role : std::uint8_t { kUnlearned = 0, kPlain = 1, kGraphic = 2, kGroup = 4, kMask = 8 };
+
+std::array<std::uint8_t, 1024> s_roles{};
+
+[[gnu::noinline]] std::uint8_t LearnRole(Component& component, std::size_t type) {
+    std::uint8_t role = kPlain;
+    if (component.As<Graphic>() != nullptr) role |= kGraphic;
+    if (component.As<CanvasGroup>() != nullptr) role |= kGroup;
+    if (component.As<RectMask2D>() != nullptr) role |= kMask;
+    if (type < s_roles.size()) s_roles[type] = role;
+    return role;
+}
+
+inline std::uint8_t RoleOf(Component& component) {
+    // Every component on an object has its type's record.
+    const auto type = static_cast<std::size_t>(component.info().index);
+    if (type < s_roles.size() && s_roles[type] != kUnlearned) return s_roles[type];
+    return LearnRole(component, type);
 }
 
 /// Calls every active handler of type H on the object; handlers may destroy or deactivate anything.
@@ -98,22 +122,33 @@ void UIModule::Walk(F&& visit) {
         canvas->Refresh();
         Context context;
         if (auto* rect = canvas->transform().As<RectTransform>()) context.parentSize = rect->parentSize();
-        WalkObject(canvas->transform(), context, visit);
+        if (canvas->object().activeInHierarchy()) WalkObject(canvas->transform(), context, visit);
     }
 }
 
 template <typename F>
 void UIModule::WalkObject(Transform& at, Context context, F& visit) {
+    // Called for active objects only: the walk asks before it steps down.
     SceneObject& object = at.object();
-    if (!object.activeInHierarchy()) return;
     auto* rect = at.As<RectTransform>();
     if (rect != nullptr) rect->EnsureLayout(context.parentSize);
+    // One pass notes the graphics and takes the groups and masks; the graphics are visited after it, with
+    // the context that all of them make. An object has one or two graphics at most, as a rule.
+    constexpr int kNoted = 4;
+    Graphic* graphics[kNoted];
+    int noted = 0, found = 0;
     for (const auto& component : object.components()) {
+        const std::uint8_t role = RoleOf(*component);
+        if (role & kGraphic) {
+            if (noted < kNoted) graphics[noted++] = component->As<Graphic>();
+            ++found;
+        }
         if (!component->isActiveAndEnabled()) continue;
-        if (auto* group = component->As<CanvasGroup>()) {
+        if (role & kGroup) {
+            auto* group = component->As<CanvasGroup>();
             context.alpha = group->ignoreParentGroups ? group->alpha() : context.alpha * group->alpha();
             context.blocks = group->blocksRaycasts && (group->ignoreParentGroups || context.blocks);
-        } else if (component->As<RectMask2D>() != nullptr) {
+        } else if (role & kMask) {
             if (rect != nullptr) {
                 Rect area = rect->worldRect();
                 if (context.clipped) {
@@ -129,13 +164,23 @@ void UIModule::WalkObject(Transform& at, Context context, F& visit) {
             }
         }
     }
-    for (const auto& component : object.components()) {
-        if (auto* graphic = component->As<Graphic>(); graphic != nullptr && graphic->isActiveAndEnabled())
-            visit(*graphic, context);
+    // Whether each takes part is asked as it is visited: a visit before it may have changed that.
+    for (int i = 0; i < noted; ++i) {
+        if (graphics[i]->isActiveAndEnabled()) visit(*graphics[i], context);
+    }
+    if (found > noted) {
+        int passed = 0;
+        for (const auto& component : object.components()) {
+            if ((RoleOf(*component) & kGraphic) == 0 || passed++ < kNoted) continue;
+            if (auto* graphic = component->As<Graphic>(); graphic->isActiveAndEnabled())
+                visit(*graphic, context);
+        }
     }
     // Taken after the visits: a mesh built for one of them may have resized its rectangle.
     context.parentSize = rect != nullptr ? rect->SizeIn(context.parentSize) : Vector2();
-    for (Transform* child : at.children()) WalkObject(*child, context, visit);
+    for (Transform* child : at.children()) {
+        if (child->object().activeInHierarchy()) WalkObject(*child, context, visit);
+    }
 }
 
 SceneObject* UIModule::RaycastTop(Vector2 point) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/graphics/animation.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_shake.h"
@@ -186,6 +188,31 @@ TEST_F(EffectsTest, ATrailDropsPointsAsItsObjectMovesForgetsThemAfterItsTimeAndC
     trail->transform().position({9, 0, 9});
     game->Step();
     EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(EffectsTest, ATrailWhoseClockWentBackStillForgetsEachFadedPoint) {
+    TrailRenderer* trail = nullptr;
+    Boot([&](Scene& scene) {
+        trail = &scene.CreateObject("craft").Add<TrailRenderer>();
+        trail->time = 1;
+    });
+    trail->Clear();
+    // Dropped at 10 and 10.5, then at 2 and 2.5 by a clock set back: the newest points are the oldest in
+    // the list's order.
+    const double drops[] = {10, 10.5, 2, 2.5};
+    for (int i = 0; i < 4; ++i) {
+        trail->transform().position({static_cast<float>(i), 0, 0});
+        trail->Advance(drops[i]);
+    }
+    ASSERT_EQ(trail->positionCount(), 4);
+    trail->emitting = false;
+    trail->Advance(3.2);  // the point of 2 has faded, behind two that have not
+    std::vector<double> left;
+    for (const TrailRenderer::Point& point : trail->points()) left.push_back(point.time);
+    EXPECT_EQ(left, (std::vector<double>{10, 10.5, 2.5}));
+    trail->Advance(11.2);  // all but the point of 10.5
+    ASSERT_EQ(trail->positionCount(), 1);
+    EXPECT_EQ(trail->points().front().time, 10.5);
 }
 
 TEST_F(EffectsTest, ACameraShakeMovesOnlyTheViewInRealTimeAndReturnsExactlyToRest) {

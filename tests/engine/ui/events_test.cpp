@@ -127,6 +127,29 @@ TEST_F(Events, AGroupThatDoesNotBlockLetsPointersThroughAndItsAlphaReachesTheVer
               (std::vector<std::string>{"Box.enter", "Panel.enter", "Box.down", "Box.up", "Box.click"}));
 }
 
+TEST_F(UiTest, EveryGraphicOfAnObjectDrawsInItsOrderUnderItsGroupPastTheFirstFewToo) {
+    std::vector<Image*> images;
+    UiTest::Boot([&](Scene& scene, RectTransform& root) {
+        RectTransform& rect = Make(scene, "Stack", root);
+        for (int i = 0; i < 6; ++i) {
+            Image& image = rect.object().Add<Image>();
+            image.color = Color(0.1f * static_cast<float>(i + 1), 0, 0, 1);
+            images.push_back(&image);
+        }
+        // After the graphics in the list, and still over all of them.
+        rect.object().Add<CanvasGroup>().alpha(0.5f);
+    });
+    images[4]->enabled(false);
+    Step();
+    ASSERT_EQ(overlay().vertices.size(), 5u * 4);
+    const int drawn[] = {0, 1, 2, 3, 5};
+    for (int q = 0; q < 5; ++q) {
+        const Color32 expected(Color(0.1f * static_cast<float>(drawn[q] + 1), 0, 0, 0.5f));
+        EXPECT_EQ(overlay().vertices[q * 4].color.r, expected.r) << "quad " << q;
+        EXPECT_EQ(overlay().vertices[q * 4].color.a, expected.a) << "quad " << q;
+    }
+}
+
 TEST_F(Events, TheTopmostGraphicTakesThePointerAndRaycastTargetOffLetsItThrough) {
     Ref<Button> back, front;
     int backClicks = 0, frontClicks = 0;
