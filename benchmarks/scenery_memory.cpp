@@ -12,9 +12,9 @@
 // at random over the real window instead.)
 //
 // Given `shots` and a count, it takes that many pictures with the failed run's snapshot camera after the
-// screen walk instead of the airports' rounds, a second of frames after each, and prints the memory after
-// each: the camera lets its multisampled target go after every shot, and this shows what of it the drawing
-// driver still holds.
+// screen walk instead of the airports' rounds, half a second of frames after each, and prints the memory
+// after each: the camera lets its multisampled target go after every shot, and this shows what of it the
+// drawing driver still holds.
 //
 //     build/release/benchmarks/scenery_memory [MINUTES | shots COUNT]
 
@@ -117,7 +117,7 @@ void EveryAirportInEveryTheme(GameFixture& game, int round) {
     }
 }
 
-/// Takes `count` pictures with the failed run's snapshot camera, each followed by a second of frames.
+/// Takes `count` pictures with the failed run's snapshot camera, each followed by half a second of frames.
 void Shots(GameFixture& game, int count) {
     velmora::CameraController* cameras = velmora::GameManager::CamController();
     velmora::ScreenshotTaker* taker = cameras ? cameras->screenShotTaker.get() : nullptr;
