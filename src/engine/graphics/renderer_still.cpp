@@ -100,6 +100,22 @@ bool Renderer::OverlayKey(const OverlayList& overlay, std::vector<std::uint32_t>
     return true;
 }
 
+bool Renderer::CopyTarget(const GpuTarget& target, GLuint into, GLbitfield buffers) {
+    // Errors left by earlier calls are not this copy's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, buffers,
+                          GL_NEAREST);
+    }
+    bool copied = complete && glGetError() == GL_NO_ERROR;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    return copied;
+}
+
 bool Renderer::KeepOverlaid(GpuTarget& target) {
     OverlaidPicture& picture = _overlaid;
     if (picture.failed) return false;
@@ -113,18 +129,7 @@ bool Renderer::KeepOverlaid(GpuTarget& target) {
         glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.color, 0);
     }
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
-    bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    bool copied = complete && glGetError() == GL_NO_ERROR;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    if (!copied) {
+    if (!CopyTarget(target, picture.framebuffer, GL_COLOR_BUFFER_BIT)) {
         Log::Warning("the driver cannot copy the screen; the overlay is drawn over all of it every frame");
         picture.Release();
         picture.failed = true;
@@ -216,18 +221,7 @@ bool Renderer::KeepStill(GpuTarget& target, const std::vector<MeshRenderer*>& st
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.color, 0);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, picture.depth, 0);
     }
-    // Errors left by earlier calls are not this copy's.
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.framebuffer);
-    bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
-                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    }
-    bool copied = complete && glGetError() == GL_NO_ERROR;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    const bool copied = CopyTarget(target, picture.framebuffer, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (copied) {
         picture.key = _stillKeyBefore;
     } else {

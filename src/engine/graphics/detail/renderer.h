@@ -222,6 +222,9 @@ private:
     /// Fills `_overlayPatches` with where the overlay differs from the overlaid picture's; false when the
     /// picture cannot be put right so.
     bool PatchOverlaid(const OverlayList& overlay);
+    /// Copies `buffers` of a whole target into the framebuffer `into`, and binds the target again; false when
+    /// the driver refuses.
+    bool CopyTarget(const GpuTarget& target, GLuint into, GLbitfield buffers);
     /// Copies the screen, the still picture with the overlay drawn over it, into the overlaid picture.
     bool KeepOverlaid(GpuTarget& target);
     /// Draws the prepared overlay's runs, each within its clip and `box` (left, bottom, right, top in
