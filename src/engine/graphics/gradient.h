@@ -2,6 +2,7 @@
 // A colour that changes along 0..1: colour keys and alpha keys, each blended linearly between its keys and
 // held flat before the first and after the last. Particles and trails colour themselves by age with it.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -40,7 +41,13 @@ public:
 
     /// Whether every colour key holds one colour (alpha aside). Any two keys of one colour blend to exactly
     /// that colour, so such a gradient needs a search of its alpha keys only: see EvaluateSteady.
-    bool SteadyColor() const { return colorKeys.size() == 1 || SteadyColors(); }
+    bool SteadyColor() const {
+        if (colorKeys.empty()) return false;
+        const Color& first = colorKeys.front().color;
+        return std::all_of(colorKeys.begin() + 1, colorKeys.end(), [&](const GradientColorKey& key) {
+            return key.color.r == first.r && key.color.g == first.g && key.color.b == first.b;
+        });
+    }
     /// The same as Evaluate for a gradient whose colour is steady.
     Color EvaluateSteady(float time) const {
         time = Mathf::Clamp01(time);
@@ -54,8 +61,6 @@ public:
     static Gradient Blend(Color from, Color to);
 
 private:
-    /// SteadyColor for more keys than one, or none.
-    bool SteadyColors() const;
     // Both key kinds are a time and a value; this finds the blend of the two keys around `time`.
     template <typename Key, typename Value, typename Get>
     static Value Sample(const std::vector<Key>& keys, float time, Value fallback, Get get) {
