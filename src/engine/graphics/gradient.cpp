@@ -1,7 +1,5 @@
 #include "engine/graphics/gradient.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Gradient Gradient::Constant(Color color) {
