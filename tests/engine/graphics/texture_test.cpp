@@ -21,6 +21,13 @@ void WriteFile(const std::filesystem::path& path, const void* data, std::size_t 
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+/// An SVG file of that text in the temporary folder.
+std::filesystem::path SvgFile(const std::string& name, const char* svg) {
+    auto path = TempFile(name);
+    WriteFile(path, svg, std::strlen(svg));
+    return path;
+}
+
 }  // namespace
 
 TEST(Texture, PixelsClampAtTheEdgesAndSampleBilinearBetweenCentres) {
@@ -85,8 +92,7 @@ TEST(Texture, SvgRasterisesAtTheAskedSizeAndMissingFilesLogOnce) {
     const char* svg =
         "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
         "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/></svg>";
-    auto path = TempFile("half.svg");
-    WriteFile(path, svg, std::strlen(svg));
+    auto path = SvgFile("half.svg", svg);
     auto texture = Texture2D::LoadSvg(path.string(), 64, 32);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 64);
@@ -107,8 +113,7 @@ TEST(Texture, SvgPixelsLeftToTheFileComeBackTheSameAndAGoneFileReadsTransparentW
         "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
         "<circle cx='5' cy='5' r='4' fill='#30c060'/><rect x='12' y='2' width='6' height='3' "
         "fill='#2040f0'/></svg>";
-    auto path = TempFile("left.svg");
-    WriteFile(path, svg, std::strlen(svg));
+    auto path = SvgFile("left.svg", svg);
     auto texture = Texture2D::LoadSvg(path.string(), 40, 20);
     ASSERT_NE(texture, nullptr);
     const std::vector<Color32> made = texture->pixels();
