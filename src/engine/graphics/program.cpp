@@ -69,6 +69,10 @@ bool Program::Load(const std::string& folder, const std::string& name, std::stri
     glAttachShader(_id, vertex);
     glAttachShader(_id, fragment);
     glLinkProgram(_id);
+    // Detached, the shaders are deleted now rather than with the program: the driver keeps each one's
+    // compiled form for as long as it stays attached, and the linked program no longer needs them.
+    glDetachShader(_id, vertex);
+    glDetachShader(_id, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = 0;

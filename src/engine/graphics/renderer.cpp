@@ -116,6 +116,8 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
         !_stillShadows.Load(shaderFolder, "still", error, "#define SHADOWS\n")) {
         return false;
     }
+    // Every program is linked: the compiler's own tables (several megabytes in a software driver) can go.
+    glReleaseShaderCompiler();
     ++g_renderers;
     _counted = true;
     glGenBuffers(1, &_instanceBuffer);
