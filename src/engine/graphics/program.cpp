@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/log.h"
 #include "engine/graphics/detail/gl.h"
 
 namespace engine::detail {
@@ -53,34 +54,59 @@ GLuint Compile(GLenum kind, const std::string& path, const std::string& defines,
 
 Program::~Program() {
     if (_id != 0) glDeleteProgram(_id);
+    if (_vertex != 0) glDeleteShader(_vertex);
+    if (_fragment != 0) glDeleteShader(_fragment);
 }
 
 bool Program::Load(const std::string& folder, const std::string& name, std::string& error,
                    const std::string& defines) {
-    std::string base = folder + "/" + name;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, base + ".vert", defines, error);
-    if (vertex == 0) return false;
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, base + ".frag", defines, error);
-    if (fragment == 0) {
-        glDeleteShader(vertex);
+    return Defer(folder, name, error, defines) && Link(error);
+}
+
+bool Program::Defer(const std::string& folder, const std::string& name, std::string& error,
+                    const std::string& defines) {
+    _base = folder + "/" + name;
+    _vertex = Compile(GL_VERTEX_SHADER, _base + ".vert", defines, error);
+    if (_vertex == 0) return false;
+    _fragment = Compile(GL_FRAGMENT_SHADER, _base + ".frag", defines, error);
+    if (_fragment == 0) {
+        glDeleteShader(_vertex);
+        _vertex = 0;
         return false;
     }
+    return true;
+}
+
+bool Program::Ready() {
+    if (_vertex != 0) {
+        std::string error;
+        if (!Link(error)) Log::Error("graphics: {}", error);
+        // Linked after the others, it lets the compiler's tables go again as they went after them.
+        glReleaseShaderCompiler();
+    }
+    return _id != 0;
+}
+
+bool Program::Link(std::string& error) {
     _id = glCreateProgram();
-    glAttachShader(_id, vertex);
-    glAttachShader(_id, fragment);
+    glAttachShader(_id, _vertex);
+    glAttachShader(_id, _fragment);
     glLinkProgram(_id);
     // Detached, the shaders are deleted now rather than with the program: the driver keeps each one's
     // compiled form for as long as it stays attached, and the linked program no longer needs them.
-    glDetachShader(_id, vertex);
-    glDetachShader(_id, fragment);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    glDetachShader(_id, _vertex);
+    glDetachShader(_id, _fragment);
+    glDeleteShader(_vertex);
+    glDeleteShader(_fragment);
+    _vertex = _fragment = 0;
     GLint ok = 0;
     glGetProgramiv(_id, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(_id, sizeof(log), nullptr, log);
-        error = "The shaders " + base + ".vert and .frag do not link (" + FirstLine(log) + ").";
+        error = "The shaders " + _base + ".vert and .frag do not link (" + FirstLine(log) + ").";
+        glDeleteProgram(_id);
+        _id = 0;
         return false;
     }
     return true;

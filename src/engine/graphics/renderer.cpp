@@ -111,12 +111,12 @@ bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
         !_litFlat.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
         !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
         !_overlayAtlas.Load(shaderFolder, "overlay", error, kAtlasOnly) ||
-        !_grayscale.Load(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error) ||
+        !_grayscale.Defer(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error) ||
         !_stillDepth.Load(shaderFolder, "still", error, "#define DEPTH\n") ||
         !_stillShadows.Load(shaderFolder, "still", error, "#define SHADOWS\n")) {
         return false;
     }
-    // Every program is linked: the compiler's own tables (several megabytes in a software driver) can go.
+    // Every shader is compiled: the compiler's own tables (several megabytes in a software driver) can go.
     glReleaseShaderCompiler();
     ++g_renderers;
     _counted = true;

@@ -145,7 +145,7 @@ void Renderer::RenderCamera(Camera& camera) {
     _overlayMatch = Overlaid::None;
     glDisable(GL_SCISSOR_TEST);
 
-    if (greyed) {
+    if (greyed && _grayscale.Ready()) {
         ApplyGrayscale(
             target,
             Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)),
