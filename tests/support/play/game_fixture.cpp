@@ -77,7 +77,7 @@ engine::GraphicsDevice* GameFixture::OffscreenDevice() {
 }
 
 std::string GameFixture::AssetFolder() {
-    return std::string(VELMORA_SOURCE_DIR) + "/assets/";
+    return VELMORA_SOURCE_DIR "/assets/";
 }
 
 void GameFixture::Press(engine::Vector2 point) {
