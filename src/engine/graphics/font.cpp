@@ -272,6 +272,9 @@ Texture2D& Reserve(int w, int h, int& x, int& y) {
     if (s.pages.empty() || s.shelfY + h + kPadding > kPageSize) {
         auto page = std::make_unique<Texture2D>(kPageSize, kPageSize);
         page->name = "glyph atlas " + std::to_string(s.pages.size());
+        // Glyphs are packed in bursts as new texts first show, and the page is read back for each burst:
+        // between them, the renderer's atlas alone holds its megabyte.
+        page->pixelsMayGo = true;
         for (Color32& pixel : page->pixels()) pixel = Color32(255, 255, 255, 0);
         s.pages.push_back(std::move(page));
         s.shelfX = s.shelfY = kPadding;
