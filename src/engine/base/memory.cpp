@@ -12,6 +12,10 @@ void ReturnFreedMemory() {
     malloc_trim(0);
 }
 
+void MapLargeBlocksApart(std::size_t bytes) {
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+}
+
 std::size_t HeapFreeBytes() {
     return mallinfo2().fordblks;
 }

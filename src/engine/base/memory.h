@@ -5,10 +5,19 @@
 
 namespace engine {
 
+/// The allocator's own first bound for a block mapped on its own.
+inline constexpr std::size_t kLargeBlock = 128 * 1024;
+
 /// Hands the heap's free room back to the system. Large blocks go back as they are freed; the room of many
 /// small ones stays with the allocator until this is asked for, so call it at a quiet moment after letting
 /// go of much at once.
 void ReturnFreedMemory();
+
+/// Has the allocator map every block of `bytes` or more on its own from now on. Left to itself it raises
+/// that bound to the largest mapped block freed so far, and the drawing driver frees pictures of megabytes:
+/// later blocks below the raised bound then take room inside the heap, where what is freed around live
+/// blocks stays resident.
+void MapLargeBlocksApart(std::size_t bytes = kLargeBlock);
 
 /// The bytes that lie free inside the heap: room the allocator holds for later blocks, given back to the
 /// system or not. 0 where the allocator does not tell.

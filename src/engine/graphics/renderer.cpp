@@ -109,7 +109,7 @@ Renderer::~Renderer() {
 bool Renderer::Init(const std::string& shaderFolder, std::string& error) {
     if (!_lit.Load(shaderFolder, "lit", error, "#define TEXTURED\n") ||
         !_litFlat.Load(shaderFolder, "lit", error) || !_shadow.Load(shaderFolder, "shadow", error) ||
-        !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Load(shaderFolder, "overlay", error) ||
+        !_sprite.Load(shaderFolder, "sprite", error) || !_overlay.Defer(shaderFolder, "overlay", error) ||
         !_overlayAtlas.Load(shaderFolder, "overlay", error, kAtlasOnly) ||
         !_grayscale.Defer(shaderFolder, "grayscale", error) || !_still.Load(shaderFolder, "still", error) ||
         !_stillDepth.Load(shaderFolder, "still", error, "#define DEPTH\n") ||
@@ -544,6 +544,7 @@ void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
     const OverlayDrawVertex corners[] = {corner(0, 0, 0, 0), corner(1, 0, 1, 0), corner(0, 1, 0, 1),
                                          corner(1, 1, 1, 1)};
     const std::uint32_t order[] = {0, 1, 2, 2, 1, 3};
+    if (!_overlay.Ready()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -722,7 +723,11 @@ void Renderer::StartOverlay(const OverlayList& overlay) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (Program* program : {&_overlayAtlas, &_overlay}) {
+    // The program that also reads a texture of its own is linked when a run first draws from one.
+    const bool own =
+        std::ranges::any_of(_overlayRuns, [](const OverlayRun& run) { return run.texture != 0; });
+    for (Program* program : {&_overlayAtlas, own && _overlay.Ready() ? &_overlay : nullptr}) {
+        if (program == nullptr) continue;
         UseAtlas(*program);
         glUniform2f(program->Uniform("uScreenSize"), static_cast<float>(screen.width),
                     static_cast<float>(screen.height));

@@ -87,6 +87,7 @@ void RunPhysics(detail::Clock& clock, Scene& scene) {
 void Boot(BootOptions options) {
     if (booted()) Fatal("the loop is already booted; shut it down first");
     State& s = state();
+    MapLargeBlocksApart();
     detail::clock() = detail::Clock{};
     Random::InitState(options.seed);
     s.dataFolder = std::move(options.dataFolder);

@@ -50,4 +50,23 @@ TEST(FreedMemoryWatch, HandsBackOnlyOnceAPeriodAndOnlyWhenMuchMoreLiesFree) {
     EXPECT_FALSE(watch.Tick(1.0)) << "less than the slack was freed";
 }
 
+TEST(MapLargeBlocksApart, ABlockPastTheBoundGoesBackAsItIsFreedEvenAfterALargerOneWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed blocks aside";
+#endif
+    engine::MapLargeBlocksApart();
+    auto written = [](std::size_t bytes) {
+        std::unique_ptr<char[]> block(new char[bytes]);
+        std::memset(block.get(), 1, bytes);
+        return block;
+    };
+    // Left to itself, the allocator would now take blocks of up to 16 MB from inside the heap.
+    written(16 * kMB).reset();
+    auto block = written(4 * kMB);
+    const auto above = written(100);  // holds the heap's top, should the block lie inside the heap
+    const std::size_t before = engine::ResidentBytes();
+    block.reset();
+    EXPECT_LT(engine::ResidentBytes() + 3 * kMB, before) << "freed, its room went back at once";
+}
+
 }  // namespace

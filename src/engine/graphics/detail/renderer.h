@@ -267,7 +267,10 @@ private:
     /// Meshes whose texture runs across their faces; those whose faces each take one texel, read at the
     /// vertices (a mesh without a texture reads the plain white).
     Program _lit, _litFlat;
-    Program _shadow, _sprite, _overlay, _grayscale;
+    Program _shadow, _sprite;
+    /// Linked when first drawn with: the overlay's program for runs with a texture of their own (and for
+    /// the frame put into a window of another size), and the grey theme's.
+    Program _overlay, _grayscale;
     /// The overlay's program for runs without a texture of their own: it reads the atlas alone. (The
     /// sprites' few pixels are not worth the memory of another program.)
     Program _overlayAtlas;
