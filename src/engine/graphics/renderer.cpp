@@ -534,6 +534,7 @@ void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
         return;
     }
     // A multisampled window takes no blit of another size, so the frame goes in as one textured quad.
+    if (!_overlay.Ready()) return;
     const Color32 white(255, 255, 255, 255);
     auto corner = [&](float x, float y, float u, float v) {
         OverlayDrawVertex vertex{box.x + x * box.width, box.y + y * box.height, {}, white};
@@ -544,7 +545,6 @@ void Renderer::PresentTo(int drawableWidth, int drawableHeight) {
     const OverlayDrawVertex corners[] = {corner(0, 0, 0, 0), corner(1, 0, 1, 0), corner(0, 1, 0, 1),
                                          corner(1, 1, 1, 1)};
     const std::uint32_t order[] = {0, 1, 2, 2, 1, 3};
-    if (!_overlay.Ready()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
