@@ -46,6 +46,35 @@ bool FlatUv(const Mesh& mesh) {
     return true;
 }
 
+/// A driver may hold a released multisampled target's buffers past their deletion: the software one kept
+/// the last snapshot's 8 MB for good, until the next snapshot took their place. A few clears that change
+/// between two targets of one pixel with as many samples take that place instead.
+void PassReleasedTargetBy(int samples) {
+    constexpr int kPasses = 4;
+    GLint drawn = 0, read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    GLuint buffers[2] = {0, 0}, framebuffers[2] = {0, 0};
+    glGenRenderbuffers(2, buffers);
+    glGenFramebuffers(2, framebuffers);
+    for (int i = 0; i < 2; ++i) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, 1, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[i]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[i]);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[pass % 2]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteRenderbuffers(2, buffers);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+}
+
 }  // namespace
 
 bool GpuAlive() {
@@ -70,6 +99,7 @@ void GpuTarget::Release() {
         glDeleteRenderbuffers(1, &colorBuffer);
         glDeleteRenderbuffers(1, &depthBuffer);
         glDeleteTextures(1, &resolveTexture);
+        if (colorBuffer != 0 && samples > 1) PassReleasedTargetBy(samples);
     }
     width = height = samples = 0;
     window = false;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/memory.h"
 #include "engine/graphics/grayscale_effect.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/particle_system.h"
@@ -146,6 +147,39 @@ TEST_F(EffectsRenderTest, ACameraRendersIntoATextureThatReadsBackAndEncodesAsJpg
     Color32 centre = decoded->GetPixel(16, 16);
     EXPECT_GT(centre.r, 220);
     EXPECT_LT(centre.b, 40);
+}
+
+TEST_F(EffectsRenderTest, AReleasedShotsTargetGivesItsMemoryBackThoughTheDriverWouldHoldIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed blocks aside";
+#endif
+    // A shot as the game takes one: its camera renders into a multisampled target of 512 pixels (8 MB of
+    // samples), the picture is read, the target released, and the screen drawn on.
+    auto target = std::make_unique<RenderTexture>(512, 512, 24);
+    Camera* snapshot = nullptr;
+    Boot([&](Scene& scene) {
+        AddTopCamera(scene);
+        snapshot = &AddTopCamera(scene);
+        snapshot->object().tag = "Untagged";
+        snapshot->targetTexture = target.get();
+        snapshot->object().SetActive(false);
+        AddMesh(scene, Mesh::Box(), Color::red(), Vector3::zero(), {2, 2, 2}).material().lit = false;
+    });
+    const std::size_t before = ResidentBytes();
+    Texture2D shot(512, 512);
+    for (int round = 0; round < 2; ++round) {
+        snapshot->object().SetActive(true);
+        Frame();
+        snapshot->Render();
+        RenderTexture::active(target.get());
+        ASSERT_TRUE(ReadPixels(shot, Rect(0, 0, 512, 512), 0, 0));
+        RenderTexture::active(nullptr);
+        snapshot->object().SetActive(false);
+        target->Release();
+        Frame(3);
+    }
+    EXPECT_EQ(shot.GetPixel(256, 256).r, 255) << "the shot was drawn";
+    EXPECT_LT(ResidentBytes(), before + 4 * 1024 * 1024) << "the samples of the released target stay held";
 }
 
 TEST_F(EffectsRenderTest, TheScreenReadsBackAsATexture) {
