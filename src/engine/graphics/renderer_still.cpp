@@ -284,13 +284,17 @@ void Renderer::BindStillTextures(GLuint color) {
     glBindTexture(GL_TEXTURE_2D, color);
 }
 
-void Renderer::DrawStillQuad(GLuint color) {
+void Renderer::UseStill(GLuint color) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     BindStillTextures(color);
     _still.Use();
     glUniform1i(_still.Uniform("uColor"), 0);
+}
+
+void Renderer::DrawStillQuad(GLuint color) {
+    UseStill(color);
     glBindVertexArray(_quadArray);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     CountDraw(2);
@@ -350,12 +354,17 @@ void Renderer::CellRects(std::uint8_t state, std::uint8_t next) {
     }
 }
 
-void Renderer::MaskCells(float depth) {
+void Renderer::WriteDepthOnly() {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::MaskCells(float depth) {
+    WriteDepthOnly();
     glDepthRangef(depth, depth);
     _still.Use();
     DrawRects(_depthRects);
@@ -368,21 +377,10 @@ void Renderer::RestoreDepth() {
     CellRects(kDepthWanted, kDepthBack);
     if (_depthRects.empty()) return;
     if (_colorOwed) {
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_DEPTH_TEST);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, _stillPicture.color);
-        _still.Use();
-        glUniform1i(_still.Uniform("uColor"), 0);
+        UseStill(_stillPicture.color);
         DrawRects(_depthRects);
     }
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthMask(GL_TRUE);
+    WriteDepthOnly();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _stillPicture.depth);
     glActiveTexture(GL_TEXTURE0);

@@ -209,6 +209,10 @@ private:
     void DrawStillQuad(GLuint color);
     /// Binds the sun's map, the still picture's depth and `color` where the still programs read them.
     void BindStillTextures(GLuint color);
+    /// The plain still program over the given colour, with blending, culling and the depth test off.
+    void UseStill(GLuint color);
+    /// Draws that follow write their depth wherever they fall, and no colour.
+    void WriteDepthOnly();
     /// Fills `_shadowRects` with the parts of the target where the moving casters' shadows may fall on
     /// the still surfaces, two triangles each; false when there are none.
     bool MovingShadowRects(const Camera& camera, const Matrix4x4& viewProjection);
