@@ -265,14 +265,15 @@ GLuint Renderer::TextureName(const Texture2D* texture) {
     // The GPU copy is a cache of the pixels, so a const texture may still be uploaded.
     auto& t = const_cast<Texture2D&>(*texture);
     if (t.gpuHandle() != 0 && !t.dirty()) return t.gpuHandle();
-    if (static_cast<int>(t.pixels().size()) != t.width() * t.height() || t.width() <= 0) return _white;
+    const std::vector<Color32>& pixels = texture->pixels();
+    if (static_cast<int>(pixels.size()) != t.width() * t.height() || t.width() <= 0) return _white;
     if (t.gpuHandle() == 0) {
-        t.gpuHandle() = MakeTexture(t.width(), t.height(), t.pixels().data(), t.smooth);
+        t.gpuHandle() = MakeTexture(t.width(), t.height(), pixels.data(), t.smooth);
     } else {
         glBindTexture(GL_TEXTURE_2D, t.gpuHandle());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.pixels().data());
+                     pixels.data());
         GLint filter = t.smooth ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -281,6 +282,9 @@ GLuint Renderer::TextureName(const Texture2D* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t.dirty(false);
+    // A texture drawn from both (a glyph page under 3D text and the interface) needed its pixels only for
+    // this upload: where they may go, they go back to the atlas's copy.
+    if (_atlas.Holds(t)) t.CopiedToAtlas();
     return t.gpuHandle();
 }
 
@@ -440,6 +444,7 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     // A frame drawn in the window needs its copy only for an effect or a read; one that went a whole frame
     // unread (the greyscale theme left, a picture taken) is let go, and made again at the next read.
     if (_screen.window && !_screenResolved) _screen.ReleaseResolve();
+    _atlas.Trim();
     _screenResolved = false;
     _screenCleared = false;
     _screenDepthPartial = false;

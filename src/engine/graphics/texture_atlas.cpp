@@ -9,7 +9,6 @@ namespace engine::detail {
 
 namespace {
 
-constexpr int kFirstLayers = 1;
 /// At most this many layers (4 MB each); past them textures are drawn from their own.
 constexpr int kMostLayers = 16;
 /// The largest side of a packed texture with its ring: half a layer, so that shelves are not wasted.
@@ -51,6 +50,7 @@ void TextureAtlas::Release() {
     _name = 0;
     _layers.clear();
     _entries.clear();
+    _emptyFrames = 0;
 }
 
 bool TextureAtlas::Belongs(const Texture2D& texture) {
@@ -101,6 +101,11 @@ bool TextureAtlas::Read(const Texture2D* texture, std::vector<Color32>& pixels) 
     return read;
 }
 
+bool TextureAtlas::Holds(const Texture2D& texture) const {
+    auto at = _entries.find(&texture);
+    return at != _entries.end() && at->second.revision == texture.revision();
+}
+
 void TextureAtlas::Forget(const Texture2D* texture) {
     auto at = _entries.find(texture);
     if (at == _entries.end()) return;
@@ -123,7 +128,7 @@ AtlasPlace TextureAtlas::PlaceOf(const Entry& entry) const {
 bool TextureAtlas::Reserve(int width, int height, Entry& entry) {
     entry.width = width;
     entry.height = height;
-    // Twice round: the layers there are, then those that growing adds.
+    // Twice round: the layers there are, then the one that growing adds.
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < _layers.size(); ++i) {
             entry.layer = static_cast<int>(i);
@@ -154,10 +159,33 @@ bool TextureAtlas::ReserveOnShelf(Layer& layer, int width, int height, Entry& en
 bool TextureAtlas::Grow() {
     GLint most = 0;
     glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &most);
-    int count = _layers.empty() ? kFirstLayers : static_cast<int>(_layers.size()) * 2;
-    count = std::min({count, kMostLayers, static_cast<int>(most)});
+    // A layer at a time: each is 4 MB, and a sitting seldom needs more than a few.
+    const int count = std::min({static_cast<int>(_layers.size()) + 1, kMostLayers, static_cast<int>(most)});
     if (count <= static_cast<int>(_layers.size())) return false;
+    Resize(count);
+    return true;
+}
 
+void TextureAtlas::Trim() {
+    int used = layers();
+    while (used > 0 && _layers[static_cast<std::size_t>(used - 1)].live == 0) --used;
+    if (used == layers()) {
+        _emptyFrames = 0;
+        return;
+    }
+    if (++_emptyFrames < kEmptyFrames) return;
+    _emptyFrames = 0;
+    if (used > 0) {
+        Resize(used);
+        return;
+    }
+    if (_name != 0 && GpuAlive()) glDeleteTextures(1, &_name);
+    _name = 0;
+    _layers.clear();
+}
+
+void TextureAtlas::Resize(int count) {
+    const int kept = std::min(count, static_cast<int>(_layers.size()));
     GLuint old = _name;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D_ARRAY, _name);
@@ -166,7 +194,7 @@ bool TextureAtlas::Grow() {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (old != 0 && !CopyLayers(old)) {
+    if (old != 0 && !CopyLayers(old, kept)) {
         // The device could not copy its own layers: the textures are copied in again from their pixels,
         // those left to the atlas read back from the old layers first.
         std::swap(old, _name);
@@ -178,10 +206,9 @@ bool TextureAtlas::Grow() {
     }
     if (old != 0) glDeleteTextures(1, &old);
     _layers.resize(static_cast<std::size_t>(count));
-    return true;
 }
 
-bool TextureAtlas::CopyLayers(GLuint from) {
+bool TextureAtlas::CopyLayers(GLuint from, int count) {
     // The old layers are copied over on the device, so that no texture needs its pixels for it.
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -191,8 +218,7 @@ bool TextureAtlas::CopyLayers(GLuint from) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     bool copied = true;
-    for (std::size_t layer = 0; copied && layer < _layers.size(); ++layer) {
-        auto index = static_cast<GLint>(layer);
+    for (GLint index = 0; copied && index < count; ++index) {
         glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from, 0, index);
         copied = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         if (copied) glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, index, 0, 0, kLayerSize, kLayerSize);

@@ -11,7 +11,9 @@
 
 #include "engine/graphics/font.h"
 #include "engine/graphics/overlay.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/scene_object.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -89,6 +91,44 @@ TEST(TextureAtlasTest, PacksTexturesApartGrowsForMoreAndTakesInOnlyWhatBelongs) 
     EXPECT_EQ(room.layer, 0);
     EXPECT_EQ(room.x0, 0);
     EXPECT_EQ(room.y0, 0);
+    atlas.Release();
+}
+
+TEST(TextureAtlasTest, GrowsALayerAtATimeAndLetsLastLayersLeftEmptyGo) {
+    SharedDevice().MakeCurrent();
+    TextureAtlas atlas;
+    // Four pages fill a layer: nine take three layers, not the four that doubling would make.
+    std::vector<std::unique_ptr<Texture2D>> pages;
+    for (int i = 0; i < 9; ++i) {
+        pages.push_back(
+            Solid(Font::kPageSize, Font::kPageSize, Color32(10, 20, static_cast<std::uint8_t>(i), 255)));
+        EXPECT_EQ(RoomOf(atlas.Place(*pages.back())).layer, i / 4);
+        EXPECT_EQ(atlas.layers(), i / 4 + 1);
+    }
+
+    // The last layer's page goes: the layer goes once it has stood empty long enough, and the copies on the
+    // others read as before.
+    pages[8].reset();
+    for (int frame = 1; frame < TextureAtlas::kEmptyFrames; ++frame) atlas.Trim();
+    EXPECT_EQ(atlas.layers(), 3) << "not before it has stood empty long enough";
+    atlas.Trim();
+    EXPECT_EQ(atlas.layers(), 2);
+    std::vector<Color32> copy;
+    for (int kept : {0, 7}) {
+        ASSERT_TRUE(atlas.Read(pages[static_cast<std::size_t>(kept)].get(), copy));
+        EXPECT_EQ(copy, pages[static_cast<std::size_t>(kept)]->pixels()) << "page " << kept;
+    }
+    // A page placed again takes the room it had.
+    pages[8] = Solid(Font::kPageSize, Font::kPageSize, Color32(1, 2, 3, 4));
+    EXPECT_EQ(RoomOf(atlas.Place(*pages[8])).layer, 2);
+
+    // With every texture gone, the array goes too, and the next texture makes it anew.
+    pages.clear();
+    for (int frame = 0; frame < TextureAtlas::kEmptyFrames; ++frame) atlas.Trim();
+    EXPECT_EQ(atlas.layers(), 0);
+    EXPECT_EQ(atlas.name(), 0u);
+    auto next = Solid(4, 4, Color32(255, 255, 255, 255));
+    EXPECT_TRUE(atlas.Place(*next).inAtlas());
     atlas.Release();
 }
 
@@ -252,6 +292,32 @@ TEST_F(AtlasRenderTest, ACopyFollowsItsTexturesChanges) {
     texture.reset();
     texture = Solid(6, 6, Color32(255, 255, 0, 255));
     EXPECT_EQ(drawn(), Color32(255, 255, 0, 255)) << "a texture made where a gone one was";
+}
+
+TEST_F(AtlasRenderTest, APageThatA3DTextFirstDrawsAfterTheInterfaceLeavesItsPixelsToTheAtlasAgain) {
+    TextMesh* text = nullptr;
+    Boot([&](Scene& scene) {
+        AddCamera(scene, {0, 0, -10}, {0, 0, 0});
+        text = &scene.CreateObject("Text").Add<TextMesh>();
+        text->text = "H";
+        text->fontSize = 20;
+        text->color = Color(1, 1, 1, 0);  // not drawn yet
+    });
+    ASSERT_FALSE(text->glyphs().empty());
+    const Texture2D* page = text->glyphs()[0].page;
+    Quad(page, Rect(0, 0, 4, 4), Rect(0, 0, 1, 1));
+    Frame();
+    ASSERT_TRUE(page->pixelsInAtlas()) << "the interface's copy took them";
+
+    // The 3D text draws from the page's own texture, uploaded from the pixels read back for it.
+    text->color = Color::white();
+    Frame();
+    int ink = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 8; x < kSize; ++x) ink += Brightness(Pixel(x, y)) > 30 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 10) << "the text is drawn";
+    EXPECT_TRUE(page->pixelsInAtlas()) << "and the pixels went back to the atlas's copy";
 }
 
 TEST_F(AtlasRenderTest, OnlyAClipOrATextureOutsideTheAtlasStartsAnotherCall) {

@@ -8,8 +8,10 @@
 // are drawn from their own texture.
 //
 // A copy follows its texture: it is made at the texture's first use, made again whenever the pixels
-// changed, and its room is freed when the texture goes. Growing copies the layers over on the device, so a
-// texture whose pixels may go (an icon's) lets them go once its copy is made, and reads them back from it.
+// changed, and its room is freed when the texture goes. A layer whose textures have all gone is packed
+// afresh. The atlas grows a layer at a time, and last layers left empty for a while go. Growing and
+// shrinking copy the layers over on the device, so a texture whose pixels may go (an icon's) lets them go
+// once its copy is made, and reads them back from it.
 
 #include <cstdint>
 #include <unordered_map>
@@ -67,10 +69,19 @@ public:
     AtlasPlace Place(const Texture2D& texture);
     /// Reads a texture's copy back into `pixels`; false when it has none here.
     bool Read(const Texture2D* texture, std::vector<Color32>& pixels);
+    /// Whether the atlas holds an up-to-date copy of the texture.
+    bool Holds(const Texture2D& texture) const;
     /// Frees the room of a texture that goes.
     void Forget(const Texture2D* texture);
     /// Frees the GL names, while the drawing context still exists.
     void Release();
+    /// Called once a frame before anything is placed: lets the last layers go once they have stood empty
+    /// for `kEmptyFrames` frames in a row, so that a screen that needed more room does not keep it.
+    void Trim();
+    /// The layers there are now.
+    int layers() const { return static_cast<int>(_layers.size()); }
+
+    static constexpr int kEmptyFrames = 60;
 
     /// Whether a texture may be copied in: filtered, clamped, and with its ring at most half a layer.
     static bool Belongs(const Texture2D& texture);
@@ -89,16 +100,20 @@ private:
 
     bool Reserve(int width, int height, Entry& entry);
     bool ReserveOnShelf(Layer& layer, int width, int height, Entry& entry);
-    /// Doubles the layers, copying the old ones over; false at the most layers there may be.
+    /// Adds a layer, copying the old ones over; false at the most layers there may be.
     bool Grow();
-    /// Copies the layers of the array texture `from` into the current one; false if the device cannot.
-    bool CopyLayers(GLuint from);
+    /// Makes the array `count` layers deep, keeping the copies on the first of the old layers.
+    void Resize(int count);
+    /// Copies the first `count` layers of the array texture `from` into the current one; false if the
+    /// device cannot.
+    static bool CopyLayers(GLuint from, int count);
     void Copy(Entry& entry, const Texture2D& texture);
     void Free(const Entry& entry);
     AtlasPlace PlaceOf(const Entry& entry) const;
 
     GLuint _name = 0;
     std::vector<Layer> _layers;
+    int _emptyFrames = 0;  ///< frames in a row that the last layer has stood empty
     std::unordered_map<const Texture2D*, Entry> _entries;
 };
 
