@@ -13,10 +13,12 @@ namespace {
 constexpr const char* kAssetPath = "desktop/services/card art";
 constexpr float kSpritePixelsPerUnit = CardArt::kPixelsPerUnit * 100;  // at the scaler's reference of 100
 
-/// A white texture whose alpha is `coverage` of each pixel's centre.
+/// A white texture whose alpha is `coverage` of each pixel's centre. Only drawn, never read: its pixels may
+/// leave for the atlas's copy.
 template <typename F>
 std::unique_ptr<engine::Texture2D> Paint(int width, int height, F coverage) {
     auto texture = std::make_unique<engine::Texture2D>(width, height);
+    texture->pixelsMayGo = true;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             float alpha =
