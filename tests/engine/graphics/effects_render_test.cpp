@@ -165,6 +165,9 @@ TEST_F(EffectsRenderTest, AReleasedShotsTargetGivesItsMemoryBackThoughTheDriverW
         snapshot->object().SetActive(false);
         AddMesh(scene, Mesh::Box(), Color::red(), Vector3::zero(), {2, 2, 2}).material().lit = false;
     });
+    // The heap's free room is handed back before each reading, as the game's frame loop does once a second:
+    // a buffer that came from that room and went back to it is no longer resident then.
+    ReturnFreedMemory();
     const std::size_t before = ResidentBytes();
     Texture2D shot(512, 512);
     for (int round = 0; round < 2; ++round) {
@@ -179,6 +182,7 @@ TEST_F(EffectsRenderTest, AReleasedShotsTargetGivesItsMemoryBackThoughTheDriverW
         Frame(3);
     }
     EXPECT_EQ(shot.GetPixel(256, 256).r, 255) << "the shot was drawn";
+    ReturnFreedMemory();
     EXPECT_LT(ResidentBytes(), before + 4 * 1024 * 1024) << "the samples of the released target stay held";
 }
 
