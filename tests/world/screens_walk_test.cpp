@@ -23,6 +23,7 @@
 #include "core/run/mission_controller.h"
 #include "core/run/operation.h"
 #include "core/save/save_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
@@ -53,6 +54,7 @@
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace velmora::testing {
 namespace {
@@ -330,6 +332,17 @@ TEST_F(ScreensWalk, AVideoButtonSaysWhenThereIsNoConnectionOrNoVideo) {
 
 TEST_F(DrawnScreensWalk, TheShareButtonsShareSnapshotsOfTheField) {
     Boot();
+    // The snapshot camera draws once a shot, when the taker renders it at the frame's end, and not among
+    // the frame's cameras as well, where its target would be made while the field is still being drawn.
+    ScreenshotTaker& shooter = *GameManager::CamController()->screenShotTaker;
+    std::vector<engine::Camera*> drawnWithTheFrame;
+    shooter.TakeScreen(
+        shooter.CreateSnapShot(), [](engine::Texture2D&) {},
+        [&] { drawnWithTheFrame = engine::Camera::allCameras(); }, [] {});
+    game.Step();
+    EXPECT_THAT(drawnWithTheFrame, Not(Contains(shooter.cam.get())));
+    EXPECT_FALSE(shooter.object().activeSelf()) << "the shot is taken";
+
     ASSERT_TRUE(game.Click("StartMenu/Share"));
     game.Run(1);
     ASSERT_TRUE(Active(UIManager::SharePanelUI()));

@@ -42,6 +42,10 @@ ScreenshotTaker& SnapshotCamera(World& world) {
     auto& object = world.scene.CreateObject("SnapshotCamera", &mount);
     object.transform().localPosition({0, -kCloseUpDrop, 0});
     auto& camera = object.Add<engine::Camera>();
+    // Drawn by the taker alone, once the frame is drawn. Among the frame's cameras it would draw each shot
+    // twice, and make its target while the field is still being drawn: the software driver then holds the
+    // target's 8 MB long after its release.
+    camera.enabled(false);
     camera.orthographic = true;
     camera.orthographicSize = kRunShotSize;
     camera.nearClipPlane = main.nearClipPlane;
