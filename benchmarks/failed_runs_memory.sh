@@ -17,19 +17,12 @@ game=$root/build/release/velmora
 data=$(mktemp -d)
 mkdir -p "$data/Tornquill/Velmora" "$data/screen"
 echo '{"initialTutorialSeen": true, "stageIndex": 15, "levelIndex": 1}' >"$data/Tornquill/Velmora/gameSave.dat"
+. "$root/benchmarks/real_window.sh"
 
 # The virtual screen keeps its pixels in a file, read without a screenshot tool.
-Xvfb "$display" -screen 0 720x1280x24 -fbdir "$data/screen" >/dev/null 2>&1 &
-server=$!
-trap 'kill "$pid" 2>/dev/null || true; kill "$server" 2>/dev/null || true; rm -rf "$data"' EXIT
-sleep 2
-
-export DISPLAY="$display" XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-"$game" >"$data/log.txt" 2>&1 &
-pid=$!
+start_game -fbdir "$data/screen"
 sleep 6
 
-resident() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
 # The red, green and blue of the screen's pixel at (x, y), from the file's header and rows.
 pixel() {
     python3 - "$data/screen/Xvfb_screen0" "$1" "$2" <<'END'

@@ -12,21 +12,13 @@ display=:${2:-83}
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=$root/build/release/velmora
 data=$(mktemp -d)
+. "$root/benchmarks/real_window.sh"
 
-Xvfb "$display" -screen 0 720x1280x24 >/dev/null 2>&1 &
-server=$!
-trap 'kill "$pid" 2>/dev/null || true; kill "$server" 2>/dev/null || true; rm -rf "$data"' EXIT
-sleep 2
-
-export DISPLAY="$display" XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-"$game" >"$data/log.txt" 2>&1 &
-pid=$!
+start_game
 sleep 5
 
 window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
-
-resident() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
 
 start=$(date +%s)
 next=$start
