@@ -182,8 +182,15 @@ TEST_F(EffectsRenderTest, AReleasedShotsTargetGivesItsMemoryBackThoughTheDriverW
         Frame(3);
     }
     EXPECT_EQ(shot.GetPixel(256, 256).r, 255) << "the shot was drawn";
-    ReturnFreedMemory();
-    EXPECT_LT(ResidentBytes(), before + 4 * 1024 * 1024) << "the samples of the released target stay held";
+    // On a busy machine the driver may carry out the frames after the release a little late and let the
+    // samples go a few frames on; held for good, they never go.
+    bool givenBack = false;
+    for (int frame = 0; frame < 60 && !givenBack; ++frame) {
+        ReturnFreedMemory();
+        givenBack = ResidentBytes() < before + 4 * 1024 * 1024;
+        if (!givenBack) Frame();
+    }
+    EXPECT_TRUE(givenBack) << "the samples of the released target stay held";
 }
 
 TEST_F(EffectsRenderTest, TheScreenReadsBackAsATexture) {
