@@ -13,11 +13,9 @@ set -eu
 runs=${1:-16}
 display=:${2:-84}
 root=$(cd "$(dirname "$0")/.." && pwd)
-game=$root/build/release/velmora
-data=$(mktemp -d)
+. "$root/benchmarks/real_window.sh"
 mkdir -p "$data/Tornquill/Velmora" "$data/screen"
 echo '{"initialTutorialSeen": true, "stageIndex": 15, "levelIndex": 1}' >"$data/Tornquill/Velmora/gameSave.dat"
-. "$root/benchmarks/real_window.sh"
 
 # The virtual screen keeps its pixels in a file, read without a screenshot tool.
 start_game -fbdir "$data/screen"

@@ -10,8 +10,6 @@ set -eu
 minutes=${1:-60}
 display=:${2:-83}
 root=$(cd "$(dirname "$0")/.." && pwd)
-game=$root/build/release/velmora
-data=$(mktemp -d)
 . "$root/benchmarks/real_window.sh"
 
 start_game

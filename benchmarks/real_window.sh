@@ -1,7 +1,10 @@
-# Sourced by the scripts that run the release game in a real window on a virtual screen. `start_game`
-# opens a 720 x 1280 screen on $display (with further arguments for Xvfb, if given) and starts $game there
-# on the data folder $data; the game, the screen and the folder go when the script ends. `resident` reads
-# the game's resident size in MB.
+# Sourced by the scripts that run the release game in a real window on a virtual screen, once they have
+# set $root and $display. It makes a fresh data folder, $data. `start_game` opens a 720 x 1280 screen on
+# $display (with further arguments for Xvfb, if given) and starts the game there on that folder; the game,
+# the screen and the folder go when the script ends. `resident` reads the game's resident size in MB.
+
+game=$root/build/release/velmora
+data=$(mktemp -d)
 
 start_game() {
     pid=""
