@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_module.h"
@@ -76,9 +77,12 @@ int main() {
         glReleaseShaderCompiler();
         const double each = (HeapInUse() - before) / kCopies;
         total += each;
-        std::string define = build.defines[0] != '\0' ? std::string(build.defines).substr(8) : "";
-        if (!define.empty()) define.pop_back();  // the line's end
-        std::printf("program %-9s %-10s %.2f MB\n", build.name, define.c_str(), each);
+        // The define's name alone: what follows "#define " up to the line's end.
+        constexpr std::string_view kDefine = "#define ";
+        std::string_view define = build.defines;
+        if (!define.empty()) define = define.substr(kDefine.size(), define.find('\n') - kDefine.size());
+        std::printf("program %-9s %-10.*s %.2f MB\n", build.name, static_cast<int>(define.size()),
+                    define.data(), each);
     }
     std::printf("the renderer's programs: %.1f MB\n", total);
     return 0;
